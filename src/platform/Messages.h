@@ -1,0 +1,53 @@
+#pragma once
+// Message boxes: the program asks through this interface, so that tests can
+// answer in place of the user.
+#include <QString>
+#include <QList>
+#include <deque>
+
+namespace pelmora {
+
+enum class BoutonsMessage { Ok, OkAnnuler, OuiNon, OuiNonAnnuler };
+enum class IconeMessage { Aucune, Information, Exclamation, Question, Critique };
+enum class ReponseMessage { Ok, Annuler, Oui, Non };
+
+class Messages {
+public:
+    virtual ~Messages() = default;
+    // Shows Texte and waits for the answer. An empty Titre means the
+    // application's title.
+    virtual ReponseMessage MsgBox(const QString& texte,
+                                  BoutonsMessage boutons = BoutonsMessage::Ok,
+                                  const QString& titre = {},
+                                  IconeMessage icone = IconeMessage::Aucune) = 0;
+    // The platform's default beep.
+    virtual void Beep() = 0;
+};
+
+// Answers from a script, and keeps every box it was shown.
+class MessagesScriptes final : public Messages {
+public:
+    struct Affichage {
+        QString texte;
+        BoutonsMessage boutons;
+        QString titre;
+        IconeMessage icone;
+    };
+
+    // The next answers, in order; once they run out every box gets
+    // reponseParDefaut.
+    void repondra(ReponseMessage reponse) { reponses_.push_back(reponse); }
+    ReponseMessage reponseParDefaut = ReponseMessage::Ok;
+
+    ReponseMessage MsgBox(const QString& texte, BoutonsMessage boutons, const QString& titre,
+                          IconeMessage icone) override;
+    void Beep() override { ++bips; }
+
+    QList<Affichage> affichages;
+    int bips = 0;
+
+private:
+    std::deque<ReponseMessage> reponses_;
+};
+
+} // namespace pelmora

@@ -1,0 +1,59 @@
+#include "platform/widgets/MessagesQt.h"
+#include "platform/NomApplication.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace pelmora {
+
+namespace {
+
+QMessageBox::StandardButtons boutonsQt(BoutonsMessage boutons)
+{
+    switch (boutons) {
+    case BoutonsMessage::Ok: return QMessageBox::Ok;
+    case BoutonsMessage::OkAnnuler: return QMessageBox::Ok | QMessageBox::Cancel;
+    case BoutonsMessage::OuiNon: return QMessageBox::Yes | QMessageBox::No;
+    case BoutonsMessage::OuiNonAnnuler: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon iconeQt(IconeMessage icone)
+{
+    switch (icone) {
+    case IconeMessage::Aucune: return QMessageBox::NoIcon;
+    case IconeMessage::Information: return QMessageBox::Information;
+    case IconeMessage::Exclamation: return QMessageBox::Warning;
+    case IconeMessage::Question: return QMessageBox::Question;
+    case IconeMessage::Critique: return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+ReponseMessage reponseDe(int bouton)
+{
+    switch (bouton) {
+    case QMessageBox::Yes: return ReponseMessage::Oui;
+    case QMessageBox::No: return ReponseMessage::Non;
+    case QMessageBox::Cancel: return ReponseMessage::Annuler;
+    default: return ReponseMessage::Ok;
+    }
+}
+
+} // namespace
+
+ReponseMessage MessagesQt::MsgBox(const QString& texte, BoutonsMessage boutons, const QString& titre,
+                                  IconeMessage icone)
+{
+    const QString titreBoite = titre.isEmpty() ? QString::fromLatin1(NomApplication) : titre;
+    QMessageBox boite(iconeQt(icone), titreBoite, texte, boutonsQt(boutons), parent_);
+    return reponseDe(boite.exec());
+}
+
+void MessagesQt::Beep()
+{
+    QApplication::beep();
+}
+
+} // namespace pelmora
