@@ -8,11 +8,16 @@
 // records 157 to 246 are unnamed, in increasing right ascension.
 //
 // Places checked against the catalogue and set right here (the earlier
-// values were misprints): Peacock dec -56:44, Zuben Elgenubi dec -16:02, Naos
-// dec -40:00, Aludra dec -29:18, theta Aql dec -00:49, Unukulhai RA 15:44,3,
-// Rasalhague RA 17:34,9, Scheat RA 23:03,8, Skat RA 22:54,6, Izar RA
-// 14:45,0, sigma Pup RA 07:29,2, Sulaphat RA 18:58,9, Alphekka RA 15:34,7
-// and Bayer letter alpha ("a CrB").
+// values were misprints): Peacock RA 20:25,6 and dec -56:44, Zuben
+// Elgenubi dec -16:02, Naos dec -40:00, Aludra dec -29:18, theta Aql dec
+// -00:49, Unukulhai RA 15:44,3, Rasalhague RA 17:34,9, Scheat RA 23:03,8,
+// Skat RA 22:54,6, Izar RA 14:45,0, sigma Pup RA 07:29,2, Sulaphat RA
+// 18:58,9, Alphekka RA 15:34,7 and Bayer letter alpha ("a CrB").
+//
+// A few Bayer fields do not name the star at their place ("i Leo" for
+// epsilon Leo, "n Car" for upsilon Car, "l Can" and "d Can" in Centaurus...):
+// they are kept as the program has always shown them; the list is in
+// tools/reference_etoiles.py, which identifies each record for the tests.
 //
 // To update: keep the order rules above, keep each record's form, and
 // run the core tests (every record is checked against its J2000 place).
@@ -127,7 +132,7 @@ const std::array<const char*, NombreEtoiles> EnregistrementsEtoiles = {
     "(b Lep)NihalX05:28,2X-20:46", // 104
     "(d Dra)Nodus SecundusX19:12,6X+67:39", // 105
     "(s Sgr)NunkiX18:55,3X-26,18", // 106
-    "(a Pav)PeacockX20:26,9X-56:44", // 107
+    "(a Pav)PeacockX20:25,6X-56:44", // 107
     "(g UMa)PhadX11:53,8X+53:41", // 108
     "(a Col)PhaetX05:39,6X-34,04", // 109
     "(g UMi)PherkadX15:20,7X+71:50", // 110
