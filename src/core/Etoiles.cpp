@@ -104,6 +104,7 @@ void CatalogueEtoiles::DecoupeEtoiles()
 {
     noms_.clear();
     positions_.assign(NombreEtoiles + 1, PositionEquatoriale{});
+    navigation_.assign(NombreEtoiles + 1, nullptr);
     for (int i = 1; i <= NombreEtoiles; ++i) {
         FicheEtoile& fiche = fiches_[i];
         const QString& e = fiche.enregistrement;
@@ -122,6 +123,11 @@ void CatalogueEtoiles::DecoupeEtoiles()
         if (!ad || !dec)
             throw std::logic_error("star record does not read: " + e.toStdString());
         positions_[i] = {*ad, *dec};
+
+        for (const EtoileNavigation& etoile : EtoilesNavigation) {
+            if (!fiche.nom.isEmpty() && fiche.nom == QLatin1String(etoile.nom))
+                navigation_[i] = &etoile;
+        }
     }
 }
 
@@ -143,13 +149,9 @@ std::optional<int> CatalogueEtoiles::indexDuNom(const QString& nom) const
 
 const EtoileNavigation* CatalogueEtoiles::etoileNavigation(int index) const
 {
-    if (index < 1 || index > NombreEtoiles || fiches_[index].nom.isEmpty())
+    if (index < 1 || index > NombreEtoiles)
         return nullptr;
-    for (const EtoileNavigation& etoile : EtoilesNavigation) {
-        if (fiches_[index].nom == QLatin1String(etoile.nom))
-            return &etoile;
-    }
-    return nullptr;
+    return navigation_[index];
 }
 
 std::optional<PositionEquatoriale> CatalogueEtoiles::CoordEtoile(int index, bool precession,

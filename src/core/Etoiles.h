@@ -116,6 +116,7 @@ public:
 private:
     std::vector<FicheEtoile> fiches_;   // entry 0 unused, 1 to 246
     std::vector<PositionEquatoriale> positions_; // parsed once, same indexing
+    std::vector<const EtoileNavigation*> navigation_; // same indexing, nullptr when none
     QStringList noms_;
 };
 
