@@ -55,6 +55,13 @@ struct SommesHelio {
     double rayonUA;
 };
 
+// The sums turned into a position: the longitude held in single precision,
+// turned to degrees (x 45 / arctan 1) and brought into [0, 360] in single
+// precision; the latitude turned to degrees; the radius passed as it is.
+// Throws ErreurVirguleFlottante when the longitude does not fit in single
+// precision.
+PositionHelio sommesVersPosition(const SommesHelio& sommes);
+
 // T = (jj - 2451545.0) / 365250: Julian millennia from J2000.0.
 double millenairesJ2000(double jj);
 
