@@ -4,17 +4,15 @@
 // The seconds are rounded to hundredths and written as the locale writes a
 // number (no trailing zeros, the locale's decimal separator); seconds that
 // round to 60 show as 60 (no carry into the minutes).
-#include <QLocale>
 #include <QString>
 
 namespace pelmora {
 
 // TexteDecLune: declination in degrees; "+" for zero and above.
-QString TexteDecLune(double declinaisonDeg, const QLocale& locale = QLocale());
+QString TexteDecLune(double declinaisonDeg);
 
 // TexteADLune: right ascension in hours (0 to 24), after the caption given
 // (message 33 of the message table).
-QString TexteADLune(double ascensionDroiteH, const QString& legende,
-                    const QLocale& locale = QLocale());
+QString TexteADLune(double ascensionDroiteH, const QString& legende);
 
 } // namespace pelmora

@@ -19,7 +19,6 @@
 //          the magnitudes of ch. 41 (Muller's formulae; Saturn without rings).
 // The distance, phase angle, diameter and magnitude belong to the instant
 // JD, the right ascension and declination to the retarded positions.
-#include <QLocale>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -91,6 +90,6 @@ std::optional<PlacePlanete> EphemPlanete(const QString& nomPlanete, bool utilise
 
 // The five-field place text: right ascension " |" declination " | "
 // distance in km " | " diameter (minutes and seconds of arc) " | " magnitude.
-QString TextePlacePlanete(const PlacePlanete& place, const QLocale& locale = QLocale());
+QString TextePlacePlanete(const PlacePlanete& place);
 
 } // namespace pelmora

@@ -1,6 +1,5 @@
 #pragma once
 // Angle texts and small routines of the planet places.
-#include <QLocale>
 #include <QString>
 
 namespace pelmora {
@@ -12,8 +11,7 @@ namespace pelmora {
 // signe is true. Seconds one rounding residue short of 60 carry into the
 // minutes (and 60 minutes into the first field); a longer text keeps its
 // last 16 characters.
-QString FormatAngle(double valeurDeg, const QString& mode, bool signe,
-                    const QLocale& locale = QLocale());
+QString FormatAngle(double valeurDeg, const QString& mode, bool signe);
 
 // log10 x = ln x / 2.30258509299405 (x > 0).
 double Log10(double x);
