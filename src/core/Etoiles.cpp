@@ -3,6 +3,7 @@
 #include "core/Conversions.h"
 #include "core/EnregistrementsEtoiles.h"
 #include "core/JourJulien.h"
+#include "core/Nombres.h"
 
 #include <QRegularExpression>
 
@@ -44,6 +45,11 @@ const std::array<EtoileNavigation, NombreEtoilesNavigation> EtoilesNavigation = 
     {"Spica", 138, -0.0028, -0.0028},
     {"Castor", 50, -0.0135, -0.099},
 }};
+
+DateVisee LitDateVisee(const QString& jour, const QString& mois, const QString& annee)
+{
+    return {LitNombreSimple(jour), LitNombreSimple(mois), LitNombreSimple(annee)};
+}
 
 std::optional<double> LitAscensionDroite(const QString& texte)
 {

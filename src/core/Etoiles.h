@@ -65,6 +65,11 @@ struct DateVisee {
     double annee = 0.0;
 };
 
+// The sight date from the date fields' texts (day, month, year), each read
+// with the plain reading ("." as the only decimal point, stopping at the
+// first other character; an empty field reads 0).
+DateVisee LitDateVisee(const QString& jour, const QString& mois, const QString& annee);
+
 // Right ascension text, any of the four forms, in degrees: "02:58,2" is
 // 2 h 58.2 min (a tenth of a minute is six seconds), "01:37:42,6" and
 // "09:08:22.3" carry tenths of a second. Empty when the text is none of them.
@@ -97,7 +102,8 @@ public:
     // name, else none. Returns the navigation record, or nullptr.
     const EtoileNavigation* etoileNavigation(int index) const;
 
-    // CoordEtoile: position of entry `index` (1 to 246), degrees.
+    // CoordEtoile: position of entry `index` (1 to 246), degrees. The star
+    // chosen in the star list is entry (list position + 1).
     // Without precession: the catalogued J2000.0 place.
     // With precession: carried from J2000.0 to 0 h UT of `date` by the
     // navigation star's proper motion (none for other stars) and the annual

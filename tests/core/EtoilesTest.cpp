@@ -190,6 +190,14 @@ TEST(CoordEtoile, PrecessionEtMouvementPropre)
         EXPECT_NEAR((p.declinaisonDeg - p0.declinaisonDeg) * 3600, precessionDecSecArc + muDelta * 100 * t, 1e-6);
     }
 
+    // The date as the date fields give it (plain reading, empty reads 0).
+    const DateVisee lue = LitDateVisee(QStringLiteral("0"), QStringLiteral(" 1"), QStringLiteral("1978"));
+    EXPECT_EQ(c.CoordEtoile(119, true, lue)->ascensionDroiteDeg, regulus->ascensionDroiteDeg);
+    const DateVisee vide = LitDateVisee(QString(), QStringLiteral("x"), QStringLiteral("2026,5"));
+    EXPECT_EQ(vide.jour, 0);
+    EXPECT_EQ(vide.mois, 0);
+    EXPECT_EQ(vide.annee, 2026);
+
     EXPECT_FALSE(c.CoordEtoile(0).has_value());
     EXPECT_FALSE(c.CoordEtoile(247).has_value());
 }
