@@ -12,9 +12,8 @@
 
 namespace pelmora {
 
-// Proper motions: Yale Bright Star Catalogue, 5th revised ed., converted to
-// seconds of time (right ascension) and seconds of arc (declination) per
-// year. Dubhe moves -0.0168 s of time per year in right ascension (about
+// Proper motions of the navigation stars, in seconds of time (right
+// ascension) and seconds of arc (declination) per year. Dubhe moves -0.0168 s of time per year in right ascension (about
 // -0.12" of great circle at its declination), not ten times that.
 //   name, catalogue entry, mu alpha (s/yr), mu delta ("/yr)
 const std::array<EtoileNavigation, NombreEtoilesNavigation> EtoilesNavigation = {{

@@ -13,10 +13,10 @@
 // Right ascension forms: hh:mm,m (a tenth of a minute), hh:mm:ss,s,
 // hh:mm:ss and hh:mm:ss.s. Declination forms: +dd:mm, +dd,mm, +dd:mm:ss and
 // +dd:mm:s, with "+" or "-" ("-00:18" is -0.3 deg).
-// Source of the places: the Yale Bright Star Catalogue, 5th revised ed.
-// (Hoffleit & Warren 1991), J2000.0, rounded as written; proper motions of
-// the navigation stars from the same catalogue (seconds of time and seconds
-// of arc per year).
+// The places agree with the Yale Bright Star Catalogue, 5th revised ed.
+// (Hoffleit & Warren 1991), J2000.0, to the rounding of each record (a
+// test checks every record); the proper motions of the navigation stars are
+// in seconds of time and seconds of arc per year.
 #include <QString>
 #include <QStringList>
 

@@ -149,8 +149,8 @@ TEST(EtoilesNavigation, ChaqueNomDesigneSonEnregistrement)
     EXPECT_NE(c.etoileNavigation(2), nullptr);   // Achernar
     EXPECT_EQ(c.etoileNavigation(74), nullptr);  // Hoedus: no proper motion
     EXPECT_EQ(c.etoileNavigation(200), nullptr); // unnamed
-    // Dubhe: -0.120"/yr of great circle in the Bright Star Catalogue, that is
-    // -0.0168 s of time per year at +61.75 deg.
+    // Dubhe: -0.0168 s of time per year (about -0.12" of great circle at
+    // +61.75 deg), not ten times that.
     EXPECT_DOUBLE_EQ(c.etoileNavigation(60)->muAlphaSParAn, -0.0168);
 }
 
