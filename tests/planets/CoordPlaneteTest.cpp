@@ -56,6 +56,12 @@ TEST(SourceVsop87, ValeursDeControlePubliees)
     EXPECT_NEAR(venus->longitudeDeg, 3.1870221833 * radEnDeg, 1e-8);
     EXPECT_NEAR(venus->latitudeDeg, 0.0569782849 * radEnDeg, 1e-8);
     EXPECT_NEAR(venus->rayonUA, 0.7202129253, 1e-10);
+    // VSOP87D VENUS JD2415020.0: l 5.9749622238, b -0.0591260014, r 0.7274719359.
+    const auto venus1900 = source(QStringLiteral("VENUS"), 2415020.0);
+    ASSERT_TRUE(venus1900);
+    EXPECT_NEAR(venus1900->longitudeDeg, 5.9749622238 * radEnDeg, 1e-8);
+    EXPECT_NEAR(venus1900->latitudeDeg, -0.0591260014 * radEnDeg, 1e-8);
+    EXPECT_NEAR(venus1900->rayonUA, 0.7274719359, 1e-10);
 }
 
 TEST(CoordPlanete, VenusExempleMeeus33a)
@@ -81,6 +87,31 @@ TEST(CoordPlanete, VenusExempleMeeus33a)
     EXPECT_NEAR(place->anglePhaseDeg, 72.96, 0.05);
     // Apparent diameter 2 x 8.41" / Delta (Meeus ch. 55): 18.46".
     EXPECT_NEAR(place->diametreDeg * 3600, 2 * 8.41 / 0.910845, 0.01);
+}
+
+TEST(CoordPlanete, SeriesDuProgramme)
+{
+    // The program's own series (longitude kept in single precision) give
+    // Meeus ex. 33.a within 2", and every planet near the present within 10"
+    // of the published files summed in full: the heliocentric longitude sum
+    // is held in single precision, a few arcseconds once T * L1 grows (about
+    // 5" for Mars near opposition in 2025, 7" for Venus in 1900).
+    const double jj = 2448976.5;
+    const auto venus = CoordPlanete(QStringLiteral("Venus"), jj);
+    ASSERT_TRUE(venus);
+    EXPECT_NEAR(venus->ascensionDroiteDeg, (21 + 4.0 / 60 + 41.454 / 3600) * 15, 2.0 / 3600);
+    EXPECT_NEAR(venus->declinaisonDeg, -(18 + 53.0 / 60 + 16.84 / 3600), 2.0 / 3600);
+    const SourceHelio fichiers = test::SourceVsop87Fichiers();
+    for (const char* nom : {"Venus", "Mars", "Jupiter", "Saturne"}) {
+        for (double date : {2448976.5, 2451545.0, 2460676.5}) {
+            const auto a = CoordPlanete(QString::fromLatin1(nom), date);
+            const auto b = CoordPlanete(QString::fromLatin1(nom), date, fichiers);
+            ASSERT_TRUE(a && b) << nom;
+            EXPECT_NEAR(a->ascensionDroiteDeg, b->ascensionDroiteDeg, 10.0 / 3600) << nom << " " << date;
+            EXPECT_NEAR(a->declinaisonDeg, b->declinaisonDeg, 10.0 / 3600) << nom << " " << date;
+            EXPECT_NEAR(a->distanceUA, b->distanceUA, 2e-5) << nom << " " << date;
+        }
+    }
 }
 
 TEST(CoordPlanete, NomsDePlanetes)
