@@ -6,6 +6,8 @@
 #include "core/Visee.h"
 #include "platform/Horloge.h"
 
+#include "planets/LocaleFixe.h"
+
 #include <QLocale>
 #include <gtest/gtest.h>
 
@@ -143,15 +145,6 @@ TEST(CoordPlanete, NomsDePlanetes)
     }
 }
 
-class LocaleFixe {
-public:
-    explicit LocaleFixe(const QLocale& l) : avant_(QLocale()) { QLocale::setDefault(l); }
-    ~LocaleFixe() { QLocale::setDefault(avant_); }
-
-private:
-    QLocale avant_;
-};
-
 TEST(TextePlacePlanete, CinqChamps)
 {
     PlacePlanete place;
@@ -160,9 +153,8 @@ TEST(TextePlacePlanete, CinqChamps)
     place.distanceKm = 136271015.25;
     place.diametreDeg = 18.46 / 3600;
     place.magnitude = -4.25;
-    for (const QLocale& l : {QLocale(QLocale::English, QLocale::UnitedKingdom),
-                             QLocale(QLocale::French, QLocale::France)}) {
-        LocaleFixe locale(l);
+    for (const QLocale& l : {test::localeAnglaise(), test::localeFrancaise()}) {
+        test::LocaleFixe locale(l);
         QString attendu = QString::fromUtf8("   21h 04m 41.5s |  -18° 53' 16.8\" | 136271015.25 |  00' 18.5\" | -4.25");
         if (l.language() == QLocale::French)
             attendu.replace(QLatin1Char('.'), QLatin1Char(','));
