@@ -9,34 +9,6 @@
 using namespace pelmora;
 using namespace pelmora::essai;
 
-namespace {
-
-// Meeus, Astronomical Algorithms, 2nd ed. (1998), example 47.a: the Moon on
-// 1992 April 12 at 0h: α = 134.688470°, δ = +13.768368°, equatorial
-// horizontal parallax π = 0.991990°. The instant is given to the program as
-// UT, which it takes as TD, so the place is that of the example.
-constexpr double AlphaDeg = 134.688470, DeltaDeg = 13.768368, PiDeg = 0.991990;
-
-// Greenwich mean sidereal time at 1992 April 12, 0h UT (Meeus eq. 12.3).
-double tempsSideralGreenwichDeg()
-{
-    const double t = (2448724.5 - 2451545.0) / 36525;
-    return std::fmod(100.46061837 + 36000.770053608 * t + 0.000387933 * t * t - t * t * t / 38710000, 360.0);
-}
-
-// Topocentric altitude on a spherical Earth: the parallax in altitude p
-// with sin p = sin π cos h (h topocentric), solved by two passes.
-HauteurAzimutAttendus lunePourLieu(double latDeg, double lonOuestDeg)
-{
-    HauteurAzimutAttendus geo = triangle(tempsSideralGreenwichDeg() - AlphaDeg, DeltaDeg, latDeg, lonOuestDeg);
-    double h = geo.hcDeg;
-    for (int i = 0; i < 3; ++i)
-        h = geo.hcDeg - std::asin(std::sin(PiDeg * DegRad) * std::cos(h * DegRad)) / DegRad;
-    return {h, geo.znDeg};
-}
-
-} // namespace
-
 TEST(ReductionLune, PlacePubliee)
 {
     QLocale::setDefault(QLocale::c());
@@ -61,7 +33,7 @@ TEST(ReductionLune, PlacePubliee)
         // Diameter line: 2 × 0.2725 π (Meeus ch. 55), 32.44', a little more
         // seen from the surface when the Moon is high.
         const double diametre = r.lignesDetail[7]->mid(msg.MSG(31).size()).chopped(2).toDouble();
-        EXPECT_NEAR(diametre, 2 * 0.2725 * PiDeg * 60, 0.3);
+        EXPECT_NEAR(diametre, 2 * 0.2725 * PiLuneDeg * 60, 0.3);
         EXPECT_EQ(*r.lignesDetail[4], QStringLiteral("Lune"));
         EXPECT_TRUE(r.lignesDetail[5]->startsWith(QStringLiteral("D = ")));
         EXPECT_TRUE(r.lignesDetail[6]->startsWith(QStringLiteral("AD ")));

@@ -46,6 +46,47 @@ inline double ecartAzimut(double a, double b)
     return e;
 }
 
+// Meeus, Astronomical Algorithms, 2nd ed. (1998), example 47.a: the Moon on
+// 1992 April 12 at 0h: α = 134.688470°, δ = +13.768368°, equatorial
+// horizontal parallax π = 0.991990°. The instant is given to the program as
+// UT, which it takes as TD, so the place is that of the example.
+inline constexpr double AlphaLuneDeg = 134.688470, DeltaLuneDeg = 13.768368,
+                        PiLuneDeg = 0.991990;
+
+// Julian day of a Gregorian date and UT (Meeus, Astronomical Algorithms,
+// 2nd ed. (1998), eq. 7.1).
+inline double jourJulien(int annee, int mois, int jour, int heure = 0, int minute = 0, int seconde = 0)
+{
+    if (mois <= 2) {
+        annee -= 1;
+        mois += 12;
+    }
+    const int a = annee / 100;
+    const int b = 2 - a + a / 4;
+    return std::floor(365.25 * (annee + 4716)) + std::floor(30.6001 * (mois + 1)) + jour + b - 1524.5
+        + (heure + minute / 60.0 + seconde / 3600.0) / 24;
+}
+
+// Greenwich mean sidereal time, degrees [0, 360) (Meeus eq. 12.4).
+inline double tempsSideralGreenwichDeg(double jjTu)
+{
+    const double t = (jjTu - 2451545.0) / 36525;
+    const double theta = 280.46061837 + 360.98564736629 * (jjTu - 2451545.0) + 0.000387933 * t * t
+        - t * t * t / 38710000;
+    return std::fmod(std::fmod(theta, 360.0) + 360.0, 360.0);
+}
+
+// Topocentric altitude on a spherical Earth: the parallax in altitude p
+// with sin p = sin π cos h (h topocentric), solved by two passes.
+inline HauteurAzimutAttendus lunePourLieu(double latDeg, double lonOuestDeg)
+{
+    HauteurAzimutAttendus geo = triangle(tempsSideralGreenwichDeg(2448724.5) - AlphaLuneDeg, DeltaLuneDeg, latDeg, lonOuestDeg);
+    double h = geo.hcDeg;
+    for (int i = 0; i < 3; ++i)
+        h = geo.hcDeg - std::asin(std::sin(PiLuneDeg * DegRad) * std::cos(h * DegRad)) / DegRad;
+    return {h, geo.znDeg};
+}
+
 // The captions a test table gives the detail lines.
 inline TableMessages messagesEssai()
 {
