@@ -1,0 +1,113 @@
+#pragma once
+// Surface: the chart's drawing surface, in twips.
+//
+// Every drawing of the plotting sheet, the map layers, the cities and places
+// and the distance tool goes through this interface, never through QPainter
+// directly. Units and origin:
+//   - positions and lengths in twips (1/1440 inch), origin at the top left
+//     corner of the picture, x to the right, y downward;
+//   - pen width in pixels (1 or 2); the dash styles show only with a 1-pixel
+//     pen, a 2-pixel pen always draws solid;
+//   - colours as 24-bit &HBBGGRR values (255 is red, &HFF0000 blue).
+//
+// The surface keeps a current drawing position: a line leaves it at its end
+// point, a circle at its centre, and a text is printed with the top left
+// corner of its first character there (the position then moves to the end of
+// the text, on the same top line).  It also keeps the current text colour,
+// pen width and pen style; each drawing call uses the values in force when it
+// is made.
+//
+// Two implementations: SurfaceImage paints a QImage (screen and printing),
+// SurfaceEnregistreuse lists the calls for table tests.
+#include <QString>
+#include <cstdint>
+
+namespace pelmora {
+
+// A colour as &HBBGGRR.
+using Couleur = std::uint32_t;
+
+inline constexpr Couleur CouleurNoire = 0x000000;
+inline constexpr Couleur CouleurBlanche = 0xFFFFFF;
+inline constexpr Couleur CouleurRouge = 0x0000FF;     // 255
+inline constexpr Couleur CouleurVerte = 0x008000;     // 32768
+inline constexpr Couleur CouleurBleue = 0xFF0000;
+inline constexpr Couleur CouleurMagenta = 0xFF00FF;
+
+// &HBBGGRR from its three components, 0 to 255 each.
+constexpr Couleur couleurRvb(int rouge, int vert, int bleu)
+{
+    return static_cast<Couleur>((bleu & 0xFF) << 16 | (vert & 0xFF) << 8 | (rouge & 0xFF));
+}
+
+enum class StyleTrait { Plein = 0, Tirets = 1, Pointilles = 2, TiretPoint = 3 };
+
+struct PointTwips {
+    double xTwips = 0.0;
+    double yTwips = 0.0;
+};
+
+class Surface {
+public:
+    virtual ~Surface() = default;
+
+    // Current size of the picture, twips.
+    virtual double largeurTwips() const = 0;
+    virtual double hauteurTwips() const = 0;
+
+    // Paints the whole picture in its background colour; the current
+    // position returns to (0, 0).
+    void efface();
+    // Straight line from (x1, y1) to (x2, y2) in the given colour, with the
+    // current pen width and style; the current position goes to (x2, y2).
+    void ligne(double x1Twips, double y1Twips, double x2Twips, double y2Twips, Couleur couleur);
+    // Circle by centre and radius in the given colour, current pen width and
+    // style; the current position goes to the centre.
+    void cercle(double xCentreTwips, double yCentreTwips, double rayonTwips, Couleur couleur);
+    // Prints the text with its top left corner at the current position, in
+    // the current text colour.
+    void imprime(const QString& texte);
+    // Prints a number the way a picture surface prints a number (not a
+    // text): a blank where a plus sign would stand, the digits as the locale
+    // writes them, and a trailing blank.
+    void imprimeNombre(double valeur);
+
+    void placePosition(double xTwips, double yTwips);
+    PointTwips position() const { return position_; }
+
+    void couleurTexte(Couleur couleur) { couleurTexte_ = couleur; }
+    Couleur couleurTexte() const { return couleurTexte_; }
+    // 1 or 2 pixels; other values are taken as 1 or 2, whichever is nearer.
+    void largeurTrait(int pixels);
+    int largeurTrait() const { return largeurTraitPixels_; }
+    void styleTrait(StyleTrait style) { styleTrait_ = style; }
+    StyleTrait styleTrait() const { return styleTrait_; }
+
+    // The style a line really shows with: solid for any pen wider than 1.
+    StyleTrait styleVisible() const
+    {
+        return largeurTraitPixels_ > 1 ? StyleTrait::Plein : styleTrait_;
+    }
+
+    // Width of a text printed with the surface's font, twips.
+    virtual double largeurTexteTwips(const QString& texte) const = 0;
+
+protected:
+    virtual void peintEfface() = 0;
+    virtual void peintLigne(double x1Twips, double y1Twips, double x2Twips, double y2Twips,
+                            Couleur couleur) = 0;
+    virtual void peintCercle(double xCentreTwips, double yCentreTwips, double rayonTwips,
+                             Couleur couleur) = 0;
+    virtual void peintTexte(double xTwips, double yTwips, const QString& texte) = 0;
+
+private:
+    PointTwips position_;
+    Couleur couleurTexte_ = CouleurNoire;
+    int largeurTraitPixels_ = 1;
+    StyleTrait styleTrait_ = StyleTrait::Plein;
+};
+
+// The text a picture surface prints for a number: " 10 ", "-3,5 ".
+QString texteNombreImprime(double valeur);
+
+} // namespace pelmora

@@ -1,0 +1,65 @@
+#pragma once
+// SurfaceEnregistreuse: a chart surface that lists every drawing call with
+// the pen and text settings in force, for table tests of the drawings.
+// Nothing is painted.
+#include "chart/Surface.h"
+
+#include <QString>
+#include <vector>
+
+namespace pelmora {
+
+enum class GenreTrace { Efface, Ligne, Cercle, Texte };
+
+struct Trace {
+    GenreTrace genre = GenreTrace::Ligne;
+    // Ligne: from (x1, y1) to (x2, y2). Cercle: centre (x1, y1) and rayon.
+    // Texte: top left corner (x1, y1). Twips.
+    double x1Twips = 0.0, y1Twips = 0.0, x2Twips = 0.0, y2Twips = 0.0;
+    double rayonTwips = 0.0;
+    // Ligne and Cercle: the colour passed; Texte: the current text colour.
+    Couleur couleur = CouleurNoire;
+    int largeurPixels = 1;
+    StyleTrait style = StyleTrait::Plein;
+    QString texte;
+};
+
+class SurfaceEnregistreuse final : public Surface {
+public:
+    SurfaceEnregistreuse(double largeurTwips, double hauteurTwips,
+                         double largeurCaractereTwips = 100.0);
+
+    double largeurTwips() const override { return largeurTwips_; }
+    double hauteurTwips() const override { return hauteurTwips_; }
+    void redimensionne(double largeurTwips, double hauteurTwips);
+    // Each character counts largeurCaractereTwips.
+    double largeurTexteTwips(const QString& texte) const override;
+
+    const std::vector<Trace>& traces() const { return traces_; }
+    void oublie() { traces_.clear(); }
+
+    // The recorded calls of one kind, in the order they were made.
+    std::vector<Trace> traces(GenreTrace genre) const;
+    // The recorded lines of one colour.
+    std::vector<Trace> lignes(Couleur couleur) const;
+    // The recorded texts.
+    std::vector<Trace> textes() const { return traces(GenreTrace::Texte); }
+
+protected:
+    void peintEfface() override;
+    void peintLigne(double x1Twips, double y1Twips, double x2Twips, double y2Twips,
+                    Couleur couleur) override;
+    void peintCercle(double xCentreTwips, double yCentreTwips, double rayonTwips,
+                     Couleur couleur) override;
+    void peintTexte(double xTwips, double yTwips, const QString& texte) override;
+
+private:
+    Trace nouvelle(GenreTrace genre, Couleur couleur) const;
+
+    double largeurTwips_;
+    double hauteurTwips_;
+    double largeurCaractereTwips_;
+    std::vector<Trace> traces_;
+};
+
+} // namespace pelmora

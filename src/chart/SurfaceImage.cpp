@@ -1,0 +1,109 @@
+// SurfaceImage: the chart surface painted on a QImage.
+#include "chart/SurfaceImage.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+#include <cmath>
+
+namespace pelmora {
+namespace {
+
+QColor enQColor(Couleur couleur)
+{
+    return QColor(static_cast<int>(couleur & 0xFF), static_cast<int>((couleur >> 8) & 0xFF),
+                  static_cast<int>((couleur >> 16) & 0xFF));
+}
+
+Qt::PenStyle enStyleQt(StyleTrait style)
+{
+    switch (style) {
+    case StyleTrait::Tirets: return Qt::DashLine;
+    case StyleTrait::Pointilles: return Qt::DotLine;
+    case StyleTrait::TiretPoint: return Qt::DashDotLine;
+    case StyleTrait::Plein: break;
+    }
+    return Qt::SolidLine;
+}
+
+// Keeps far-away coordinates (lines drawn off the chart on purpose) within
+// what the painter handles; such points never show anyway.
+double borne(double pixels)
+{
+    constexpr double limite = 1.0e6;
+    if (!(pixels > -limite))
+        return -limite;
+    return pixels < limite ? pixels : limite;
+}
+
+} // namespace
+
+SurfaceImage::SurfaceImage(QSize taillePixels, double twipsParPixel)
+    : twipsParPixel_(twipsParPixel > 0 ? twipsParPixel : TwipsParPixelEcran),
+      image_(taillePixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32)
+{
+    image_.fill(enQColor(couleurFond_));
+}
+
+double SurfaceImage::largeurTwips() const { return image_.width() * twipsParPixel_; }
+double SurfaceImage::hauteurTwips() const { return image_.height() * twipsParPixel_; }
+
+double SurfaceImage::largeurTexteTwips(const QString& texte) const
+{
+    return QFontMetricsF(police_).horizontalAdvance(texte) * twipsParPixel_;
+}
+
+void SurfaceImage::redimensionne(QSize taillePixels)
+{
+    QImage nouvelle(taillePixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    nouvelle.fill(enQColor(couleurFond_));
+    QPainter peintre(&nouvelle);
+    peintre.drawImage(0, 0, image_);
+    peintre.end();
+    image_ = nouvelle;
+}
+
+void SurfaceImage::peintEfface()
+{
+    image_.fill(enQColor(couleurFond_));
+}
+
+void SurfaceImage::peintLigne(double x1Twips, double y1Twips, double x2Twips, double y2Twips,
+                              Couleur couleur)
+{
+    QPainter peintre(&image_);
+    QPen stylo(enQColor(couleur));
+    stylo.setWidth(largeurTrait());
+    stylo.setStyle(enStyleQt(styleVisible()));
+    peintre.setPen(stylo);
+    peintre.drawLine(QPointF(borne(x1Twips / twipsParPixel_), borne(y1Twips / twipsParPixel_)),
+                     QPointF(borne(x2Twips / twipsParPixel_), borne(y2Twips / twipsParPixel_)));
+}
+
+void SurfaceImage::peintCercle(double xCentreTwips, double yCentreTwips, double rayonTwips,
+                               Couleur couleur)
+{
+    QPainter peintre(&image_);
+    QPen stylo(enQColor(couleur));
+    stylo.setWidth(largeurTrait());
+    stylo.setStyle(enStyleQt(styleVisible()));
+    peintre.setPen(stylo);
+    peintre.setBrush(Qt::NoBrush);
+    const double rayon = borne(std::fabs(rayonTwips) / twipsParPixel_);
+    peintre.drawEllipse(QPointF(borne(xCentreTwips / twipsParPixel_),
+                                borne(yCentreTwips / twipsParPixel_)),
+                        rayon, rayon);
+}
+
+void SurfaceImage::peintTexte(double xTwips, double yTwips, const QString& texte)
+{
+    QPainter peintre(&image_);
+    peintre.setFont(police_);
+    peintre.setPen(enQColor(couleurTexte()));
+    const QFontMetricsF mesures(police_);
+    peintre.drawText(QPointF(borne(xTwips / twipsParPixel_),
+                             borne(yTwips / twipsParPixel_) + mesures.ascent()),
+                     texte);
+}
+
+} // namespace pelmora

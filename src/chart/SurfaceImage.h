@@ -1,0 +1,52 @@
+#pragma once
+// SurfaceImage: the chart surface painted on a QImage, the picture shown on
+// screen behind the chart and copied for printing. What is drawn stays until
+// the surface is cleared; clearing paints it white (its background colour).
+//
+// Twips become pixels by dividing by twipsParPixel (15 on a 96 dpi screen);
+// pixel centres are taken at the rounded twip position / twipsParPixel.
+// Texts use the surface's font (the application's default unless set).
+#include "chart/Surface.h"
+
+#include <QFont>
+#include <QImage>
+#include <QSize>
+
+namespace pelmora {
+
+inline constexpr double TwipsParPixelEcran = 15.0;
+
+class SurfaceImage final : public Surface {
+public:
+    explicit SurfaceImage(QSize taillePixels, double twipsParPixel = TwipsParPixelEcran);
+
+    double largeurTwips() const override;
+    double hauteurTwips() const override;
+    double largeurTexteTwips(const QString& texte) const override;
+
+    double twipsParPixel() const { return twipsParPixel_; }
+    // A new size in pixels; the drawing is kept where it fits, the rest is
+    // background.
+    void redimensionne(QSize taillePixels);
+    void police(const QFont& police) { police_ = police; }
+
+    const QImage& image() const { return image_; }
+    Couleur couleurFond() const { return couleurFond_; }
+    void couleurFond(Couleur couleur) { couleurFond_ = couleur; }
+
+protected:
+    void peintEfface() override;
+    void peintLigne(double x1Twips, double y1Twips, double x2Twips, double y2Twips,
+                    Couleur couleur) override;
+    void peintCercle(double xCentreTwips, double yCentreTwips, double rayonTwips,
+                     Couleur couleur) override;
+    void peintTexte(double xTwips, double yTwips, const QString& texte) override;
+
+private:
+    double twipsParPixel_;
+    QImage image_;
+    QFont police_;
+    Couleur couleurFond_ = CouleurBlanche;
+};
+
+} // namespace pelmora

@@ -1,0 +1,71 @@
+#pragma once
+// Angle conversions and the two arc functions of the sight computations.
+//
+// Conversion factors: the program uses two rounded forms of pi, each where its
+// method prints it, and keeps each as printed:
+//  - kDegEnRad = 0.017453292 (nine decimals, not the full pi/180): the Sun
+//    theory, the star precession, the sight reductions, the live positions
+//    and the chart turn degrees into radians by multiplying by it and back by
+//    dividing by it;
+//  - kPiAzimut = 3.141592653589 (twelve decimals): the altitude-azimuth
+//    routine, the chart's azimuth and the transport of stored lines.
+#include <QString>
+
+namespace pelmora {
+
+// Degrees to radians, nine decimals, as the low-precision solar theory
+// prints it (Sun, star precession, reductions, chart).
+inline constexpr double kDegEnRad = 0.017453292;
+// Pi to twelve decimals, as the altitude-azimuth routine uses it.
+inline constexpr double kPiAzimut = 3.141592653589;
+
+// HeuresEnDegres: an hour angle or right ascension in hours, minutes and
+// seconds of time turned into degrees: (h + m/60 + s/3600) * 15, double
+// precision. The fields are taken as given (no check of their range):
+// HeuresEnDegres(2, 0, 3600) = 45.
+double HeuresEnDegres(double heuresH, double minutes, double secondesS = 0.0);
+
+// DMSEnDegres: an angle given as degrees, minutes and seconds of arc, in
+// decimal degrees. The sign of the angle is the sign of the degrees; minutes
+// and seconds are given without sign. A negative zero of degrees (-0.0) is a
+// negative angle: DMSEnDegres(-0.0, 18, 0) = -0.3.
+// Result: -(|d| + m/60 + s/3600) for a negative angle, d + m/60 + s/3600
+// otherwise.
+double DMSEnDegres(double degres, double minutes, double secondes = 0.0);
+
+// The same with the degrees as the catalogue writes them ("-40", "-00",
+// "+08"): a leading "-" (after blanks) makes the angle negative even when the
+// degrees are zero. The degrees are read with the plain reading.
+double DMSEnDegres(const QString& degres, double minutes, double secondes = 0.0);
+
+// DegresEnHeures: an angle in degrees as hours (x * 24 / 360).
+double DegresEnHeures(double xDeg);
+
+// FormatDMS: the sexagesimal text of an angle in decimal degrees, as the
+// reduction details show it: degrees, minutes and seconds each written with
+// the picture "00" (nearest whole number, at least two digits) followed by
+// "°", "'" and "''", nothing between the pieces.
+// The angle is split before rounding and there is no carry: seconds of 59.5
+// or more show as "60" (10.99999 gives 10°59'60''). A negative angle carries
+// its sign on every field (-12.51 gives -12°-30'-36''); a field that rounds
+// to zero shows "00" without a sign.
+QString FormatDMS(double xDeg);
+
+// FormatHMS: the same text for an angle in degrees turned into hours
+// (x * 24 / 360), with "h", "m" and "s": FormatHMS(195) = "13h00m00s".
+// The caller's value is left as it is; DegresEnHeures gives the hours.
+QString FormatHMS(double xDeg);
+
+// ACos: arccosine in radians, [0, pi], formed from the arctangent as
+// arctan(-x / sqrt(1 - x^2)) + 2 arctan(1).
+// At |x| >= 1, where that form cannot be evaluated, the geometric answer:
+// 0 for x >= 1 and pi for x <= -1 (a rounding overshoot such as
+// 1.0000000002 on the meridian is the meridian). NaN stays NaN.
+double ACos(double x);
+
+// ASin: arcsine in radians, [-pi/2, pi/2], formed as arctan(x / sqrt(1 - x^2)).
+// At |x| >= 1: +pi/2 for x >= 1, -pi/2 for x <= -1 (zenith and nadir).
+// NaN stays NaN.
+double ASin(double x);
+
+} // namespace pelmora

@@ -1,0 +1,91 @@
+// The Moon's topocentric place, altitude and azimuth for the observer.
+#include "moon/HauteurAzimutLune.h"
+#include "moon/AnglesLune.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace pelmora {
+
+namespace {
+
+// The two values of pi/180 the routine uses: the full one for the observer
+// and the sidereal time, the rounded one for everything else.
+constexpr double DegEnRadPrecis = 0.01745329251993889;
+constexpr double DegEnRad = 0.017453292;
+
+// The hour angle travels as a 15-digit number (as when written and read back).
+double quinzeChiffres(double x)
+{
+    char texte[40];
+    std::snprintf(texte, sizeof texte, "%.15g", x);
+    return std::strtod(texte, nullptr);
+}
+
+} // namespace
+
+HauteurAzimutLuneResultat HauteurAzimutLune(const PositionLune& lune, float latitudeDeg,
+                                            float longitudeEstDeg)
+{
+    HauteurAzimutLuneResultat r;
+
+    // Local sidereal time (Meeus eq. 12.4 plus the East longitude), [0, 360].
+    double theta = 280.46061837 + 360.98564736629 * (lune.jjTu - 2451545) + 0.000387933 * lune.t2Siecles
+                   - lune.t3Siecles / 38710000 + longitudeEstDeg;
+    // Whole turns first (exact, as repeated subtraction would be), so that a
+    // far date takes no long loop.
+    if (std::fabs(theta) > 720)
+        theta = std::fmod(theta, 360.0);
+    while (theta < 0 || theta > 360)
+        theta += theta < 0 ? 360 : -360;
+    r.tempsSideralLocalDeg = theta;
+
+    r.demiDiametreLuneMinArc = static_cast<float>(0.2725 * lune.parallaxeRad / DegEnRad * 60);
+
+    // Geocentric equatorial rectangular coordinates in Earth radii.
+    const double rayon = 1 / std::sin(lune.parallaxeRad);
+    const double x = rayon * std::cos(lune.lambdaRad) * std::cos(lune.betaRad);
+    const double y = rayon * std::sin(lune.lambdaRad) * std::cos(lune.betaRad);
+    const double z = rayon * std::sin(lune.betaRad);
+    const double X = x;
+    const double Y = y * std::cos(lune.epsilonRad) - z * std::sin(lune.epsilonRad);
+    const double Z = y * std::sin(lune.epsilonRad) + z * std::cos(lune.epsilonRad);
+
+    // The observer on a spherical Earth of radius 1.
+    const double phi = latitudeDeg * DegEnRadPrecis;
+    const double thetaRad = Modulo2Pi(static_cast<float>(theta * DegEnRadPrecis));
+    const double Xp = X - std::cos(phi) * std::cos(thetaRad);
+    const double Yp = Y - std::cos(phi) * std::sin(thetaRad);
+    const double Zp = Z - std::sin(phi);
+
+    const double alphaDeg = ArcTan2(Yp, Xp) / DegEnRad;
+    r.declinaisonDeg = std::atan(Zp / std::sqrt(Xp * Xp + Yp * Yp)) / DegEnRad;
+    r.ascensionDroiteH = alphaDeg / 15;
+
+    double h = quinzeChiffres(theta - r.ascensionDroiteH * 15);
+    while (h < 0 || h > 360)
+        h = quinzeChiffres(h < 0 ? h + 360 : h - 360);
+    r.angleHoraireLocalDeg = h;
+
+    const double k = DegEnRad;
+    const double lat = latitudeDeg;
+    const double hc = ArcSin(std::sin(lat * k) * std::sin(r.declinaisonDeg * k)
+                             + std::cos(lat * k) * std::cos(r.declinaisonDeg * k) * std::cos(h * k))
+                      / k;
+    // The azimuth cosine is clamped to [-1, 1] by ArcCos: on the meridian the
+    // azimuth is 0 or 180, never a sentinel. At the zenith (or a pole) no
+    // azimuth is defined and 0 is given.
+    const double cosZ = (std::sin(r.declinaisonDeg * k) - std::sin(lat * k) * std::sin(hc * k))
+                        / (std::cos(lat * k) * std::cos(hc * k));
+    const double z0 = std::isnan(cosZ) ? 0.0 : ArcCos(cosZ) / k;
+    float zn = static_cast<float>(std::sin(h * k) < 0 ? z0 : 360 - z0);
+    if (zn >= 360.0f)
+        zn -= 360.0f;
+    r.hauteurDeg = hc;
+    r.HcLuneDeg = static_cast<float>(hc);
+    r.ZnLuneDeg = zn;
+    return r;
+}
+
+} // namespace pelmora
