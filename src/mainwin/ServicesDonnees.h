@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Visee.h"
+#include "lang/TableMessages.h"
 
 class QWidget;
 
@@ -52,9 +53,10 @@ public:
 };
 
 struct ServicesDonnees {
-    // The reductions by body type; an empty one produces no line.
-    std::function<ResultatReduction(const Visee&)> Calcul_DroiteSOL, Calcul_DroiteLUN, Calcul_DroitePLA,
-        Calcul_DroiteSTAR;
+    // The reductions by body type, given the sight and the message table for
+    // their detail lines; an empty one produces no line.
+    using Reduction = std::function<ResultatReduction(const Visee&, const TableMessages&)>;
+    Reduction Calcul_DroiteSOL, Calcul_DroiteLUN, Calcul_DroitePLA, Calcul_DroiteSTAR;
     // The star catalogue, entries 1 to 246 (InitEtoiles).
     std::function<std::vector<EntreeCatalogue>()> InitEtoiles;
     // Names of the named stars above the horizon at the sight (ListeEtoilesVisibles).
