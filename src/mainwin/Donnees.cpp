@@ -78,6 +78,7 @@ Donnees::Donnees(Horloge& horloge, Reglages& reglages, Messages& messages, Servi
         dossier_ = QCoreApplication::applicationDirPath();
     creeControles();
     relieGestionnaires();
+    relieModules();
 }
 
 Donnees::~Donnees() = default;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/PositionsDirectes.h"
 #include "core/Visee.h"
 #include "lang/TableMessages.h"
 
@@ -67,6 +68,13 @@ struct ServicesDonnees {
     std::function<std::optional<float>(const InstantLieu&)> HauteurSoleilDeg, HauteurLuneDeg;
     // The Sun's current position at start-up (PosSoleil).
     std::function<void()> PosSoleil;
+    // The live position of the chosen body now, from the estimated position
+    // (degrees, North and West positive), for the position panel; empty when
+    // there is none (no star chosen, a body not served).
+    std::function<std::optional<PositionDirecte>(const Horloge&, TypeAstre, float latitudeDeg,
+                                                 float longitudeOuestDeg, const QString& etoile,
+                                                 const TableMessages&)>
+        PositionDirecteAstre;
     // The stored-lines panel: the action of slot button Droite(i) (also F5
     // to F8), and the redraw of the slots shown on the chart, which returns
     // false when no slot was shown.

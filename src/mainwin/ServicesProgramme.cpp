@@ -69,6 +69,17 @@ ServicesDonnees ServicesProgramme()
             entrees.push_back({catalogue->fiche(i).nom, catalogue->fiche(i).bayer});
         return entrees;
     };
+    s.PositionDirecteAstre = [catalogue](const Horloge& horloge, TypeAstre type, float lat, float lon,
+                                         const QString& etoile,
+                                         const TableMessages& msg) -> std::optional<PositionDirecte> {
+        switch (type) {
+        case TypeAstre::Soleil: return PosSoleil(horloge, lat, lon, msg);
+        case TypeAstre::Lune: return PosLune(horloge, lat, lon, msg);
+        case TypeAstre::Etoile: return PosEtoile(horloge, lat, lon, *catalogue, etoile);
+        case TypeAstre::Planete: return std::nullopt;
+        }
+        return std::nullopt;
+    };
     s.HauteurSoleilDeg = HauteurSoleilPourBord;
     s.HauteurLuneDeg = HauteurLunePourBord;
     return s;

@@ -14,6 +14,7 @@
 #include "core/Calcul_DroiteSOL.h"
 #include "core/Calcul_DroiteSTAR.h"
 #include "core/Etoiles.h"
+#include "core/PositionsDirectes.h"
 #include "mainwin/ServicesProgramme.h"
 
 namespace pelmora::test {
@@ -128,6 +129,30 @@ TEST_F(Programme, BordDeLuneSelonLeSoleilEtLaLune)
     tape("Text3", "0");
     EXPECT_TRUE(gras(1));
     EXPECT_FALSE(gras(0));
+}
+
+} // namespace
+} // namespace pelmora::test
+
+namespace pelmora::test {
+namespace {
+
+// The Sun panel, shown by its toolbar button, shows the live position of the
+// chosen body as the live-position routine gives it; the title bar carries
+// the UTC time.
+TEST_F(Programme, PanneauDePositionEtTitre)
+{
+    tape("Text8", "47");
+    clique(f->c<QRadioButton>("OptN", 0));
+    tape("Text6", "3");
+    f->c<QPushButton>("Command7")->click();
+    EXPECT_TRUE(f->c<QWidget>("Frame8")->isVisible());
+    const PositionDirecte direct = PosSoleil(f->horloge, 47.0f, 3.0f, d->tableMessages());
+    EXPECT_EQ(f->c<QLabel>("Label64")->text(), direct.Label64);
+    EXPECT_TRUE(f->c<QLabel>("Label35")->text().startsWith(d->MSG(21)));
+    EXPECT_TRUE(d->windowTitle().contains(QStringLiteral("14:05:09   GMT"))) << d->windowTitle().toStdString();
+    f->c<QPushButton>("Command7")->click();
+    EXPECT_FALSE(f->c<QWidget>("Frame8")->isVisible());
 }
 
 } // namespace
