@@ -72,14 +72,32 @@ void BM_OuvreCartesVueMonde(benchmark::State& etat) { traceTout(etat, true, 0, 0
 void BM_OuvreCartesManche(benchmark::State& etat) { traceTout(etat, false, 50.0f, 1.0f, 200); }
 void BM_OuvreCartesAtlantiqueNord(benchmark::State& etat) { traceTout(etat, false, 45.0f, 30.0f, 3000); }
 
+// A surface that paints nothing: what the layers' drawing costs besides
+// the painting itself.
+class SurfaceNulle final : public Surface {
+public:
+    double largeurTwips() const override { return 1920 * 15.0; }
+    double hauteurTwips() const override { return 1080 * 15.0; }
+    double largeurTexteTwips(const QString&) const override { return 0.0; }
+
+protected:
+    void peintEfface() override {}
+    void peintLigne(double x1, double, double x2, double, Couleur) override { somme_ += x1 + x2; }
+    void peintCercle(double, double, double, Couleur) override {}
+    void peintTexte(double, double, const QString&) override {}
+
+private:
+    double somme_ = 0.0;
+};
+
 // The layers' drawing alone, the files read beforehand.
-void BM_AfficheCouchesVueMonde(benchmark::State& etat)
+template <class S>
+void afficheCouchesVueMonde(benchmark::State& etat, S& surface)
 {
     application();
     std::vector<CoucheCarte> couches;
     for (const char* nom : {"Contours.Asc", "Iles.Asc", "Rivieres.Asc", "Lacs.Asc"})
         couches.push_back(LitCoucheCarte(dossierProgramme() + QLatin1Char('/') + QLatin1String(nom)));
-    SurfaceImage surface(QSize(1920, 1080));
     CadreCarte cadre = cadrePour(surface, true, 0, 0, 200);
     echellesVueMonde(cadre, surface.hauteurTwips());
     for (auto _ : etat) {
@@ -88,6 +106,19 @@ void BM_AfficheCouchesVueMonde(benchmark::State& etat)
             segments += Affiche(couche.points, CouleurNoire, cadre, surface);
         benchmark::DoNotOptimize(segments);
     }
+}
+
+void BM_AfficheCouchesVueMonde(benchmark::State& etat)
+{
+    application();
+    SurfaceImage surface(QSize(1920, 1080));
+    afficheCouchesVueMonde(etat, surface);
+}
+
+void BM_AfficheCouchesVueMondeSansPeinture(benchmark::State& etat)
+{
+    SurfaceNulle surface;
+    afficheCouchesVueMonde(etat, surface);
 }
 
 // Reading the five layer files alone.
@@ -108,4 +139,5 @@ BENCHMARK(BM_OuvreCartesVueMonde)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OuvreCartesManche)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OuvreCartesAtlantiqueNord)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AfficheCouchesVueMonde)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AfficheCouchesVueMondeSansPeinture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LitCouches)->Unit(benchmark::kMillisecond);
