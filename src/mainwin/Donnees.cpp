@@ -414,9 +414,15 @@ void Donnees::RemplitEtoilesVisibles()
 {
     const QSignalBlocker bloque(Combo8);
     Combo8->clear();
-    if (services_.ListeEtoilesVisibles)
-        Combo8->addItems(services_.ListeEtoilesVisibles(viseeDesChamps()));
+    if (!services_.ListeEtoilesVisibles)
+        return;
+    const ListeVisible liste = services_.ListeEtoilesVisibles(viseeDesChamps(), msg_);
+    Combo8->addItems(liste.noms);
     Combo8->setCurrentIndex(-1);
+    if (!liste.calculee && !liste.message.isEmpty())
+        messages_.MsgBox(liste.message);
+    else
+        messages_.Beep();
 }
 
 void Donnees::Check3_MouseUp()
