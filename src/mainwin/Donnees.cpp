@@ -128,6 +128,7 @@ void Donnees::relieGestionnaires()
     SurChoix(Combo6, [this] { Combo6_Click(); });
     SurTouche(Combo6, MomentTouche::Relachee, [this](int) { Combo6_Click(); });
     SurChoix(Combo8, [this] { Combo8_Click(); });
+    SurChoix(Combo7, [this] { PositionVivante(TypeAstre::Planete); });   // Combo7_Click
     SurTouche(Combo8, MomentTouche::Relachee, [this](int) { Combo8_Click(); });
 
     // Buttons.
@@ -464,6 +465,8 @@ void Donnees::Option4_Click(int index)
 void Donnees::Combo6_Click()
 {
     AfficheBayer();
+    if (!Frame8->isHidden())
+        PositionVivante(TypeAstre::Etoile);
 }
 
 void Donnees::Combo8_Click()
@@ -477,6 +480,8 @@ void Donnees::Combo8_Click()
             Combo6->setCurrentIndex(static_cast<int>(i));
             AfficheBayer();
         }
+    if (!Frame8->isHidden())
+        PositionVivante(TypeAstre::Etoile);
 }
 
 void Donnees::AfficheBayer()
