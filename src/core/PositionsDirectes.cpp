@@ -1,5 +1,6 @@
 #include "core/PositionsDirectes.h"
 
+#include "core/Calcul_DroitePLA.h"
 #include "core/Nombres.h"
 #include "core/Soleil.h"
 #include "core/TempsUniversel.h"
@@ -97,6 +98,39 @@ std::optional<PositionDirecte> PosEtoile(const Horloge& horloge, float latitudeD
     const PositionHorizontale h = HauteurAzimut(instantHorloge(horloge), place->ascensionDroiteDeg,
                                                 place->declinaisonDeg, latitudeDeg, -double(longitudeOuestDeg));
     return depuisHorizontale(h, place->ascensionDroiteDeg, place->declinaisonDeg, nomEtoile);
+}
+
+std::optional<PositionDirecte> PosPlanete(const Horloge& horloge, float latitudeDeg, float longitudeOuestDeg,
+                                          int indexPlanete, const SourceHelio& source)
+{
+    if (indexPlanete < 0 || indexPlanete > 3)
+        return std::nullopt;
+    const DateHeure i = instantHorloge(horloge);
+    const std::optional<PlacePlanete> place = CoordPlanete(
+        NomsPlanetes[indexPlanete], JourJulien(DateHeureTu{i.annee, i.mois, i.jour, i.heure, i.minute, i.seconde}),
+        source);
+    if (!place)
+        return std::nullopt;
+    const PositionHorizontale h = HauteurAzimut(i, place->ascensionDroiteDeg, place->declinaisonDeg, latitudeDeg,
+                                                -double(longitudeOuestDeg));
+    return depuisHorizontale(h, place->ascensionDroiteDeg, place->declinaisonDeg, NomsPlanetes[indexPlanete]);
+}
+
+std::optional<PositionDirecte> PositionAstreChoisi(const Horloge& horloge, float latitudeDeg,
+                                                   float longitudeOuestDeg, const AstreDirect& astre,
+                                                   const TableMessages& msg, const CatalogueEtoiles& catalogue)
+{
+    switch (astre.type) {
+    case TypeAstre::Soleil:
+        return PosSoleil(horloge, latitudeDeg, longitudeOuestDeg, msg);
+    case TypeAstre::Lune:
+        return PosLune(horloge, latitudeDeg, longitudeOuestDeg, msg);
+    case TypeAstre::Planete:
+        return PosPlanete(horloge, latitudeDeg, longitudeOuestDeg, astre.indexPlanete);
+    case TypeAstre::Etoile:
+        return PosEtoile(horloge, latitudeDeg, longitudeOuestDeg, catalogue, astre.etoile);
+    }
+    return std::nullopt;
 }
 
 PlacementSoleil PlaceSoleil(float LatSoleil, float LonSoleil, const CadreCarte& cadre, double largeurTwips,
