@@ -12,20 +12,13 @@ namespace pelmora {
 ResultatReduction Calcul_DroitePLA(const Visee& visee, const TableMessages& msg, const SourceHelio& source)
 {
     ResultatReduction r;
-    if (visee.indexPlanete < 0 || visee.indexPlanete > 3) {
-        r.message = messageAstreAChoisir();
+    const std::optional<DebutReduction> debut =
+        commenceReductionEquatoriale(visee, msg, visee.indexPlanete >= 0 && visee.indexPlanete <= 3, r);
+    if (!debut)
         return r;
-    }
-    const std::optional<ReglagesLus> reglages = litReglages(visee, msg, r);
-    if (!reglages)
-        return r;
-    const std::optional<DateHeure> instant = instantVisee(visee);
-    if (!instant) {
-        r.message = messageDateImpossible(msg);
-        return r;
-    }
-    const DateHeureTu instantTu{instant->annee, instant->mois, instant->jour,
-                                instant->heure, instant->minute, instant->seconde};
+    const DateHeure& instant = debut->instant;
+    const DateHeureTu instantTu{instant.annee, instant.mois, instant.jour,
+                                instant.heure, instant.minute, instant.seconde};
     const std::optional<PlacePlanete> place =
         CoordPlanete(NomsPlanetes[visee.indexPlanete], JourJulien(instantTu), source);
     if (!place || !(place->distanceKm > RayonEquatorialTerreKm)) {
@@ -33,12 +26,12 @@ ResultatReduction Calcul_DroitePLA(const Visee& visee, const TableMessages& msg,
         return r;
     }
 
-    const double ho = hauteurObserveeSansParallaxe(*reglages, visee, msg, r);
+    const double ho = hauteurObserveeSansParallaxe(debut->reglages, visee, msg, r);
     const double distanceKm = std::floor(place->distanceKm * 1000 + 0.5) / 1000;
     const double parallaxeRad = ASin(RayonEquatorialTerreKm / distanceKm);
     r.lignesDetail[2] =
         msg.MSG(16) + FormatNombre(parallaxeRad / kDegEnRad * 3600, QStringLiteral("0.00")) + QStringLiteral(" ''");
-    termineReductionEquatoriale(r, msg, visee, *instant, place->ascensionDroiteDeg, place->declinaisonDeg, ho);
+    termineReductionEquatoriale(r, msg, visee, instant, place->ascensionDroiteDeg, place->declinaisonDeg, ho);
     return r;
 }
 
