@@ -2,6 +2,7 @@
 
 #include "core/Conversions.h"
 #include "core/CorrectionsHauteur.h"
+#include "core/LectureVisee.h"
 #include "core/Nombres.h"
 #include "core/ReductionEquatoriale.h"
 
@@ -22,7 +23,8 @@ ResultatReduction Calcul_DroitePLA(const Visee& visee, const TableMessages& msg,
     const std::optional<PlacePlanete> place =
         CoordPlanete(NomsPlanetes[visee.indexPlanete], JourJulien(instantTu), source);
     if (!place || !(place->distanceKm > RayonEquatorialTerreKm)) {
-        r.message = messageDateImpossible(msg);
+        r.message = texteMessage(msg, MsgPositionIncalculable,
+                                 QStringLiteral("La position de la planète ne peut pas être calculée pour cette date."));
         return r;
     }
 
