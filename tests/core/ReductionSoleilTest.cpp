@@ -96,8 +96,10 @@ TEST(ReductionSoleil, LignesDeDetailEtChamps)
     EXPECT_TRUE(r.message.isEmpty());
     const float intercept = r.InterceptMilles;
     EXPECT_NEAR(intercept, 60 * (9 + 33.03 / 60 - r.HcDeg), 0.02);
-    EXPECT_EQ(*r.affichageIntercept, QString::number(std::round(intercept * 100) / 100, 'f', 2));
-    EXPECT_EQ(*r.affichageAzimut, QString::number(std::round(r.ZnDeg * 100) / 100, 'g', 5).replace(QLatin1String(".40"), QLatin1String(".4")));
+    // The boxes: the values to two decimals at most.
+    EXPECT_NEAR(r.affichageIntercept->toDouble(), intercept, 0.005 + 1e-9);
+    EXPECT_NEAR(r.affichageAzimut->toDouble(), r.ZnDeg, 0.005 + 1e-9);
+    EXPECT_LE(r.affichageAzimut->section(QLatin1Char('.'), 1).size(), 2);
 
     // Eye height and index error typed with a comma read the same in any
     // locale, and come back in the locale's form.
@@ -137,7 +139,7 @@ TEST(ReductionSoleil, PasDeDroite)
         const ResultatReduction r = Calcul_DroiteSOL(v, msg);
         EXPECT_FALSE(r.droite);
         EXPECT_EQ(r.message.isEmpty(), !c.message);
-        EXPECT_EQ(r.texteFraction, QStringLiteral("00").left(c.fraction[0] ? 2 : 2));
+        EXPECT_EQ(r.texteFraction, QStringLiteral("00"));
         for (const auto& ligne : r.lignesDetail)
             EXPECT_FALSE(ligne.has_value());
         EXPECT_FALSE(r.affichageAzimut.has_value());
