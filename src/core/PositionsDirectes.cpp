@@ -164,4 +164,15 @@ QString TitreFenetre(const QDateTime& heureLocale, const QString& HeureGMT, cons
         + QStringLiteral("   ~~~   ") + msg.MSG(8) + NomCourant;
 }
 
+TicPosition Timer1_Timer(const Horloge& horloge, const TableMessages& msg, const CatalogueEtoiles& catalogue,
+                         bool panneauVisible, const AstreDirect& astre, float latitudeDeg,
+                         float longitudeOuestDeg, const QString& NomCourant)
+{
+    TicPosition tic;
+    if (panneauVisible)
+        tic.position = PositionAstreChoisi(horloge, latitudeDeg, longitudeOuestDeg, astre, msg, catalogue);
+    tic.titre = TitreFenetre(horloge.heureLocale(), LitDateHeureTU(horloge).HeureGMT, msg, NomCourant);
+    return tic;
+}
+
 } // namespace pelmora

@@ -109,4 +109,15 @@ PlacementSoleil PlaceSoleil(float LatSoleil, float LonSoleil, const CadreCarte& 
 QString TitreFenetre(const QDateTime& heureLocale, const QString& HeureGMT, const TableMessages& msg,
                      const QString& NomCourant);
 
+// One tick of the main window's timer (every 1,400 ms): the title from the
+// clock, and the live position of the chosen body while the position panel
+// is shown (none while it is hidden).
+struct TicPosition {
+    QString titre;
+    std::optional<PositionDirecte> position;
+};
+TicPosition Timer1_Timer(const Horloge& horloge, const TableMessages& msg, const CatalogueEtoiles& catalogue,
+                         bool panneauVisible, const AstreDirect& astre, float latitudeDeg,
+                         float longitudeOuestDeg, const QString& NomCourant);
+
 } // namespace pelmora

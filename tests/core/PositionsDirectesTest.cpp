@@ -168,5 +168,16 @@ TEST(PositionsDirectes, TitreDeLaFenetre)
     EXPECT_EQ(TitreFenetre(local, QStringLiteral("13:05:09"), msg, QStringLiteral("essai")),
               QStringLiteral("  dimanche   13   décembre   2026   ~  14:05:09    ~~~   13:05:09   GMT    ~~~   "
                              "Visée : essai"));
+    // A tick: the title always, the position only while the panel is shown.
+    const HorlogeFigee horloge(QDateTime(QDate(2026, 12, 13), QTime(13, 5, 9), Qt::UTC), 3600);
+    const CatalogueEtoiles catalogue;
+    const AstreDirect soleil;
+    const TicPosition cache = Timer1_Timer(horloge, msg, catalogue, false, soleil, 45, 5, QStringLiteral("essai"));
+    EXPECT_FALSE(cache.position.has_value());
+    EXPECT_TRUE(cache.titre.startsWith(QStringLiteral("  dimanche   13   décembre   2026   ~  14:05:09 ")));
+    EXPECT_TRUE(cache.titre.contains(QStringLiteral("   ~~~   13:05:09   GMT    ~~~   Visée : essai")));
+    const TicPosition montre = Timer1_Timer(horloge, msg, catalogue, true, soleil, 45, 5, QStringLiteral("essai"));
+    ASSERT_TRUE(montre.position.has_value());
+    EXPECT_EQ(montre.titre, cache.titre);
     QLocale::setDefault(QLocale::c());
 }
