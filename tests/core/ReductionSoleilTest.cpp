@@ -69,6 +69,33 @@ TEST(ReductionSoleil, PlacesPubliees)
     }
 }
 
+TEST(ReductionSoleil, PlaceDeMeeus)
+{
+    QLocale::setDefault(QLocale::c());
+    const TableMessages msg = messagesEssai();
+    // Meeus, Astronomical Algorithms, 2nd ed. (1998), example 25.a: the Sun
+    // on 1992 October 13 at 0h: apparent α = 13h13m31.4s, δ = −7°47'06"
+    // (south declination). GHA = Greenwich sidereal time (eq. 12.4) − α;
+    // Hc and Zn by the navigational triangle, for places in each quarter.
+    const double ad = (13 + 13 / 60.0 + 31.4 / 3600) * 15, dec = -(7 + 47 / 60.0 + 6 / 3600.0);
+    const double gha = std::fmod(tempsSideralGreenwichDeg(jourJulien(1992, 10, 13)) - ad + 360, 360);
+    const struct {
+        double latDeg, lonOuestDeg;
+    } lieux[] = {{-degMin(33, 52), -degMin(151, 12)}, {-degMin(12, 30), -degMin(130, 50)},
+                 {degMin(35, 41), -degMin(139, 42)}, {-degMin(41, 17), -degMin(174, 47)}};
+    for (const auto& l : lieux) {
+        SCOPED_TRACE(testing::Message() << l.latDeg << " " << l.lonOuestDeg);
+        const HauteurAzimutAttendus t = triangle(gha, dec, l.latDeg, l.lonOuestDeg);
+        const ResultatReduction r = Calcul_DroiteSOL(viseeEssai(1992, 10, 13, 0, 0, 0, l.latDeg, l.lonOuestDeg), msg);
+        ASSERT_TRUE(r.droite);
+        EXPECT_NEAR(r.HcDeg, t.hcDeg, 0.6 / 60);
+        EXPECT_NEAR(ecartAzimut(r.ZnDeg, t.znDeg), 0, 0.1);
+        EXPECT_NEAR(nombreApres(*r.lignesDetail[6], msg.MSG(29)), gha, 0.6 / 60);
+        EXPECT_NEAR(litDMS(r.lignesDetail[7]->mid(msg.MSG(18).size())), dec, 0.6 / 60);
+        EXPECT_TRUE(r.lignesDetail[7]->startsWith(QStringLiteral("Dec -07°-4")));
+    }
+}
+
 TEST(ReductionSoleil, LignesDeDetailEtChamps)
 {
     LocaleC locale;
