@@ -21,16 +21,7 @@ TEST(ReductionPlanete, PlacePubliee)
     // Supplement to the Astronomical Almanac, 1992, 3.3).
     const double ad = (21 + 4 / 60.0 + 41.454 / 3600) * 15, dec = -(18 + 53 / 60.0 + 16.84 / 3600);
     const double gha = tempsSideralGreenwichDeg(jourJulien(1992, 12, 20)) - ad;
-    const struct {
-        double latDeg, lonOuestDeg;
-        const char* lieu;
-    } lieux[] = {
-        {degMin(43, 14.2), degMin(77, 32.0), "43°14'N 77°32'W"},
-        {-degMin(33, 52), -degMin(151, 12), "33°52'S 151°12'E"},
-        {-degMin(12, 30), -degMin(45, 15), "12°30'S 45°15'E"},
-        {degMin(21, 18), degMin(157, 52), "21°18'N 157°52'W"},
-    };
-    for (const auto& l : lieux) {
+    for (const LieuEssai& l : LieuxEssai) {
         SCOPED_TRACE(l.lieu);
         const HauteurAzimutAttendus attendu = triangle(gha, dec, l.latDeg, l.lonOuestDeg);
         Visee v = viseeEssai(1992, 12, 20, 0, 0, 0, l.latDeg, l.lonOuestDeg);
