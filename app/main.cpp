@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "mainwin/Donnees.h"
+#include "mainwin/ServicesProgramme.h"
 #include "platform/Horloge.h"
 #include "platform/NomApplication.h"
 #include "platform/Reglages.h"
@@ -14,7 +15,7 @@ int main(int argc, char** argv)
     pelmora::HorlogeSysteme horloge;
     pelmora::ReglagesQt reglages;
     pelmora::MessagesQt messages;
-    pelmora::ServicesDonnees services;
+    pelmora::ServicesDonnees services = pelmora::ServicesProgramme();
 
     pelmora::Donnees donnees(horloge, reglages, messages, services);
     messages.setParent(&donnees);
