@@ -8,7 +8,9 @@
 // given to surOuvreCartes, through the same guard.
 //
 // The mouse events of Image1 go to the chart's tools; what they ask of the
-// window (the popup menu, a panel to move) comes back through surActionSouris.
+// window (the popup menu, a panel to move) comes back through surActionSouris;
+// the tools' texts go into the window's controls of the same names, where
+// the window has them (found by objectName).
 #include "chart/Carte.h"
 #include "chart/widgets/ImageCarte.h"
 #include "mainwin/ServicesDonnees.h"
@@ -37,6 +39,11 @@ public:
     // The map layers, cities and places, drawn over the chart.
     void surOuvreCartes(std::function<void(Carte&)> ouvreCartes) { ouvreCartes_ = std::move(ouvreCartes); }
     void surActionSouris(std::function<void(const ActionSouris&)> action) { action_ = std::move(action); }
+
+    // Copies the tools' state into the window's controls that exist: the
+    // readout LabC, the hint Label62, the distance panel Frame1 with Label56,
+    // Label15, Label17 and the list List1, and the chart's pointer.
+    void appliqueOutils();
 
 private:
     void appliqueCaptions(const CaptionsAxes& captions);
