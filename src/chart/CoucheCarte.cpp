@@ -1,41 +1,96 @@
 #include "chart/CoucheCarte.h"
 
-#include "chart/CoucheLignes.h"
 #include "core/Nombres.h"
 
+#include <QFile>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace pelmora {
 
-PointNormalise LitLigneCouche(const QString& ligne)
+namespace {
+
+// A field written as the converter writes it: digits, then optionally "."
+// and digits, nothing else.
+bool champSimple(const char* debut, const char* fin)
 {
-    const qsizetype blanc = ligne.indexOf(QLatin1Char(' '));
+    const char* c = debut;
+    while (c < fin && *c >= '0' && *c <= '9')
+        ++c;
+    if (c == debut)
+        return false;
+    if (c < fin && *c == '.') {
+        ++c;
+        while (c < fin && *c >= '0' && *c <= '9')
+            ++c;
+    }
+    return c == fin;
+}
+
+// The plain reading of a field of single-byte text. The converter's fields
+// take a direct path, which gives the same value (both round correctly).
+float litChamp(const char* debut, const char* fin)
+{
+    if (champSimple(debut, fin)) {
+        double valeur = 0.0;
+        std::from_chars(debut, fin, valeur);
+        return static_cast<float>(valeur);
+    }
+    return static_cast<float>(LitNombreSimple(QString::fromLatin1(debut, fin - debut)));
+}
+
+PointNormalise litLigneOctets(const char* debut, const char* fin)
+{
     PointNormalise point;
-    if (blanc < 0) {
-        point.y = static_cast<float>(LitNombreSimple(ligne));
+    const char* blanc = std::find(debut, fin, ' ');
+    if (blanc == fin) {
+        point.y = litChamp(debut, fin);
     } else {
-        point.x = static_cast<float>(LitNombreSimple(ligne.left(blanc + 1)));
-        point.y = static_cast<float>(LitNombreSimple(ligne.mid(blanc + 1)));
+        // X from the characters up to the blank, the blank itself adding
+        // nothing to the number; Y from the rest.
+        point.x = litChamp(debut, blanc);
+        point.y = litChamp(blanc + 1, fin);
     }
     return point;
+}
+
+} // namespace
+
+PointNormalise LitLigneCouche(const QString& ligne)
+{
+    const QByteArray octets = ligne.toLatin1();
+    return litLigneOctets(octets.constData(), octets.constData() + octets.size());
 }
 
 CoucheCarte LitCoucheCarte(const QString& chemin)
 {
     CoucheCarte couche;
-    const std::optional<QStringList> lignes = LitLignesTexte(chemin);
-    if (!lignes)
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
         return couche;
-    if (lignes->size() > LignesCoucheMax) {
+    const QByteArray contenu = fichier.readAll();
+    if (fichier.error() != QFileDevice::NoError)
+        return couche;
+    const char* c = contenu.constData();
+    const char* const finContenu = c + contenu.size();
+    qsizetype lignes = std::count(c, finContenu, '\n');
+    if (!contenu.isEmpty() && contenu.back() != '\n')
+        ++lignes;
+    if (lignes > LignesCoucheMax) {
         couche.etat = EtatCouche::TropLongue;
         return couche;
     }
-    std::vector<PointNormalise> points;
-    points.reserve(static_cast<std::size_t>(lignes->size()));
-    for (const QString& ligne : *lignes)
-        points.push_back(LitLigneCouche(ligne));
+    couche.points.reserve(static_cast<std::size_t>(lignes));
+    while (c < finContenu) {
+        const char* finLigne = std::find(c, finContenu, '\n');
+        const char* suite = finLigne == finContenu ? finLigne : finLigne + 1;
+        if (finLigne > c && finLigne[-1] == '\r')
+            --finLigne;
+        couche.points.push_back(litLigneOctets(c, finLigne));
+        c = suite;
+    }
     couche.etat = EtatCouche::Lue;
-    couche.points = std::move(points);
     return couche;
 }
 

@@ -1,6 +1,7 @@
 #include "core/Nombres.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -32,7 +33,14 @@ double LitNombreSimple(const QString& texte)
     }
     if (chiffres.find_first_of("0123456789") == std::string::npos)
         return 0.0;
-    return std::strtod(chiffres.c_str(), nullptr);
+    // from_chars, unlike strtod, ignores the C locale, which a Qt program
+    // takes from the desktop (a French desktop would stop strtod at ".").
+    const char* debut = chiffres.data();
+    if (*debut == '+')
+        ++debut;
+    double valeur = 0.0;
+    std::from_chars(debut, chiffres.data() + chiffres.size(), valeur);
+    return valeur;
 }
 
 std::optional<double> LitNombreLocal(const QString& texte)

@@ -60,8 +60,12 @@ void FixeInfoBulle(QObject* controle, const QString& infoBulle)
         action->setToolTip(infoBulle);
 }
 
-QLabel* EtiquetteJourDonnees()
+// The day label of the main window: the window being localised when it is
+// the main window, else the program's main window.
+QLabel* EtiquetteJourDonnees(QWidget* fenetre)
 {
+    if (fenetre->objectName() == QString::fromUtf8(NomDonnees))
+        return fenetre->findChild<QLabel*>(QStringLiteral("Label1"));
     for (QWidget* fenetre : QApplication::topLevelWidgets())
         if (fenetre->objectName() == QString::fromUtf8(NomDonnees))
             if (auto* label1 = fenetre->findChild<QLabel*>(QStringLiteral("Label1")))
@@ -104,7 +108,7 @@ bool ChargeLangue(const QString& fichierLangue, QWidget* fenetre, TableMessages&
         }
     });
 
-    if (QLabel* label1 = EtiquetteJourDonnees())
+    if (QLabel* label1 = EtiquetteJourDonnees(fenetre))
         label1->setProperty("Tag", label1->text());
     return true;
 }

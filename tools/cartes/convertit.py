@@ -63,7 +63,7 @@ def arete_hors_cote(p, q):
 
 
 def decoupe_anneau(anneau):
-    """The coast pieces of a ring: the ring itself when every edge is coast,
+    """The coast stretches of a ring: the ring itself when every edge is coast,
     else the open polylines left once the other edges are removed."""
     n = len(anneau)
     coupes = [i for i in range(n - 1) if arete_hors_cote(anneau[i], anneau[i + 1])]

@@ -1,0 +1,69 @@
+#include "chart/CoucheDessin.h"
+
+#include "chart/CadreCarte.h"
+
+#include <cmath>
+
+namespace pelmora {
+
+void echellesVueMonde(CadreCarte& cadre, double hauteurTwips)
+{
+    cadre.echelleYTwipsParMin = static_cast<float>(hauteurTwips / (180.0 * 60.0));
+    cadre.echelleXTwipsParMin = static_cast<float>(cadre.echelleYTwipsParMin * (std::sqrt(2.0) / 2.0));
+}
+
+namespace {
+
+PointTwips projette(const CadreCarte& cadre, PointNormalise point)
+{
+    return cadre.positionVersTwips({latitudeCoucheDeg(point), -longitudeEstCoucheDeg(point)});
+}
+
+} // namespace
+
+int Affiche(const std::vector<PointNormalise>& points, Couleur couleur, const CadreCarte& cadre,
+            Surface& surface, const RendLaMain& rendLaMain)
+{
+    const double largeur = surface.largeurTwips();
+    const double hauteur = surface.hauteurTwips();
+    if (hauteur <= 0.0)
+        return 0;
+    const double e = static_cast<double>(cadre.echelleYTwipsParMin) * 60.0 * 180.0 / hauteur;
+    const double marge = 100.0 * e;
+    // Half the globe's circumference on the chart: a longer segment runs
+    // round the back of the globe.
+    const double demiTour = 180.0 * 60.0 * std::fabs(static_cast<double>(cadre.echelleXTwipsParMin));
+
+    const std::size_t fin = std::min<std::size_t>(points.size(), LignesCoucheMax - 1);
+    int segments = 0;
+    bool suivantProjete = false;
+    PointTwips suivant;
+    for (std::size_t i = 0; i < fin; ++i) {
+        const PointNormalise a = points[i];
+        const PointNormalise b = i + 1 < points.size() ? points[i + 1] : PointNormalise{};
+        const bool aProjete = suivantProjete;
+        const PointTwips dejaProjete = suivant;
+        suivantProjete = false;
+        if (a.x == 0.0f && a.y == 0.0f)
+            break;
+        if (a.x > 1.0f || b.x > 1.0f || b.x == 0.0f)
+            continue;
+        const PointTwips p = aProjete ? dejaProjete : projette(cadre, a);
+        const PointTwips q = projette(cadre, b);
+        suivant = q;
+        suivantProjete = true;
+        if (p.yTwips < -marge || p.yTwips > hauteur + marge || q.yTwips < -marge
+            || q.yTwips > hauteur + marge || p.xTwips < -marge || p.xTwips > largeur + marge
+            || q.xTwips < -marge || q.xTwips > largeur + marge)
+            continue;
+        if (std::fabs(q.xTwips - p.xTwips) > demiTour)
+            continue;
+        surface.ligne(p.xTwips, p.yTwips, q.xTwips, q.yTwips, couleur);
+        ++segments;
+        if (i % 10000 == 1 && rendLaMain && !rendLaMain())
+            break;
+    }
+    return segments;
+}
+
+} // namespace pelmora

@@ -1,0 +1,287 @@
+// The whole map drawing: layer choice, missing files and their messages,
+// the report of Label51, the world view, and drawings asked for while one
+// runs.
+#include "chart/CadreCarte.h"
+#include "chart/OuvreCartes.h"
+#include "chart/SurfaceEnregistreuse.h"
+#include "lang/TableMessages.h"
+#include "platform/Horloge.h"
+#include "platform/Messages.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace pelmora;
+
+namespace {
+
+// A program folder with small layer files: every layer a single segment
+// near 50° N 0° (two points), except where a test takes one away.
+class DossierCartes {
+public:
+    DossierCartes()
+    {
+        ecrit("Contours.Asc", "0.500000 0.549972\r\n0.500500 0.550500\r\n");
+        ecrit("Totale.asc", "0.500000 0.549972\r\n0.500500 0.550500\r\n");
+        ecrit("Iles.Asc", "0.500000 0.549972\r\n0.500500 0.550500\r\n2 0\r\n0.5002 0.5502\r\n0.5003 0.5503\r\n");
+        ecrit("Rivieres.Asc", "0.500000 0.549972\r\n0.500500 0.550500\r\n");
+        ecrit("Lacs.Asc", "0.500000 0.549972\r\n0.500500 0.550500\r\n");
+        ecrit("Villes.txt", "+50.00 -000.10 1C Le Havre\r\n+50.10 +000.10 5V Fécamp\r\n");
+    }
+    void ecrit(const char* nom, const QByteArray& contenu)
+    {
+        QFile f(chemin(nom));
+        f.open(QIODevice::WriteOnly);
+        f.write(contenu);
+    }
+    void retire(const char* nom) { QFile::remove(chemin(nom)); }
+    QString chemin(const char* nom) const { return dossier_.filePath(QLatin1String(nom)); }
+    QString racine() const { return dossier_.path(); }
+
+private:
+    QTemporaryDir dossier_;
+};
+
+struct Banc {
+    DossierCartes dossier;
+    SurfaceEnregistreuse surface{15000, 10000};
+    CadreCarte cadre;
+    MessagesScriptes boites;
+    TableMessages messages;
+    HorlogeFigee horloge;
+    OuvreCartes cartes{{dossier.racine(), cadre, surface, boites, messages, horloge}};
+
+    Banc()
+    {
+        messages.fixe(1, QStringLiteral("Fichier des villes illisible"));
+        messages.fixe(2, QStringLiteral("Fichier des objets illisible"));
+        messages.fixe(3, QStringLiteral("Fichier de carte illisible : "));
+        messages.fixe(26, QStringLiteral("Carte tracée en "));
+        messages.fixe(27, QStringLiteral(" seconde"));
+        cadre.centreSurImage(15000, 10000);
+        cadre.zoomMilles = 200;
+        cadre.latCentreDeg = 50.0f;
+        cadre.lonCentreDeg = 0.0f;
+        cadre.echellesFeuille(10000, 50.0);
+    }
+    // Lines of a colour drawn since the chart was last cleared.
+    std::size_t lignes(Couleur c) const
+    {
+        std::size_t n = 0;
+        for (const Trace& t : surface.traces()) {
+            if (t.genre == GenreTrace::Efface)
+                n = 0;
+            else if (t.genre == GenreTrace::Ligne && t.couleur == c)
+                ++n;
+        }
+        return n;
+    }
+};
+
+} // namespace
+
+// Which layers each choice of the map panel draws, and in what colour
+// (the layer table: Contours RGB(100,100,100), Totale black, Iles
+// RGB(130,150,130), Rivieres RGB(0,150,180), Lacs &HFF0000).
+TEST(OuvreCartes, CouchesSelonLesChoix)
+{
+    struct Cas {
+        const char* source;
+        int opCarte;          // OpCarte_Click index
+        int villes, objets;
+        std::size_t contours, totale, iles, rivieres, lacs, cercles;
+    } cas[] = {
+        {"Contours précis: contours, islands, rivers, lakes, cities", 1, 1, 1, 1, 0, 2, 1, 1, 2},
+        {"Carte globale: the world map alone, islands and rivers greyed", 0, 1, 1, 0, 1, 0, 0, 0, 2},
+        {"no cities, no places", 1, 0, 0, 1, 0, 2, 1, 1, 0},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.source);
+        Banc banc;
+        OptionsCarte options;
+        OpCarte_Click(options, k.opCarte);
+        options.villes = k.villes;
+        options.objetsDefinis = k.objets;
+        banc.cartes.trace(options);
+        EXPECT_EQ(banc.lignes(CouleurContours), k.contours);
+        EXPECT_EQ(banc.lignes(CouleurTotale), k.totale);
+        EXPECT_EQ(banc.lignes(CouleurIles), k.iles);
+        EXPECT_EQ(banc.lignes(CouleurRivieres), k.rivieres);
+        EXPECT_EQ(banc.lignes(CouleurLacs), k.lacs);
+        EXPECT_EQ(banc.surface.traces(GenreTrace::Cercle).size(), k.cercles);
+        EXPECT_TRUE(banc.boites.affichages.isEmpty()) << "no places file: nothing said";
+    }
+}
+
+// OpCarte_Click: "Carte globale" greys the islands and rivers boxes,
+// "Contours précis" ticks them.
+TEST(OuvreCartes, OpCarteClick)
+{
+    OptionsCarte options;
+    options.iles = 0;
+    OpCarte_Click(options, 0);
+    EXPECT_TRUE(options.carteGlobale);
+    EXPECT_FALSE(options.contoursPrecis);
+    EXPECT_EQ(options.iles, 2);
+    EXPECT_EQ(options.lacsRivieres, 2);
+    OpCarte_Click(options, 1);
+    EXPECT_FALSE(options.carteGlobale);
+    EXPECT_TRUE(options.contoursPrecis);
+    EXPECT_EQ(options.iles, 1);
+    EXPECT_EQ(options.lacsRivieres, 1);
+}
+
+// Missing or oversized files: message 3 with the file's name, the other
+// layers, the cities and the places still drawn; message 1 for the cities;
+// the tooltip counts only the files read.
+TEST(OuvreCartes, FichiersManquants)
+{
+    QByteArray tropLong;
+    for (int i = 0; i < 60002; ++i)
+        tropLong += "0.5 0.5\r\n";
+    struct Cas {
+        const char* source;
+        const char* retire;
+        const char* remplace;
+        QStringList boites;
+        QString infobulle;
+        std::size_t lacs, rivieres, cercles;
+    } cas[] = {
+        {"Lacs.Asc missing: rivers drawn, message 3 then its name, cities drawn", "Lacs.Asc", nullptr,
+         {QStringLiteral("Fichier de carte illisible : Lacs.Asc")},
+         QStringLiteral("Polygones chargés + 2 + 5 + 2"), 0, 1, 2},
+        {"Rivieres.Asc of 60,002 lines: nothing of it, message 3", nullptr, "Rivieres.Asc",
+         {QStringLiteral("Fichier de carte illisible : Rivieres.Asc")},
+         QStringLiteral("Polygones chargés + 2 + 5 + 2"), 1, 0, 2},
+        {"Villes.txt missing: message 1", "Villes.txt", nullptr,
+         {QStringLiteral("Fichier des villes illisible")},
+         QStringLiteral("Polygones chargés + 2 + 5 + 2 + 2"), 1, 1, 0},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.source);
+        Banc banc;
+        if (k.retire)
+            banc.dossier.retire(k.retire);
+        if (k.remplace)
+            banc.dossier.ecrit(k.remplace, tropLong);
+        banc.cartes.trace(OptionsCarte{});
+        QStringList vues;
+        for (const auto& b : banc.boites.affichages) {
+            vues << b.texte;
+            EXPECT_EQ(b.boutons, BoutonsMessage::Ok);
+            EXPECT_TRUE(b.titre.isEmpty()) << "the application's title";
+        }
+        EXPECT_EQ(vues, k.boites);
+        EXPECT_EQ(banc.cartes.rapport().infobulle, k.infobulle);
+        EXPECT_EQ(banc.lignes(CouleurLacs), k.lacs);
+        EXPECT_EQ(banc.lignes(CouleurRivieres), k.rivieres);
+        EXPECT_EQ(banc.surface.traces(GenreTrace::Cercle).size(), k.cercles);
+    }
+}
+
+// The places file: drawn when present, silent when absent.
+TEST(OuvreCartes, ObjetsUtilisateur)
+{
+    Banc banc;
+    banc.dossier.ecrit("Utilisateur.txt", "+50.05 -000.05 3 Mouillage\r\nmalformed\r\n");
+    banc.cartes.trace(OptionsCarte{});
+    EXPECT_TRUE(banc.boites.affichages.isEmpty());
+    const std::vector<Trace> textes = banc.surface.textes();
+    ASSERT_FALSE(textes.empty());
+    EXPECT_EQ(textes.back().texte, QStringLiteral("Mouillage"));
+    EXPECT_EQ(banc.surface.couleurTexte(), CouleurNoire);
+}
+
+// Label51's caption: message 26, the whole seconds, message 27 and "s" from
+// 2 seconds; the seconds counted across midnight are never negative.
+TEST(OuvreCartes, DureeAffichee)
+{
+    TableMessages messages;
+    messages.fixe(26, QStringLiteral("Carte tracée en "));
+    messages.fixe(27, QStringLiteral(" seconde"));
+    struct Cas {
+        const char* source;
+        int debutS, finS;
+        QString legende;
+    } cas[] = {
+        {"0 s", 36000, 36000, QStringLiteral("Carte tracée en 0 seconde")},
+        {"1 s: no plural", 36000, 36001, QStringLiteral("Carte tracée en 1 seconde")},
+        {"2 s: plural", 36000, 36002, QStringLiteral("Carte tracée en 2 secondes")},
+        {"23:59:59 to 00:00:01 is 2 s", 86399, 1, QStringLiteral("Carte tracée en 2 secondes")},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.source);
+        EXPECT_EQ(legendeDuree(messages, secondesEcoulees(k.debutS, k.finS)), k.legende);
+    }
+
+    Banc banc;
+    banc.horloge.regle(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59), Qt::UTC));
+    banc.cartes.rendLaMain = [&] { banc.horloge.avance(1000); };
+    banc.cartes.trace(OptionsCarte{});
+    // Four layer files, one yield each: four seconds across midnight.
+    EXPECT_EQ(banc.cartes.rapport().legende, QStringLiteral("Carte tracée en 4 secondes"));
+}
+
+// No plotting sheet: the world view's scales (the poles on the chart's top
+// and bottom edges) are set and kept, and the cities stand at the height
+// the layers give their latitude.
+TEST(OuvreCartes, VueMonde)
+{
+    Banc banc;
+    banc.cadre.metSansCarte();
+    banc.dossier.ecrit("Contours.Asc", "0.500000 0.530330\r\n0.500001 0.530330\r\n");   // 45° N
+    banc.dossier.ecrit("Villes.txt", "+45.00 +000.00 1C Bordeaux\r\n");
+    banc.cartes.trace(OptionsCarte{});
+    EXPECT_FLOAT_EQ(banc.cadre.echelleYTwipsParMin, static_cast<float>(10000.0 / 10800.0));
+    const std::vector<Trace> contours = banc.surface.lignes(CouleurContours);
+    ASSERT_EQ(contours.size(), 1u);
+    const std::vector<Trace> cercles = banc.surface.traces(GenreTrace::Cercle);
+    ASSERT_EQ(cercles.size(), 1u);
+    EXPECT_NEAR(cercles[0].y1Twips, contours[0].y1Twips, 1.0);
+    EXPECT_NEAR(cercles[0].y1Twips, 2500.0, 1.0);
+    EXPECT_TRUE(banc.surface.textes().empty()) << "no city names on the world view";
+}
+
+// A drawing asked for while one runs (from an event handled at a yield)
+// does not run inside it: the running one starts again from the first
+// layer, and each layer ends up drawn once. A new sheet drawn meanwhile
+// (the frame changed) stops the running drawing.
+TEST(OuvreCartes, DemandePendantUnTrace)
+{
+    {
+        Banc banc;
+        int attentes = 0;
+        bool imbrique = false;
+        banc.cartes.rendLaMain = [&] {
+            ++attentes;
+            if (attentes == 2) {
+                banc.surface.efface();
+                const std::size_t avant = banc.surface.traces().size();
+                banc.cartes.trace(OptionsCarte{});
+                imbrique = banc.surface.traces().size() != avant;
+            }
+        };
+        int sabliers = 0;
+        banc.cartes.sablier = [&](bool occupe) { sabliers += occupe ? 1 : -1; };
+        banc.cartes.trace(OptionsCarte{});
+        EXPECT_FALSE(imbrique) << "the second request drew nothing inside the first";
+        EXPECT_FALSE(banc.cartes.enCours());
+        EXPECT_EQ(sabliers, 0) << "the busy pointer is taken away once";
+        EXPECT_EQ(banc.lignes(CouleurContours), 1u);
+        EXPECT_EQ(banc.lignes(CouleurIles), 2u);
+        EXPECT_EQ(banc.lignes(CouleurLacs), 1u);
+        EXPECT_EQ(attentes, 2 + 4) << "two yields, then the four layers again";
+    }
+    {
+        Banc banc;
+        banc.cartes.rendLaMain = [&] {
+            banc.surface.efface();
+            banc.cadre.latCentreDeg = 10.0f;
+        };
+        banc.cartes.trace(OptionsCarte{});
+        EXPECT_FALSE(banc.cartes.enCours());
+        EXPECT_TRUE(banc.surface.traces(GenreTrace::Ligne).empty());
+        EXPECT_TRUE(banc.cartes.rapport().legende.isEmpty());
+    }
+}
