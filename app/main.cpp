@@ -1,13 +1,24 @@
 #include <QApplication>
-#include <QLabel>
 
+#include "mainwin/Donnees.h"
+#include "platform/Horloge.h"
 #include "platform/NomApplication.h"
+#include "platform/Reglages.h"
+#include "platform/widgets/MessagesQt.h"
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(pelmora::NomApplication));
-    QLabel fenetre(QStringLiteral("Pelmora"));
-    fenetre.show();
+
+    pelmora::HorlogeSysteme horloge;
+    pelmora::ReglagesQt reglages;
+    pelmora::MessagesQt messages;
+    pelmora::ServicesDonnees services;
+
+    pelmora::Donnees donnees(horloge, reglages, messages, services);
+    messages.setParent(&donnees);
+    donnees.Form_Load();
+    donnees.show();
     return application.exec();
 }

@@ -13,8 +13,8 @@
 // with no dip and the full semi-diameter of the limb brought into contact.
 //
 // Every angle is in degrees unless its name says otherwise; sines and
-// cosines take degrees × kDegRad (0.017453292, the factor the sight
-// reductions use throughout). The chain is written once for the two
+// cosines take degrees × kDegEnRad (0.017453292, core/Conversions.h, the
+// factor the sight reductions use throughout). The chain is written once for the two
 // precisions the reductions work in: single for the Sun, double for the
 // Moon, the planets and the stars.
 //
@@ -23,14 +23,12 @@
 // ch. 16, eq. 16.4 and the note after it): 0.06 × sin(14.7 R′ + 13°).
 // Dip: 0.0321° × √(eye in metres), i.e. 1.926′ × √h, with no allowance for
 // terrestrial refraction.
+#include "core/Conversions.h"
 #include "core/Visee.h"
 
 #include <cmath>
 
 namespace pelmora {
-
-// Degrees to radians, as the sight reductions write it (nine decimals).
-inline constexpr double kDegRad = 0.017453292;
 
 // Sun's mean horizontal parallax, minutes of arc.
 inline constexpr double ParallaxeHorizontaleSoleilMinArc = 0.147;
@@ -55,9 +53,9 @@ template <typename T>
 T refractionDeg(T hauteurApparenteDeg)
 {
     const T argument = hauteurApparenteDeg + T(7.31) / (hauteurApparenteDeg + T(4.4));
-    const T rPrimeMinArc = static_cast<T>(1.0 / std::tan(static_cast<double>(argument) * kDegRad));
+    const T rPrimeMinArc = static_cast<T>(1.0 / std::tan(static_cast<double>(argument) * kDegEnRad));
     const T r = static_cast<T>(
-        (rPrimeMinArc - 0.06 * std::sin((14.7 * rPrimeMinArc + 13) * kDegRad)) / 60);
+        (rPrimeMinArc - 0.06 * std::sin((14.7 * rPrimeMinArc + 13) * kDegEnRad)) / 60);
     return r;
 }
 
@@ -65,7 +63,7 @@ T refractionDeg(T hauteurApparenteDeg)
 template <typename T>
 T parallaxeHauteurDeg(T hauteurDeg, double parallaxeHorizontaleMinArc)
 {
-    return static_cast<T>(parallaxeHorizontaleMinArc * std::cos(static_cast<double>(hauteurDeg) * kDegRad) / 60);
+    return static_cast<T>(parallaxeHorizontaleMinArc * std::cos(static_cast<double>(hauteurDeg) * kDegEnRad) / 60);
 }
 
 // Semi-diameter correction, degrees: subtracted for the upper limb, added

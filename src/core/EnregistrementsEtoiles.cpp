@@ -1,8 +1,8 @@
 // The 246 star records, in catalogue order (entry 1 first).
 //
-// Source: Yale Bright Star Catalogue, 5th revised ed. (Hoffleit & Warren,
-// 1991), mean places for J2000.0, written as the program has always carried
-// them: right ascension as hh:mm,m (tenth of a minute), hh:mm:ss,s, hh:mm:ss
+// Mean places for J2000.0, checked against the Yale Bright Star Catalogue,
+// 5th revised ed. (Hoffleit & Warren, 1991), and written as the program has
+// always carried them: right ascension as hh:mm,m (tenth of a minute), hh:mm:ss,s, hh:mm:ss
 // or hh:mm:ss.s; declination as +dd:mm, +dd,mm, +dd:mm:ss or +dd:mm:s.
 // Records 1 to 156 are the named stars in alphabetical order ignoring case;
 // records 157 to 246 are unnamed, in increasing right ascension.

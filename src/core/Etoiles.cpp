@@ -3,6 +3,7 @@
 #include "core/Conversions.h"
 #include "core/EnregistrementsEtoiles.h"
 #include "core/JourJulien.h"
+#include "core/Nombres.h"
 
 #include <QRegularExpression>
 
@@ -11,9 +12,8 @@
 
 namespace pelmora {
 
-// Proper motions: Yale Bright Star Catalogue, 5th revised ed., converted to
-// seconds of time (right ascension) and seconds of arc (declination) per
-// year. Dubhe moves -0.0168 s of time per year in right ascension (about
+// Proper motions of the navigation stars, in seconds of time (right
+// ascension) and seconds of arc (declination) per year. Dubhe moves -0.0168 s of time per year in right ascension (about
 // -0.12" of great circle at its declination), not ten times that.
 //   name, catalogue entry, mu alpha (s/yr), mu delta ("/yr)
 const std::array<EtoileNavigation, NombreEtoilesNavigation> EtoilesNavigation = {{
@@ -44,6 +44,11 @@ const std::array<EtoileNavigation, NombreEtoilesNavigation> EtoilesNavigation = 
     {"Spica", 138, -0.0028, -0.0028},
     {"Castor", 50, -0.0135, -0.099},
 }};
+
+DateVisee LitDateVisee(const QString& jour, const QString& mois, const QString& annee)
+{
+    return {LitNombreSimple(jour), LitNombreSimple(mois), LitNombreSimple(annee)};
+}
 
 std::optional<double> LitAscensionDroite(const QString& texte)
 {
@@ -104,6 +109,7 @@ void CatalogueEtoiles::DecoupeEtoiles()
 {
     noms_.clear();
     positions_.assign(NombreEtoiles + 1, PositionEquatoriale{});
+    navigation_.assign(NombreEtoiles + 1, nullptr);
     for (int i = 1; i <= NombreEtoiles; ++i) {
         FicheEtoile& fiche = fiches_[i];
         const QString& e = fiche.enregistrement;
@@ -122,6 +128,11 @@ void CatalogueEtoiles::DecoupeEtoiles()
         if (!ad || !dec)
             throw std::logic_error("star record does not read: " + e.toStdString());
         positions_[i] = {*ad, *dec};
+
+        for (const EtoileNavigation& etoile : EtoilesNavigation) {
+            if (!fiche.nom.isEmpty() && fiche.nom == QLatin1String(etoile.nom))
+                navigation_[i] = &etoile;
+        }
     }
 }
 
@@ -143,13 +154,9 @@ std::optional<int> CatalogueEtoiles::indexDuNom(const QString& nom) const
 
 const EtoileNavigation* CatalogueEtoiles::etoileNavigation(int index) const
 {
-    if (index < 1 || index > NombreEtoiles || fiches_[index].nom.isEmpty())
+    if (index < 1 || index > NombreEtoiles)
         return nullptr;
-    for (const EtoileNavigation& etoile : EtoilesNavigation) {
-        if (fiches_[index].nom == QLatin1String(etoile.nom))
-            return &etoile;
-    }
-    return nullptr;
+    return navigation_[index];
 }
 
 std::optional<PositionEquatoriale> CatalogueEtoiles::CoordEtoile(int index, bool precession,

@@ -13,10 +13,10 @@
 // Right ascension forms: hh:mm,m (a tenth of a minute), hh:mm:ss,s,
 // hh:mm:ss and hh:mm:ss.s. Declination forms: +dd:mm, +dd,mm, +dd:mm:ss and
 // +dd:mm:s, with "+" or "-" ("-00:18" is -0.3 deg).
-// Source of the places: the Yale Bright Star Catalogue, 5th revised ed.
-// (Hoffleit & Warren 1991), J2000.0, rounded as written; proper motions of
-// the navigation stars from the same catalogue (seconds of time and seconds
-// of arc per year).
+// The places agree with the Yale Bright Star Catalogue, 5th revised ed.
+// (Hoffleit & Warren 1991), J2000.0, to the rounding of each record (a
+// test checks every record); the proper motions of the navigation stars are
+// in seconds of time and seconds of arc per year.
 #include <QString>
 #include <QStringList>
 
@@ -65,6 +65,11 @@ struct DateVisee {
     double annee = 0.0;
 };
 
+// The sight date from the date fields' texts (day, month, year), each read
+// with the plain reading ("." as the only decimal point, stopping at the
+// first other character; an empty field reads 0).
+DateVisee LitDateVisee(const QString& jour, const QString& mois, const QString& annee);
+
 // Right ascension text, any of the four forms, in degrees: "02:58,2" is
 // 2 h 58.2 min (a tenth of a minute is six seconds), "01:37:42,6" and
 // "09:08:22.3" carry tenths of a second. Empty when the text is none of them.
@@ -97,7 +102,8 @@ public:
     // name, else none. Returns the navigation record, or nullptr.
     const EtoileNavigation* etoileNavigation(int index) const;
 
-    // CoordEtoile: position of entry `index` (1 to 246), degrees.
+    // CoordEtoile: position of entry `index` (1 to 246), degrees. The star
+    // chosen in the star list is entry (list position + 1).
     // Without precession: the catalogued J2000.0 place.
     // With precession: carried from J2000.0 to 0 h UT of `date` by the
     // navigation star's proper motion (none for other stars) and the annual
@@ -116,6 +122,7 @@ public:
 private:
     std::vector<FicheEtoile> fiches_;   // entry 0 unused, 1 to 246
     std::vector<PositionEquatoriale> positions_; // parsed once, same indexing
+    std::vector<const EtoileNavigation*> navigation_; // same indexing, nullptr when none
     QStringList noms_;
 };
 

@@ -10,8 +10,8 @@
 // Y + M/100 + D/10000 > 1582.10145 with the shifted Y and M (1582 October 15
 // and after). Dates up to 1582 October 14 are Julian-calendar dates.
 // Day 0 and month 0 are accepted: month 0 is December of the year before and
-// day 0 the day before the first. Valid for years after -4712 (truncation
-// toward zero differs from floor before year 0).
+// day 0 the day before the first. Valid from March of year 0 on: for the
+// shifted years below 0, truncation toward zero is not Meeus's INT.
 
 namespace pelmora {
 

@@ -5,12 +5,13 @@
 // Moon limb suggestion use it.
 //
 // Theory: mean anomaly, longitude with the equation of centre and a single
-// aberration-nutation constant (-0.00569 deg), obliquity 23.452294 -
-// 0.01301 T (Newcomb's elements as printed in the almanac-style low-precision
-// methods, cf. Meeus, Astronomical Formulae for Calculators, 1979, ch. 18).
+// constant for aberration (-0.00569 deg, no nutation), obliquity 23.452294 -
+// 0.01301 T: Newcomb's elements referred to 1900, as in the low-precision
+// solar coordinates of Meeus, Astronomical Formulae for Calculators (1979).
 // Sidereal time: 6.6460656 + 2400.051262 T + 1.0027389 UT hours.
-// Accuracy: about 0.01 deg in right ascension and declination over
-// 1950-2050 (checked against the 2024 equinoxes and solstices).
+// Accuracy: about 0.01 deg in right ascension and declination near the
+// present (checked against Meeus, Astronomical Algorithms, ex. 25.a for 1992
+// and the 2024 equinoxes and solstices: within 0.008 deg).
 //
 // Every sine, cosine and tangent takes degrees times kDegEnRad = 0.017453292,
 // and arctangents come back to degrees by dividing by it. The values held in

@@ -14,9 +14,9 @@
 //          planetary and precession terms; mean arguments and the sums
 //          follow J. Meeus, Astronomical Algorithms, 2nd ed. (1998), ch. 47;
 //          nutation IAU 1980 (63 terms), mean obliquity IAU 1980 (ch. 22).
-// Accuracy: about 10" in longitude, 4" in latitude and 10 km in distance
-//          against the full theory over 1900-2100 (Meeus ex. 47.a agrees
-//          within 1" and 5 km).
+// Accuracy: main-problem terms kept down to 0.001" (longitude), 0.01"
+//          (latitude) and 0.1 km (distance). Meeus ex. 47.a (1992-04-12)
+//          agrees within 2" in longitude, 0.1" in latitude and 5 km.
 // Calendar: Gregorian from 15 October 1582, Julian before; the day, hour and
 //          minute are not limited (hour 24 is the next midnight).
 #include <cstdint>

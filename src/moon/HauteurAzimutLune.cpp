@@ -33,6 +33,10 @@ HauteurAzimutLuneResultat HauteurAzimutLune(const PositionLune& lune, float lati
     // Local sidereal time (Meeus eq. 12.4 plus the East longitude), [0, 360].
     double theta = 280.46061837 + 360.98564736629 * (lune.jjTu - 2451545) + 0.000387933 * lune.t2Siecles
                    - lune.t3Siecles / 38710000 + longitudeEstDeg;
+    // Whole turns first (exact, as repeated subtraction would be), so that a
+    // far date takes no long loop.
+    if (std::fabs(theta) > 720)
+        theta = std::fmod(theta, 360.0);
     while (theta < 0 || theta > 360)
         theta += theta < 0 ? 360 : -360;
     r.tempsSideralLocalDeg = theta;

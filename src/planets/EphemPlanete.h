@@ -28,12 +28,9 @@ namespace pelmora {
 class Horloge;
 struct Visee;
 
-enum class Planete { Venus, Mars, Jupiter, Saturne };
-
-// The planet named, or none for any other name.
-std::optional<Planete> PlaneteDepuisNom(const QString& nom);
-// Key of the series ("VENUS", "MARS", "JUPITER", "SATURNE").
-QString CleSeries(Planete planete);
+// The planet's key ("VENUS", "MARS", "JUPITER", "SATURNE") from its name,
+// blanks trimmed and upper-cased; empty for any other name.
+QString ClePlanete(const QString& nom);
 
 // A calendar date and UT time of day.
 struct DateHeureTu {
@@ -42,7 +39,7 @@ struct DateHeureTu {
     int jour = 1;
     int heure = 0;
     int minute = 0;
-    double seconde = 0.0;   // whole seconds are used
+    int seconde = 0;
 };
 
 // Julian day: Julian calendar up to 4 October 1582, Gregorian after.
@@ -50,19 +47,20 @@ double JourJulien(const DateHeureTu& instant);
 
 // The clock read once: date and time of day of the same reading.
 DateHeureTu DateHeureMaintenant(const Horloge& horloge);
-// The sight's date and UT fields, each read as its leading number.
-DateHeureTu DateHeureVisee(const Visee& visee);
+// The sight's date and UT fields, each read as its leading number (whole
+// seconds); no value when they form no calendar date and time of day.
+std::optional<DateHeureTu> DateHeureVisee(const Visee& visee);
 
-// Heliocentric ecliptic place of date of one body.
-struct PositionHelio {
+// Heliocentric ecliptic place of date of one body, as the series give it.
+struct LBRHelio {
     double longitudeDeg = 0.0;   // [0, 360]
     double latitudeDeg = 0.0;
     double rayonUA = 0.0;
 };
 // A source of heliocentric places: the body key ("EARTH", "VENUS", "MARS",
 // "JUPITER", "SATURNE") and a Julian day; no value for an unknown body.
-using SourceHelio = std::function<std::optional<PositionHelio>(const QString& cle, double jj)>;
-// The program's VSOP87D series.
+using SourceHelio = std::function<std::optional<LBRHelio>(const QString& cle, double jj)>;
+// The program's VSOP87D series (planets/HelioLBR.h).
 SourceHelio SourceHelioSeries();
 
 struct PlacePlanete {
@@ -80,13 +78,17 @@ struct PlacePlanete {
     double obliquiteVraieDeg = 0.0;
 };
 
-std::optional<PlacePlanete> CoordPlanete(Planete planete, double jj,
+// No value when the name is none of the four planets or a body's series
+// give nothing.
+std::optional<PlacePlanete> CoordPlanete(const QString& planete, double jj,
                                          const SourceHelio& source = SourceHelioSeries());
 
 // Place at the current instant (utiliserMaintenant true, the clock read
-// once) or at the sight's instant.
-std::optional<PlacePlanete> EphemPlanete(const QString& nomPlanete, bool utiliserMaintenant,
-                                         const Horloge& horloge, const Visee& visee);
+// once) or at the sight's instant; no value for an unknown planet or sight
+// fields that form no date.
+std::optional<PlacePlanete> EphemPlanete(const QString& planete, bool utiliserMaintenant,
+                                         const Horloge& horloge, const Visee& visee,
+                                         const SourceHelio& source = SourceHelioSeries());
 
 // The five-field place text: right ascension " |" declination " | "
 // distance in km " | " diameter (minutes and seconds of arc) " | " magnitude.

@@ -5,8 +5,15 @@
 
 #include <QLocale>
 #include <cmath>
+#include <ostream>
 #include <gtest/gtest.h>
 #include <vector>
+
+// Failure messages show texts as texts.
+inline void PrintTo(const QString& texte, std::ostream* flux)
+{
+    *flux << '"' << texte.toStdString() << '"';
+}
 
 namespace pelmora::test {
 

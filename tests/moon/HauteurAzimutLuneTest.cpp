@@ -5,6 +5,8 @@
 #include "moon/HauteurAzimutLune.h"
 #include "moon/TextesLune.h"
 
+#include "planets/LocaleFixe.h"
+
 #include <QLocale>
 #include <gtest/gtest.h>
 
@@ -188,15 +190,6 @@ TEST(AnglesLune, ModuloArcTan2ArcCosArcSin)
     EXPECT_NEAR(ArcSin(0.5), 3.14159265358979 / 6, 1e-14);
 }
 
-class LocaleFixe {
-public:
-    explicit LocaleFixe(const QLocale& l) : avant_(QLocale()) { QLocale::setDefault(l); }
-    ~LocaleFixe() { QLocale::setDefault(avant_); }
-
-private:
-    QLocale avant_;
-};
-
 TEST(TextesLune, DeclinaisonEtAscensionDroite)
 {
     struct Cas {
@@ -215,9 +208,8 @@ TEST(TextesLune, DeclinaisonEtAscensionDroite)
         // Seconds that round to 60.00 show as 60 without a carry.
         {10 + 59.0 / 60 + 59.999 / 3600, true, "D = +10° 59' 60''"},
     };
-    for (const QLocale& l : {QLocale(QLocale::English, QLocale::UnitedKingdom),
-                             QLocale(QLocale::French, QLocale::France)}) {
-        LocaleFixe locale(l);
+    for (const QLocale& l : {test::localeAnglaise(), test::localeFrancaise()}) {
+        test::LocaleFixe locale(l);
         for (const Cas& c : cas) {
             QString attendu = QString::fromUtf8(c.anglais);
             if (l.language() == QLocale::French)

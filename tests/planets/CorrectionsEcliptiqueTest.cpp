@@ -24,6 +24,9 @@ struct CasNutation {
 const CasNutation casNutation[] = {
     {"Meeus ex. 22.a, 1987-04-10 0h", 2446895.5, -3.788, 9.443,
      23.0 + 26.0 / 60.0 + 36.850 / 3600.0, 0.001},
+    // The design's worked values at J2000.0 and at JD 2455000.5.
+    {"J2000.0", 2451545.0, -13.923, -5.774, 23.4376872, 0.001},
+    {"JD 2455000.5", 2455000.5, 13.973, 4.435, 23.4392929, 0.001},
 };
 
 TEST(Nutation, ExemplesPublies)
@@ -32,8 +35,7 @@ TEST(Nutation, ExemplesPublies)
         SCOPED_TRACE(c.source);
         EXPECT_NEAR(NutationLong(c.jj) * SecParDeg, c.dPsiSecArc, c.tolSecArc);
         EXPECT_NEAR(NutationObliquite(c.jj) * SecParDeg, c.dEpsilonSecArc, c.tolSecArc);
-        if (!std::isnan(c.epsilonDeg))
-            EXPECT_NEAR(ObliquiteVraie(c.jj) * SecParDeg, c.epsilonDeg * SecParDeg, c.tolSecArc);
+        EXPECT_NEAR(ObliquiteVraie(c.jj) * SecParDeg, c.epsilonDeg * SecParDeg, c.tolSecArc);
     }
 }
 

@@ -1,25 +1,14 @@
 // Angle texts and small routines, in a point and a comma locale.
 #include "planets/TextesAngle.h"
 
+#include "planets/LocaleFixe.h"
+
 #include <QLocale>
 #include <cmath>
 #include <gtest/gtest.h>
 
 namespace pelmora {
 namespace {
-
-class LocaleFixe {
-public:
-    explicit LocaleFixe(QLocale::Language langue) : avant_(QLocale())
-    {
-        QLocale::setDefault(QLocale(langue, langue == QLocale::French ? QLocale::France
-                                                                      : QLocale::UnitedKingdom));
-    }
-    ~LocaleFixe() { QLocale::setDefault(avant_); }
-
-private:
-    QLocale avant_;
-};
 
 struct CasFormat {
     double valeurDeg;
@@ -54,8 +43,9 @@ const CasFormat casFormat[] = {
 
 TEST(FormatAngle, AnglaisEtFrancais)
 {
-    for (QLocale::Language langue : {QLocale::English, QLocale::French}) {
-        LocaleFixe locale(langue);
+    for (const QLocale& l : {test::localeAnglaise(), test::localeFrancaise()}) {
+        test::LocaleFixe locale(l);
+        const QLocale::Language langue = l.language();
         for (const CasFormat& c : casFormat) {
             QString attendu = QString::fromUtf8(c.anglais);
             if (langue == QLocale::French)

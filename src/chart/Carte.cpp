@@ -1,0 +1,104 @@
+// Carte: the chart handlers of the main window.
+#include "chart/Carte.h"
+
+#include "chart/TraceDroites.h"
+
+namespace pelmora {
+
+QString texteZoom(int zoomMilles)
+{
+    return QStringLiteral("Zoom : ") + QString::number(zoomMilles);
+}
+
+int defilementApresTouche(int valeurDefilement, int sens)
+{
+    const int nouvelle = valeurDefilement + sens * DefilementZoomTouche;
+    if (nouvelle < DefilementZoomMin || nouvelle > DefilementZoomMax)
+        return valeurDefilement;
+    return nouvelle;
+}
+
+Carte::Carte(Surface& surface) : surface_(surface)
+{
+}
+
+void Carte::initialise()
+{
+    etat_.cadre.centreSurImage(surface_.largeurTwips(), surface_.hauteurTwips());
+    etat_.cadre.metSansCarte();
+    etat_.couleurGrille = CouleurGrilleDepart;
+}
+
+QString Carte::HScroll1_Change(int valeurDefilement)
+{
+    etat_.cadre.zoomMilles = zoomDepuisDefilement(valeurDefilement);
+    return texteZoom(etat_.cadre.zoomMilles);
+}
+
+bool Carte::dessine(const QString& cle, std::function<void()> dessin)
+{
+    return garde_.execute(cle, [this, dessin = std::move(dessin)] {
+        dessin();
+        dessine();
+    });
+}
+
+void Carte::dessine()
+{
+    if (surDessin)
+        surDessin();
+}
+
+void Carte::TraceDroites(const DroiteCarte& droite)
+{
+    dessine(QString(), [this, droite] {
+        const auto captions = pelmora::TraceDroites(etat_, surface_, droite);
+        if (captions && surCaptions)
+            surCaptions(*captions);
+    });
+}
+
+void Carte::AjouDroites(const DroiteCarte& droite)
+{
+    dessine(QString(), [this, droite] { pelmora::AjouDroites(etat_, surface_, droite); });
+}
+
+void Carte::efface()
+{
+    dessine(QString(), [this] {
+        surface_.efface();
+        etat_.cadre.metSansCarte();
+    });
+}
+
+bool Carte::PU_Centre_Click()
+{
+    if (!etat_.cadre.echellesPosees())
+        return false;
+    dessine(QString(), [this] {
+        if (recentreCadre(etat_.cadre, outils_.XClic, outils_.YClic))
+            surface_.efface();
+    });
+    return true;
+}
+
+ActionSouris Carte::Image1_MouseDown(int bouton, double xTwips, double yTwips)
+{
+    const ActionSouris action = outils_.Image1_MouseDown(bouton, xTwips, yTwips, etat_.cadre, surface_);
+    dessine();
+    return action;
+}
+
+ActionSouris Carte::Image1_MouseMove(int boutons, double xTwips, double yTwips, double largeurLabCTwips)
+{
+    return outils_.Image1_MouseMove(boutons, xTwips, yTwips, etat_.cadre, surface_.largeurTwips(),
+                                    largeurLabCTwips);
+}
+
+void Carte::Image1_MouseUp(int bouton, double xTwips, double yTwips)
+{
+    outils_.Image1_MouseUp(bouton, xTwips, yTwips, surface_);
+    dessine();
+}
+
+} // namespace pelmora

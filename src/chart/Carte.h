@@ -1,0 +1,84 @@
+#pragma once
+// Carte: the chart as the main window drives it, without any widget.
+//
+// It ties the chart state (frame and sheet values), the drawing surface, the
+// mouse tools and the drawing guard together and offers the window's chart
+// handlers: the zoom scroll bar, a new sheet, an added line, the screen
+// clear, re-centring and the mouse events.  Every drawing goes through the
+// guard, so a drawing asked for while another runs (the map layers let the
+// event loop turn) waits for it.
+//
+// The window copies the results into its controls: the zoom caption into
+// Label32, the axis captions into LabLon and LabLat (through surCaptions, as
+// a waiting sheet may be drawn later), the tool's texts into LabC, Label56,
+// Label15, Label17 and List1, and repaints the chart picture (surDessin).
+#include "chart/EtatCarte.h"
+#include "chart/GardeDessin.h"
+#include "chart/GrilleCarte.h"
+#include "chart/OutilsCarte.h"
+#include "chart/Surface.h"
+
+#include <functional>
+
+namespace pelmora {
+
+// Caption of Label32 for a zoom: "Zoom : 200".
+QString texteZoom(int zoomMilles);
+
+// The scroll bar's value after F9 (sens +1) or F10 (sens -1): 2000 more or
+// less; a value that would leave the bar's range is refused (the value stays).
+int defilementApresTouche(int valeurDefilement, int sens);
+
+class Carte {
+public:
+    explicit Carte(Surface& surface);
+
+    EtatCarte& etat() { return etat_; }
+    const EtatCarte& etat() const { return etat_; }
+    CadreCarte& cadre() { return etat_.cadre; }
+    OutilsCarte& outils() { return outils_; }
+    GardeDessin& garde() { return garde_; }
+    Surface& surface() { return surface_; }
+
+    // Start-up: the centre on the picture, the no-chart marker, the grid colour.
+    void initialise();
+
+    // HScroll1_Change: Zoom from the scroll bar's value; returns the caption
+    // of Label32. The caller then redraws what is shown (stored lines or the
+    // current sight, then the map layers when they are always shown), each
+    // through dessine().
+    QString HScroll1_Change(int valeurDefilement);
+
+    // Runs a drawing on the chart through the guard (see GardeDessin).
+    bool dessine(const QString& cle, std::function<void()> dessin);
+
+    // A new sheet for the line (a sight without a line leaves all as it is).
+    void TraceDroites(const DroiteCarte& droite);
+    // The line added to the sheet on the chart.
+    void AjouDroites(const DroiteCarte& droite);
+    // The screen clear: the picture emptied, no sheet any more.
+    void efface();
+    // The popup's "centre here": the frame moves to the last clicked point and
+    // the picture is cleared; false when there are no scales yet. The caller
+    // then draws the map layers.
+    bool PU_Centre_Click();
+
+    ActionSouris Image1_MouseDown(int bouton, double xTwips, double yTwips);
+    ActionSouris Image1_MouseMove(int boutons, double xTwips, double yTwips, double largeurLabCTwips);
+    void Image1_MouseUp(int bouton, double xTwips, double yTwips);
+
+    // Called with the axis captions each time a sheet is drawn.
+    std::function<void(const CaptionsAxes&)> surCaptions;
+    // Called after anything was drawn on the surface.
+    std::function<void()> surDessin;
+
+private:
+    void dessine();
+
+    Surface& surface_;
+    EtatCarte etat_;
+    OutilsCarte outils_;
+    GardeDessin garde_;
+};
+
+} // namespace pelmora

@@ -1,0 +1,31 @@
+#include "core/EtoilesVisibles.h"
+
+#include "core/ReductionEquatoriale.h"
+#include "core/TempsSideral.h"
+
+namespace pelmora {
+
+ListeVisible ListeEtoilesVisibles(const Visee& visee, const CatalogueEtoiles& catalogue, const TableMessages& msg)
+{
+    ListeVisible liste;
+    const std::optional<DateHeure> instant = instantVisee(visee);
+    if (!instant) {
+        liste.message = messageDateImpossible(msg);
+        return liste;
+    }
+    liste.calculee = true;
+    for (int i = 1; i <= NombreEtoiles; ++i) {
+        if (!catalogue.etoileNavigation(i))
+            continue;
+        const std::optional<PositionEquatoriale> place = catalogue.CoordEtoile(i, false);
+        if (!place)
+            continue;
+        const PositionHorizontale h = HauteurAzimut(*instant, place->ascensionDroiteDeg, place->declinaisonDeg,
+                                                    visee.latEstimeeDeg, -double(visee.lonEstimeeDeg));
+        if (static_cast<float>(h.hauteurDeg) > 0)
+            liste.noms.append(catalogue.fiche(i).nom);
+    }
+    return liste;
+}
+
+} // namespace pelmora

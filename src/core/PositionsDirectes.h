@@ -1,0 +1,92 @@
+#pragma once
+// The live position of the chosen body: where the Sun, the Moon, a star or
+// a planet stands now, seen from the estimated position of the sight
+// fields, for the position panel's dials and caption, the Sun's ground point
+// on the chart, the sky view, and the main window's title.
+//
+// Every routine reads the UTC clock once through the Horloge it is given
+// (GetSystemTime is the only source of UTC) and computes for that instant
+// to the whole second. Positions are UT throughout (no ΔT). The place is
+// the estimated position as the fields read with the plain reading:
+// degrees, North and West positive.
+//
+// What the window does with a result: with the panel shown it draws the
+// dials (TraceCadrans(ZnDeg, HcDeg)) and shows Label64; for the Sun it keeps
+// LatSoleil/LonSoleil and places the Sun's image (PlaceSoleil); for the
+// other bodies it moves the Sun's image off the chart. The sky view reads
+// the same results (azimuth, altitude, declination, right ascension).
+#include "chart/CadreCarte.h"
+#include "core/Etoiles.h"
+#include "core/TempsSideral.h"
+#include "lang/TableMessages.h"
+#include "platform/Horloge.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace pelmora {
+
+struct PositionDirecte {
+    double ZnDeg = 0.0;               // true azimuth, degrees, clockwise from North
+    double HcDeg = 0.0;               // altitude, degrees (negative below the horizon)
+    double declinaisonDeg = 0.0;
+    double ascensionDroiteDeg = 0.0;  // Sun: as computed, in (−90, 270); others [0, 360)
+    QString Label64;                  // caption of the position panel
+    // The Sun's image leaves the chart (Moon, star, planet).
+    bool soleilHorsCarte = false;
+    // Sun only: the ground point, degrees: LatSoleil = declination,
+    // LonSoleil = GHA, or GHA − 360 above 180 (West positive, (−180, 180]).
+    float LatSoleil = 0.0f;
+    float LonSoleil = 0.0f;
+};
+
+// The instant of the clock as a calendar date and time (UT, whole second).
+DateHeure instantHorloge(const Horloge& horloge);
+
+// PosSoleil: the Sun by the low-precision theory (core/Soleil.h). Label64:
+// MSG(20), "N " or "S ", the degrees and minutes of LatSoleil, three
+// blanks, " W " or " E ", those of LonSoleil ("00" pictures joined by ".",
+// no carry: 59.5 minutes show as 60).
+PositionDirecte PosSoleil(const Horloge& horloge, float latitudeDeg, float longitudeOuestDeg,
+                          const TableMessages& msg);
+
+// PosLune: the Moon seen from the place (topocentric). Label64: MSG(30).
+PositionDirecte PosLune(const Horloge& horloge, float latitudeDeg, float longitudeOuestDeg,
+                        const TableMessages& msg);
+
+// PosEtoile: the catalogued (J2000.0) place of the named star. Nothing when
+// no star is chosen (empty or unknown name). Label64: the star's name.
+std::optional<PositionDirecte> PosEtoile(const Horloge& horloge, float latitudeDeg, float longitudeOuestDeg,
+                                         const CatalogueEtoiles& catalogue, const QString& nomEtoile);
+
+// Where the Sun's image goes (480 × 480 twips, centred on the ground point).
+struct PlacementSoleil {
+    enum class Etat {
+        Inchange,   // no plotting sheet drawn yet (a scale is 0): the image stays
+        HorsCarte,  // the ground point lies off the sheet: image left at −2000
+        SurCarte,   // image centred on the point
+    };
+    Etat etat = Etat::Inchange;
+    PointTwips point;                 // XPoint, YPoint when on the sheet
+    double gaucheTwips = 0.0;         // image left and top when on the sheet
+    double hautTwips = 0.0;
+};
+inline constexpr double GaucheSoleilHorsCarteTwips = -2000;
+
+// PlaceSoleil: the ground point on the chart of size largeur × hauteur
+// twips, through the chart frame's projection (around (0, 0) without a
+// sheet). Off the sheet when the latitude lies more than half the sheet's
+// height from the centre, or the longitude (the short way round) more than
+// half its width.
+PlacementSoleil PlaceSoleil(float LatSoleil, float LonSoleil, const CadreCarte& cadre, double largeurTwips,
+                            double hauteurTwips);
+
+// The main window's title: the local date with the picture
+// "  dddd   d   mmmm   yyyy  " in the locale's language, MSG(7), the local
+// time " hh:mm:ss ", "   ~~~   ", the UTC time, "   GMT ", "   ~~~   ",
+// MSG(8) and the name of the current sight.
+QString TitreFenetre(const QDateTime& heureLocale, const QString& HeureGMT, const TableMessages& msg,
+                     const QString& NomCourant);
+
+} // namespace pelmora

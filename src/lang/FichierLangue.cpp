@@ -1,0 +1,126 @@
+#include "lang/FichierLangue.h"
+
+#include <QStringList>
+#include <array>
+#include <cmath>
+
+#include "core/Nombres.h"
+
+namespace pelmora {
+
+namespace {
+
+// Bytes 0x80 to 0x9F of Windows-1252 (the rest of the page is Latin-1).
+// Source: the code page's table published by its maker ("cp1252 to Unicode",
+// bestfit1252.txt) and the WHATWG Encoding Standard index-windows-1252.
+constexpr std::array<char16_t, 32> Page1252_80_9F = {
+    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
+    0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178,
+};
+
+// The whole number closest to the plain reading of Texte, halves to the even
+// neighbour; empty when it is too large to be an index at all.
+std::optional<long> EntierArrondiPair(const QString& texte)
+{
+    const double v = std::nearbyint(LitNombreSimple(texte));   // default mode: to nearest, ties to even
+    if (!std::isfinite(v) || std::fabs(v) > 1e9)
+        return std::nullopt;
+    return static_cast<long>(v);
+}
+
+QStringList DecoupeLignes(const QString& texte)
+{
+    QString t = texte;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lignes = t.split(QLatin1Char('\n'));
+    if (!lignes.isEmpty() && lignes.last().isEmpty())
+        lignes.removeLast();   // the CR LF that ends the last line
+    return lignes;
+}
+
+std::optional<QString> Champ(const QStringList& champs, int n)
+{
+    return n < champs.size() ? std::optional<QString>(champs.at(n)) : std::nullopt;
+}
+
+} // namespace
+
+QString DecodeWindows1252(const QByteArray& octets)
+{
+    QString texte;
+    texte.reserve(octets.size());
+    for (const char c : octets) {
+        const auto o = static_cast<unsigned char>(c);
+        texte.append(o >= 0x80 && o <= 0x9F ? QChar(Page1252_80_9F[o - 0x80]) : QChar(o));
+    }
+    return texte;
+}
+
+QByteArray EncodeWindows1252(const QString& texte)
+{
+    QByteArray octets;
+    octets.reserve(texte.size());
+    for (const QChar c : texte) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            octets.append(static_cast<char>(u));
+            continue;
+        }
+        char octet = '?';
+        for (int i = 0; i < 32; ++i)
+            if (Page1252_80_9F[i] == u && u != 0xFFFD)
+                octet = static_cast<char>(0x80 + i);
+        octets.append(octet);
+    }
+    return octets;
+}
+
+bool LigneAtteint(const LigneControle& ligne, const QString& nom, std::optional<int> indexTableau)
+{
+    if (ligne.nom != nom)
+        return false;
+    if (ligne.indexRetenu.isEmpty())
+        return true;
+    return indexTableau.has_value() && LitNombreSimple(ligne.indexRetenu) == *indexTableau;
+}
+
+void LitSectionsLangue(const QByteArray& contenu, const QString& fenetre, TableMessages& messages,
+                       const std::function<void(const LigneControle&)>& applique)
+{
+    static const QString Section = QStringLiteral("Form=");
+    static const QString Message = QStringLiteral("MSG");
+    const QChar separateur = QLatin1Char('\\');
+
+    std::optional<QString> sectionCourante;   // no section before the first "Form=" line
+    QString indexRetenu;
+    long indexMessage = 0;
+
+    for (const QString& ligne : DecoupeLignes(DecodeWindows1252(contenu))) {
+        if (ligne.startsWith(Section))
+            sectionCourante = ligne.mid(Section.size());
+        if (sectionCourante != fenetre)
+            continue;
+        const QStringList champs = ligne.split(separateur);
+        if (ligne.startsWith(Message)) {
+            if (const auto champIndex = Champ(champs, 2)) {
+                const auto index = EntierArrondiPair(*champIndex);
+                if (!index || *index < 0 || *index >= TableMessages::Taille) {
+                    indexMessage = -1;   // outside the table: this line and those that follow it without an index are dropped
+                    continue;
+                }
+                indexMessage = *index;
+            }
+            if (const auto texte = Champ(champs, 1); texte && indexMessage >= 0)
+                messages.fixe(static_cast<int>(indexMessage), *texte);
+            continue;
+        }
+        if (const auto index = Champ(champs, 4))
+            indexRetenu = *index;
+        applique(LigneControle{champs.at(0), Champ(champs, 1), Champ(champs, 2), Champ(champs, 3), indexRetenu});
+    }
+}
+
+} // namespace pelmora

@@ -1,0 +1,57 @@
+#pragma once
+// Language files: the texts of the windows and the message table MSG.
+//
+// A language file is single-byte Windows-1252 text with CR LF line ends.
+// Three kinds of line:
+//   "Form=" + window name        opens the section of that window (exact case,
+//                                nothing trimmed);
+//   "MSG\text\index"             message index 0 to 100 of the table MSG;
+//   "name\caption\text\tooltip\index"
+//                                a control of the window; an index field
+//                                that is not empty restricts the line to the
+//                                element of a control array with that index.
+// Fields are split at every "\"; there is no escape. Lines before the first
+// section line belong to no window.
+//
+// This file only reads: it hands each control line of the window's sections
+// to the caller, who applies it to the window's controls, and fills the
+// message table itself.
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "lang/TableMessages.h"
+
+namespace pelmora {
+
+// Windows-1252 bytes to text (the five unassigned bytes map to U+FFFD).
+QString DecodeWindows1252(const QByteArray& octets);
+// Text to Windows-1252 bytes; a character the code page lacks becomes "?".
+QByteArray EncodeWindows1252(const QString& texte);
+
+// One control line of a window's section. A field the line does not hold is
+// empty (std::nullopt); an empty field is an empty text.
+struct LigneControle {
+    QString nom;                          // field 1: the control's objectName
+    std::optional<QString> legende;       // field 2: caption
+    std::optional<QString> texte;         // field 3: text
+    std::optional<QString> infoBulle;     // field 4: tooltip
+    // The index field in force: field 5 of this line, or, when the line has
+    // no fifth field, the one last remembered in this call (empty at first).
+    QString indexRetenu;
+};
+
+// True when a control named Nom with array index IndexTableau (nullopt for a
+// control that is not in an array) is reached by Ligne: an empty remembered
+// index reaches every control of that name; a number reaches only the
+// element of that index.
+bool LigneAtteint(const LigneControle& ligne, const QString& nom, std::optional<int> indexTableau);
+
+// Reads the lines of Contenu (the whole file) for the window named Fenetre:
+// fills Messages from its "MSG" lines and hands each of its control lines to
+// Applique, in file order.
+void LitSectionsLangue(const QByteArray& contenu, const QString& fenetre, TableMessages& messages,
+                       const std::function<void(const LigneControle&)>& applique);
+
+} // namespace pelmora

@@ -1,0 +1,116 @@
+#include "mainwin/ChargeLangue.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
+#include "lang/FichierLangue.h"
+#include "platform/Messages.h"
+
+namespace pelmora {
+
+namespace {
+
+const char* const NomDonnees = "Données";
+
+std::optional<int> IndexTableau(const QObject* controle)
+{
+    const QVariant index = controle->property("Index");
+    return index.isValid() ? std::optional<int>(index.toInt()) : std::nullopt;
+}
+
+void FixeLegende(QObject* controle, const QString& legende)
+{
+    if (auto* etiquette = qobject_cast<QLabel*>(controle))
+        etiquette->setText(legende);
+    else if (auto* bouton = qobject_cast<QAbstractButton*>(controle))
+        bouton->setText(legende);
+    else if (auto* cadre = qobject_cast<QGroupBox*>(controle))
+        cadre->setTitle(legende);
+    else if (auto* action = qobject_cast<QAction*>(controle))
+        action->setText(legende);
+    else if (auto* menu = qobject_cast<QMenu*>(controle))
+        menu->setTitle(legende);
+}
+
+void FixeTexte(QObject* controle, const QString& texte)
+{
+    if (auto* champ = qobject_cast<QLineEdit*>(controle)) {
+        champ->setText(texte);
+    } else if (auto* liste = qobject_cast<QComboBox*>(controle)) {
+        if (liste->isEditable())
+            liste->setEditText(texte);
+        else if (const int i = liste->findText(texte); i >= 0)
+            liste->setCurrentIndex(i);
+    }
+}
+
+void FixeInfoBulle(QObject* controle, const QString& infoBulle)
+{
+    if (auto* widget = qobject_cast<QWidget*>(controle))
+        widget->setToolTip(infoBulle);
+    else if (auto* action = qobject_cast<QAction*>(controle))
+        action->setToolTip(infoBulle);
+}
+
+// The day label of the main window: the window being localised when it is
+// the main window, else the program's main window.
+QLabel* EtiquetteJourDonnees(QWidget* fenetre)
+{
+    if (fenetre->objectName() == QString::fromUtf8(NomDonnees))
+        return fenetre->findChild<QLabel*>(QStringLiteral("Label1"));
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        if (fenetre->objectName() == QString::fromUtf8(NomDonnees))
+            if (auto* label1 = fenetre->findChild<QLabel*>(QStringLiteral("Label1")))
+                return label1;
+    return nullptr;
+}
+
+} // namespace
+
+QString DossierProgramme()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+bool ChargeLangue(const QString& fichierLangue, QWidget* fenetre, TableMessages& table, Messages& boites,
+                  const QString& dossier)
+{
+    QString nom = fichierLangue;
+    nom.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QFile fichier(dossier + nom);
+    if (!fichier.open(QIODevice::ReadOnly)) {
+        if (fenetre->objectName() == QString::fromUtf8(NomDonnees))
+            boites.MsgBox(QStringLiteral("Fichier absent."));
+        return false;
+    }
+    const QByteArray contenu = fichier.readAll();
+    fichier.close();
+
+    const QList<QObject*> controles = fenetre->findChildren<QObject*>();
+    LitSectionsLangue(contenu, fenetre->objectName(), table, [&](const LigneControle& ligne) {
+        for (QObject* controle : controles) {
+            if (!LigneAtteint(ligne, controle->objectName(), IndexTableau(controle)))
+                continue;
+            if (ligne.legende)
+                FixeLegende(controle, *ligne.legende);
+            if (ligne.texte)
+                FixeTexte(controle, *ligne.texte);
+            if (ligne.infoBulle)
+                FixeInfoBulle(controle, *ligne.infoBulle);
+        }
+    });
+
+    if (QLabel* label1 = EtiquetteJourDonnees(fenetre))
+        label1->setProperty("Tag", label1->text());
+    return true;
+}
+
+} // namespace pelmora

@@ -1,0 +1,31 @@
+#pragma once
+// Applies the language file to a window: captions, texts and tooltips of the
+// controls its section names, and the message table MSG.
+#include <QString>
+
+class QWidget;
+
+namespace pelmora {
+
+class Messages;
+class TableMessages;
+
+// The program folder: the folder of the executable, where data/ is copied.
+QString DossierProgramme();
+
+// Reads Dossier + FichierLangue ("/FR.txt" or "/EN.txt"; a leading "\" is
+// taken as the folder separator) and applies the sections of the window
+// named Fenetre->objectName() to its controls and to Table. A control is
+// found by its objectName; an element of a control array carries its index
+// in the property "Index". Labels, buttons, group boxes and menu items take
+// the caption, line edits and lists the text, every widget and action the
+// tooltip.
+// When the file cannot be read, nothing changes; for the main window
+// ("Données") the box "Fichier absent." is shown through Boites.
+// After a file was read, the main window's day label Label1 keeps its current
+// caption in its property "Tag".
+// Returns true when the file was read.
+bool ChargeLangue(const QString& fichierLangue, QWidget* fenetre, TableMessages& table, Messages& boites,
+                  const QString& dossier = DossierProgramme());
+
+} // namespace pelmora

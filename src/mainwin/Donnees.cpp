@@ -1,0 +1,502 @@
+#include "mainwin/Donnees.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include "core/Nombres.h"
+#include "mainwin/ControleChamps.h"
+#include "mainwin/LettreGrecque.h"
+#include "mainwin/ReglagesDonnees.h"
+#include "mainwin/ReglesEvenements.h"
+#include "platform/Horloge.h"
+#include "platform/Messages.h"
+#include "platform/NomApplication.h"
+#include "platform/Reglages.h"
+
+namespace pelmora {
+
+QWidget* CarteDonnees::creeImage1(QWidget* parent)
+{
+    auto* image = new QLabel(parent);
+    image->setAutoFillBackground(true);
+    return image;
+}
+
+namespace {
+
+// Colours of the slot labels (the original's BGR values &H800000, 255, &H8000).
+const QColor CouleurMemorisee(0, 0, 128);
+
+// A field's number shown as two digits; an empty or unreadable text as it is.
+QString DeuxChiffres(const QString& texte)
+{
+    const auto v = LitNombreSouple(texte);
+    return v ? FormatNombre(*v, QStringLiteral("00")) : texte;
+}
+
+void CouleurTexte(QWidget* w, const QColor& couleur)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Text, couleur);
+    p.setColor(QPalette::WindowText, couleur);
+    w->setPalette(p);
+}
+
+void Gras(QWidget* w, bool gras)
+{
+    QFont f = w->font();
+    f.setBold(gras);
+    w->setFont(f);
+}
+
+} // namespace
+
+Donnees::Donnees(Horloge& horloge, Reglages& reglages, Messages& messages, ServicesDonnees services,
+                 QSize ecranPixels, QString dossier)
+    : horloge_(horloge), reglages_(reglages), messages_(messages), services_(std::move(services)),
+      ecranPixels_(ecranPixels), dossier_(std::move(dossier)), fin_([] { QCoreApplication::exit(0); })
+{
+    setObjectName(QString::fromUtf8("Données"));
+    setWindowTitle(QString::fromLatin1(NomApplication));
+    if (!services_.carte)
+        services_.carte = std::make_shared<CarteDonnees>();
+    if (ecranPixels_.isEmpty())
+        ecranPixels_ = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
+    if (dossier_.isEmpty())
+        dossier_ = QCoreApplication::applicationDirPath();
+    creeControles();
+    relieGestionnaires();
+}
+
+Donnees::~Donnees() = default;
+
+void Donnees::relieGestionnaires()
+{
+    // Field checks on leaving, whole text selected on entering.
+    struct Verifie {
+        QLineEdit* champ;
+        ChampVisee genre;
+    };
+    const Verifie verifies[] = {
+        {Text3, ChampVisee::Heure},        {Text4, ChampVisee::Minute},          {Text5, ChampVisee::Seconde},
+        {Text8, ChampVisee::LatitudeDeg},  {Text9, ChampVisee::LatitudeMin},     {Text6, ChampVisee::LongitudeDeg},
+        {Text7, ChampVisee::LongitudeMin}, {Text10, ChampVisee::HauteurOeil},    {Text11, ChampVisee::Collimation},
+        {Text13, ChampVisee::DegresSextant}, {Text12, ChampVisee::MinutesSextant},
+    };
+    for (const Verifie& v : verifies) {
+        SurPerteFocus(v.champ, [this, v] {
+            const QString avant = v.champ->text();
+            const QString apres = ControleChamp(v.genre, avant, Option5[0]->isChecked());
+            v.champ->setText(apres);
+            const bool refuse = apres.isEmpty() && !avant.trimmed().isEmpty();
+            if (v.champ == Text3 && !refuse)
+                ChoixBordLune();
+        });
+    }
+    for (int i = 0; i < 3; ++i) {
+        SurPerteFocus(TDate[i], [this, i] { TDate_LostFocus(i); });
+        SurChangement(TDate[i], [this] { TDate_Change(); });
+    }
+    for (QLineEdit* champ : Frame7->findChildren<QLineEdit*>())
+        SurPriseFocus(champ, [champ] { champ->selectAll(); });
+    SurChangement(Text25, [this] { Text25_Change(); });
+
+    // Body, horizon, unit, lists.
+    for (int i = 0; i < 4; ++i) {
+        SurRelachementSouris(Option7[i], [this, i] { SelAstre(i); });
+        SurTouche(Option7[i], MomentTouche::Enfoncee, [this, i](int) { SelAstre(i); });
+        SurTouche(Option7[i], MomentTouche::Relachee, [this, i](int) { SelAstre(i); });
+    }
+    for (int i = 0; i < 2; ++i) {
+        SurRelachementSouris(Option5[i], [this] { Option5_MouseUp(); });
+        SurClic(Option4[i], [this, i] { Option4_Click(i); });
+    }
+    SurRelachementSouris(Check3, [this] { Check3_MouseUp(); });
+    SurChoix(Combo6, [this] { Combo6_Click(); });
+    SurTouche(Combo6, MomentTouche::Relachee, [this](int) { Combo6_Click(); });
+    SurChoix(Combo8, [this] { Combo8_Click(); });
+    SurTouche(Combo8, MomentTouche::Relachee, [this](int) { Combo8_Click(); });
+
+    // Buttons.
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Sortie, &QPushButton::clicked, this, [this] { Sortie_Click(); });
+    connect(Command26, &QPushButton::clicked, this, [this] {
+        if (Label70[0]->text().isEmpty())
+            return;
+        Frame9->setVisible(!Frame9->isVisible());
+        if (Frame9->isVisible())
+            Frame9->move(Frame7->x() + Frame7->width(), Frame7->y() + Frame7->height() - Frame9->height());
+    });
+    for (int i = 0; i < 2; ++i)
+        SurRelachementSouris(Image10[i], [this, i] { Image10_Click(i); });
+    for (int i = 0; i < 4; ++i)
+        connect(Droite[i], &QPushButton::clicked, this, [this, i] {
+            if (services_.Droite_Click)
+                services_.Droite_Click(i);
+        });
+    for (int i = 0; i < 5; ++i)
+        SurClic(Option1[i], [this, i] { Combo5->setEnabled(i == 1); });
+    SurValeur(HScroll1, [this] { HScroll1_Change(); });
+
+    // Close boxes.
+    const std::pair<const char*, std::vector<QWidget*>> fermetures[] = {
+        {"Image6", {Frame7, Frame9}}, {"Image9", {Frame9}}, {"Image2", {Frame10}},
+        {"Image5", {Frame4}},         {"Image7", {FOptionCarte}}, {"Image8", {Frame8}},
+    };
+    for (const auto& [nom, panneaux] : fermetures)
+        SurRelachementSouris(findChild<QLabel*>(QString::fromLatin1(nom)), [this, panneaux] {
+            for (QWidget* p : panneaux)
+                p->hide();
+            Command8->setEnabled(Frame10->isVisible());
+        });
+}
+
+// ---------------------------------------------------------------- the sight
+
+Visee Donnees::viseeDesChamps() const
+{
+    Visee v;
+    v.jour = TDate[0]->text();
+    v.mois = TDate[1]->text();
+    v.annee = TDate[2]->text();
+    v.heure = Text3->text();
+    v.minute = Text4->text();
+    v.seconde = Text5->text();
+    const InstantLieu il = instantLieu();
+    v.heureViseeH = il.heureViseeH;
+    v.latEstimeeDeg = static_cast<float>(il.latitudeDeg);
+    v.lonEstimeeDeg = static_cast<float>(il.longitudeDeg);
+    v.degresSextant = Text13->text();
+    v.minutesSextant = Text12->text();
+    v.fractionSextant = Text25->text();
+    v.unite = Option4[1]->isChecked() ? UniteFraction::Centiemes : UniteFraction::Secondes;
+    v.hauteurOeil = Text10->text();
+    v.collimation = Text11->text();
+    v.horizon = Option5[1]->isChecked() ? Horizon::Artificiel : Horizon::Normal;
+    v.bord = Option6[0]->isChecked() ? Bord::Superieur
+           : Option6[1]->isChecked() ? Bord::Inferieur
+           : Option6[2]->isChecked() ? Bord::Centre
+                                     : Bord::Aucun;
+    for (int i = 0; i < 4; ++i)
+        if (Option7[i]->isChecked())
+            v.type = static_cast<TypeAstre>(i);
+    v.etoile = Combo6->currentIndex() >= 0 ? Combo6->currentText() : QString();
+    v.indexPlanete = Combo7->currentIndex();
+    v.planete = Combo7->currentText();
+    return v;
+}
+
+InstantLieu Donnees::instantLieu() const
+{
+    InstantLieu il;
+    il.jour = LitNombreSimple(TDate[0]->text());
+    il.mois = LitNombreSimple(TDate[1]->text());
+    il.annee = LitNombreSimple(TDate[2]->text());
+    il.heure = LitNombreSimple(Text3->text());
+    il.minute = LitNombreSimple(Text4->text());
+    il.seconde = LitNombreSimple(Text5->text());
+    il.heureViseeH = (il.heure / 24 + il.minute / 1440 + il.seconde / 86400) * 24;
+    double lat = LitNombreSimple(Text8->text()) + LitNombreSimple(Text9->text()) / 60;
+    if (OptN[1]->isChecked())
+        lat = -lat;
+    double lon = LitNombreSimple(Text6->text()) + LitNombreSimple(Text7->text()) / 60;
+    if (OptE[0]->isChecked())
+        lon = -lon;
+    il.latitudeDeg = static_cast<float>(lat);
+    il.longitudeDeg = static_cast<float>(lon);
+    return il;
+}
+
+void Donnees::LitPositionEstimee()
+{
+    const InstantLieu il = instantLieu();
+    latEstimeeDeg_ = static_cast<float>(il.latitudeDeg);
+    lonEstimeeDeg_ = static_cast<float>(il.longitudeDeg);
+}
+
+void Donnees::CalculDroiteCourante()
+{
+    if (LitNombreSimple(Text12->text()) == 0 && LitNombreSimple(Text13->text()) == 0) {
+        Text12->setText(QStringLiteral("00"));
+        Text13->setText(QStringLiteral("00"));
+    }
+    if (Text25->text().size() == 1)
+        Text25->setText(Text25->text() + QLatin1Char('0'));
+    heureViseeH_ = instantLieu().heureViseeH;
+    LitPositionEstimee();
+
+    const Visee visee = viseeDesChamps();
+    const std::function<ResultatReduction(const Visee&)>* reduction = nullptr;
+    switch (visee.type) {
+    case TypeAstre::Soleil: reduction = &services_.Calcul_DroiteSOL; break;
+    case TypeAstre::Lune: reduction = &services_.Calcul_DroiteLUN; break;
+    case TypeAstre::Planete: reduction = &services_.Calcul_DroitePLA; break;
+    case TypeAstre::Etoile: reduction = &services_.Calcul_DroiteSTAR; break;
+    }
+    const ResultatReduction resultat = *reduction ? (*reduction)(visee) : ResultatReduction{};
+    AppliqueResultat(resultat);
+    // A reduction without a line leaves the chart as it is: no line is
+    // drawn from the results of an earlier sight.
+    if (resultat.droite)
+        services_.carte->TraceDroites({latEstimeeDeg_, lonEstimeeDeg_, ZnDeg_, interceptMilles_}, zoom_);
+    HeureVersEstime();
+}
+
+void Donnees::AppliqueResultat(const ResultatReduction& r)
+{
+    if (r.texteFraction)
+        Text25->setText(*r.texteFraction);
+    if (r.fractionEnRouge)
+        CouleurTexte(Text25, *r.fractionEnRouge ? Qt::red : Qt::black);
+    if (r.texteCollimation)
+        Text11->setText(*r.texteCollimation);
+    if (r.texteHauteurOeil)
+        Text10->setText(*r.texteHauteurOeil);
+    for (int k = 0; k < NombreLignesDetail; ++k)
+        if (r.lignesDetail[k])
+            Label70[k]->setText(*r.lignesDetail[k]);
+    if (r.infoBulleHauteur)
+        Label14->setToolTip(*r.infoBulleHauteur);
+    if (r.affichageIntercept)
+        Affichage_Intercept->setText(*r.affichageIntercept);
+    if (r.affichageAzimut)
+        Affichage_Azimuth->setText(*r.affichageAzimut);
+    if (r.droite) {
+        ZnDeg_ = r.ZnDeg;
+        HcDeg_ = r.HcDeg;
+        interceptMilles_ = r.InterceptMilles;
+    }
+    if (!r.message.isEmpty())
+        messages_.MsgBox(r.message);
+}
+
+void Donnees::Command2_Click()
+{
+    CalculDroiteCourante();
+    if (Check2->checkState() == Qt::Checked)
+        services_.carte->OuvreCartes();
+    for (int i = 0; i < 4; ++i) {
+        CouleurTexte(LHeure[i], CouleurMemorisee);
+        CouleurTexte(Ldate[i], CouleurMemorisee);
+    }
+}
+
+void Donnees::ChampsDateHeureTU()
+{
+    const TempsSysteme t = horloge_.GetSystemTime();
+    auto deux = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    Text3->setText(deux(t.heure));
+    Text4->setText(deux(t.minute));
+    Text5->setText(deux(t.seconde));
+    TDate[0]->setText(deux(t.jour));
+    TDate[1]->setText(deux(t.mois));
+    TDate[2]->setText(QStringLiteral("%1").arg(t.annee, 4, 10, QLatin1Char('0')));
+}
+
+void Donnees::Command1_Click()
+{
+    ChampsDateHeureTU();
+    Text13->setFocus(Qt::OtherFocusReason);
+}
+
+void Donnees::HeureVersEstime()
+{
+    Combo1->setEditText(DeuxChiffres(Text3->text()));
+    Combo2->setEditText(DeuxChiffres(Text4->text()));
+}
+
+// ---------------------------------------------------------------- field handlers
+
+void Donnees::TDate_LostFocus(int index)
+{
+    TDate[index]->setText(ControleDate(index, TDate[index]->text()));
+}
+
+void Donnees::TDate_Change()
+{
+    Label1->setText(Label1->property("Tag").toString());
+    const double j = LitNombreSimple(TDate[0]->text());
+    const double m = LitNombreSimple(TDate[1]->text());
+    const double a = LitNombreSimple(TDate[2]->text());
+    if (j != std::floor(j) || m != std::floor(m) || a != std::floor(a) || a < 1)
+        return;
+    const QDate date(static_cast<int>(a), static_cast<int>(m), static_cast<int>(j));
+    if (!date.isValid())
+        return;
+    QString jour = QLocale().dayName(date.dayOfWeek(), QLocale::LongFormat);
+    if (!jour.isEmpty())
+        jour[0] = jour[0].toUpper();
+    Label1->setText(jour + QStringLiteral(" :"));
+    ChoixBordLune();
+}
+
+void Donnees::Text25_Change()
+{
+    const QString limite = LimiteFraction(Text25->text());
+    if (limite != Text25->text())
+        Text25->setText(limite);
+}
+
+void Donnees::ChoixBordLune()
+{
+    if (!Option7[1]->isChecked())
+        return;
+    for (QRadioButton* bord : Option6)
+        Gras(bord, false);
+    // The suggestion works on its own values: the last sight's azimuth, its
+    // time and the dead-reckoning times stay as they are.
+    const InstantLieu il = instantLieu();
+    const auto soleil = services_.HauteurSoleilDeg ? services_.HauteurSoleilDeg(il) : std::nullopt;
+    const auto lune = services_.HauteurLuneDeg ? services_.HauteurLuneDeg(il) : std::nullopt;
+    if (!soleil || !lune)
+        return;
+    Gras(*soleil > *lune ? Option6[0] : Option6[1], true);
+}
+
+void Donnees::SelAstre(int index)
+{
+    for (QRadioButton* bord : Option6)
+        Gras(bord, false);
+    Option6[1]->setEnabled(true);
+    Option6[0]->setEnabled(true);
+    Check3->hide();
+    Combo6->hide();
+    Combo8->hide();
+    Bayer1->clear();
+    Bayer2->clear();
+    for (QLabel* image : ImAstre)
+        image->hide();
+    if (index < 0 || index > 3)
+        return;
+    ImAstre[index]->show();
+    Combo7->hide();
+    Combo6->hide();
+    switch (index) {
+    case 2:
+        Combo7->show();
+        Option6[2]->setChecked(true);
+        Option6[1]->setEnabled(false);
+        Option6[0]->setEnabled(false);
+        break;
+    case 1:
+        ChoixBordLune();
+        break;
+    case 0:
+        Option6[1]->setChecked(true);
+        break;
+    case 3:
+        Option6[2]->setChecked(true);
+        Option6[1]->setEnabled(false);
+        Option6[0]->setEnabled(false);
+        Check3->show();
+        Check3->setChecked(true);
+        RemplitEtoilesVisibles();
+        Combo8->show();
+        break;
+    }
+}
+
+void Donnees::RemplitEtoilesVisibles()
+{
+    const QSignalBlocker bloque(Combo8);
+    Combo8->clear();
+    if (services_.ListeEtoilesVisibles)
+        Combo8->addItems(services_.ListeEtoilesVisibles(viseeDesChamps()));
+    Combo8->setCurrentIndex(-1);
+}
+
+void Donnees::Check3_MouseUp()
+{
+    if (Check3->isChecked()) {
+        RemplitEtoilesVisibles();
+        Combo8->show();
+        Combo6->hide();
+    } else {
+        Combo8->hide();
+        Combo6->show();
+    }
+}
+
+void Donnees::Option5_MouseUp()
+{
+    const bool artificiel = Option5[1]->isChecked();
+    if (artificiel) {
+        Option6[2]->setChecked(true);
+        Option6[1]->setEnabled(false);
+        Option6[0]->setEnabled(false);
+    } else {
+        Option6[1]->setEnabled(true);
+        Option6[0]->setEnabled(true);
+        Option6[1]->setChecked(true);
+    }
+    for (QLineEdit* champ : {Text13, Text12, Text25})
+        CouleurTexte(champ, artificiel ? Qt::red : Qt::black);
+}
+
+void Donnees::Option4_Click(int index)
+{
+    Label9->setVisible(index == 0);
+    Label68->setText(index == 0 ? QStringLiteral("''") : QStringLiteral("'"));
+    Label69->setVisible(index != 0);
+    reglages_.SaveSetting(SectionValeurs, QStringLiteral("Prec"), QString::number(index));
+}
+
+void Donnees::Combo6_Click()
+{
+    AfficheBayer();
+}
+
+void Donnees::Combo8_Click()
+{
+    // An empty text names no star (the unnamed entries have empty names).
+    const QString nom = Combo8->currentText();
+    if (nom.isEmpty())
+        return;
+    for (std::size_t i = 0; i < catalogue_.size(); ++i)
+        if (catalogue_[i].nom == nom) {
+            Combo6->setCurrentIndex(static_cast<int>(i));
+            AfficheBayer();
+        }
+}
+
+void Donnees::AfficheBayer()
+{
+    const int i = Combo6->currentIndex();
+    if (i < 0 || i >= static_cast<int>(catalogue_.size())) {
+        Bayer1->clear();
+        Bayer2->clear();
+        return;
+    }
+    const QString& bayer = catalogue_[i].bayer;
+    Bayer1->setText(bayer.isEmpty() ? QString() : LettreGrecque(bayer.at(0)));
+    Bayer2->setText(bayer.mid(1).trimmed());
+}
+
+void Donnees::closeEvent(QCloseEvent* evenement)
+{
+    if (termine_) {
+        evenement->accept();
+        return;
+    }
+    // Form_Unload: the same question as the exit button.
+    Sortie_Click();
+    if (termine_)
+        evenement->accept();
+    else
+        evenement->ignore();
+}
+
+} // namespace pelmora

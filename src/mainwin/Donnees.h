@@ -1,0 +1,203 @@
+#pragma once
+// The main window "Données": the sight-entry panel over the chart, the
+// toolbar, the module panels; start-up, exit, the sight fields and their
+// checks, the choice of body, "Calcul" and "Top", the Moon limb suggestion.
+//
+// The window is a thin shell: it reads its fields into a Visee, calls the
+// reduction of the chosen body (ServicesDonnees) and shows the result. Every
+// control carries its design name as objectName, an element of a control
+// array its index in the property "Index"; positions are design twips
+// (15 twips to a pixel).
+#include <QSize>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "lang/TableMessages.h"
+#include "mainwin/ServicesDonnees.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace pelmora {
+
+class ApercuClavier;
+class Horloge;
+class Messages;
+class Reglages;
+
+class Donnees final : public QWidget {
+public:
+    // EcranPixels: the screen the window is laid out for (the primary
+    // screen's size when empty). Dossier: the program folder, where the
+    // language files are.
+    Donnees(Horloge& horloge, Reglages& reglages, Messages& messages, ServicesDonnees services,
+            QSize ecranPixels = {}, QString dossier = {});
+    ~Donnees() override;
+
+    // Start-up, once, before the window is shown.
+    void Form_Load();
+    // Exit with confirmation; ends the program on Yes.
+    void Sortie_Click();
+    bool AnnuleSortie() const { return annuleSortie_; }
+    // True once the exit went through; the function called then (by
+    // default the application's quit) can be replaced.
+    bool termine() const { return termine_; }
+    void surFin(std::function<void()> fin) { fin_ = std::move(fin); }
+
+    // The sight.
+    void Command1_Click();   // "Top"
+    void Command2_Click();   // "Calcul"
+    void CalculDroiteCourante();
+    void LitPositionEstimee();
+    void SelAstre(int index);
+    void Check3_MouseUp();
+    void Image10_Click(int index);
+    bool Form_KeyDown(int codeTouche);
+
+    // Shared values for the other panels.
+    const TableMessages& tableMessages() const { return msg_; }
+    QString MSG(int n) const { return msg_.MSG(n); }
+    QString LangFile() const { return langFile_; }
+    QString NomCourant() const { return nomCourant_; }
+    double HeureVisee() const { return heureViseeH_; }
+    float LatEstimee() const { return latEstimeeDeg_; }
+    float LonEstimee() const { return lonEstimeeDeg_; }
+    float Zn() const { return ZnDeg_; }
+    float Hc() const { return HcDeg_; }
+    float Intercept() const { return interceptMilles_; }
+    double Zoom() const { return zoom_; }
+    float LatCentre() const { return latCentreDeg_; }
+    float LonCentre() const { return lonCentreDeg_; }
+    QString DebutEstime() const { return debutEstime_; }
+    QString FinEstime() const { return finEstime_; }
+    QString fichierAide() const { return fichierAide_; }
+    // The sight as the fields hold it.
+    Visee viseeDesChamps() const;
+
+    // A control by design name and, for an array, index.
+    template <class T> T* controle(const QString& nom, int index = -1) const;
+
+protected:
+    void closeEvent(QCloseEvent* evenement) override;
+
+private:
+    void creeControles();
+    void creeBarreOutils();
+    void creePanneauDonnees();
+    void creePanneaux();
+    void relieGestionnaires();
+
+    // Start-up pieces.
+    void HScroll1_Change();
+    void RedessineDroites();
+    void AfficheMemoiresDroites();
+    void HeureVersEstime();
+    void DispositionPetitEcran();
+    void Option4_Click(int index);
+    void Option5_MouseUp();
+    void ChampsDateHeureTU();
+
+    // Field handlers.
+    void TDate_Change();
+    void TDate_LostFocus(int index);
+    void Text25_Change();
+    void ChoixBordLune();
+    void Combo6_Click();
+    void Combo8_Click();
+    void AfficheBayer();
+    void RemplitEtoilesVisibles();
+    void AppliqueResultat(const ResultatReduction& resultat);
+    InstantLieu instantLieu() const;
+
+    Horloge& horloge_;
+    Reglages& reglages_;
+    Messages& messages_;
+    ServicesDonnees services_;
+    QSize ecranPixels_;
+    QString dossier_;
+    std::unique_ptr<ApercuClavier> apercuClavier_;
+    std::function<void()> fin_;
+
+    TableMessages msg_;
+    QString langFile_;
+    QString nomCourant_;
+    QString fichierAide_;
+    std::vector<EntreeCatalogue> catalogue_;
+    bool annuleSortie_ = false;
+    bool termine_ = false;
+    double heureViseeH_ = 0;
+    float latEstimeeDeg_ = 0, lonEstimeeDeg_ = 0;
+    float ZnDeg_ = 0, HcDeg_ = 0, interceptMilles_ = 0;
+    double zoom_ = 100;
+    float latCentreDeg_ = 100, lonCentreDeg_ = 300;
+    double xCentreTw_ = 0, yCentreTw_ = 0;
+    QString debutEstime_, finEstime_;
+
+    // Controls.
+    QFrame* Frame3 = nullptr;
+    QWidget* Image1 = nullptr;
+    QLabel *LabLon = nullptr, *LabLat = nullptr, *Soleil = nullptr;
+    QScrollBar* HScroll1 = nullptr;
+    QLabel* Label32 = nullptr;
+    std::array<QLabel*, 2> Image10{};
+    QPushButton* Sortie = nullptr;
+    QPushButton* Command8 = nullptr;
+
+    QFrame* Frame7 = nullptr;
+    QLabel* Label1 = nullptr;
+    std::array<QLineEdit*, 3> TDate{};
+    QLineEdit *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr;
+    QLineEdit *Text6 = nullptr, *Text7 = nullptr, *Text8 = nullptr, *Text9 = nullptr;
+    QLineEdit *Text10 = nullptr, *Text11 = nullptr;
+    QLineEdit *Text12 = nullptr, *Text13 = nullptr, *Text25 = nullptr;
+    std::array<QRadioButton*, 2> OptN{}, OptE{};
+    std::array<QRadioButton*, 2> Option4{}, Option5{};
+    std::array<QRadioButton*, 3> Option6{};
+    std::array<QRadioButton*, 4> Option7{};
+    std::array<QLabel*, 4> ImAstre{};
+    QLabel *Label9 = nullptr, *Label68 = nullptr, *Label69 = nullptr, *Label14 = nullptr;
+    QLabel *Bayer1 = nullptr, *Bayer2 = nullptr;
+    QCheckBox* Check3 = nullptr;
+    QComboBox *Combo6 = nullptr, *Combo7 = nullptr, *Combo8 = nullptr;
+    QGroupBox *Frame5 = nullptr, *Frame6 = nullptr, *Frame17 = nullptr;
+    QFrame *Shape2 = nullptr, *Shape3 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command26 = nullptr;
+    QLabel *Affichage_Azimuth = nullptr, *Affichage_Intercept = nullptr;
+    QLabel *Label18 = nullptr, *Label20 = nullptr, *Label72 = nullptr;
+
+    QFrame* Frame9 = nullptr;
+    std::array<QLabel*, 8> Label70{};
+    QFrame* Frame10 = nullptr;
+    std::array<QPushButton*, 4> Droite{};
+    std::array<QLabel*, 4> Ldate{}, LHeure{};
+    std::array<QRadioButton*, 5> Option1{};
+    QComboBox* Combo5 = nullptr;
+    QFrame* Frame4 = nullptr;
+    QComboBox *Combo1 = nullptr, *Combo2 = nullptr, *Combo3 = nullptr, *Combo4 = nullptr;
+    QFrame* Frame8 = nullptr;
+    QLabel* Label64 = nullptr;
+    QFrame* FOptionCarte = nullptr;
+    QCheckBox* Check2 = nullptr;
+    std::array<QRadioButton*, 2> OpCarte{};
+    std::array<QCheckBox*, 4> Check1{};
+};
+
+template <class T> T* Donnees::controle(const QString& nom, int index) const
+{
+    for (T* c : findChildren<T*>(nom)) {
+        const QVariant i = c->property("Index");
+        if (index < 0 ? !i.isValid() : i.isValid() && i.toInt() == index)
+            return c;
+    }
+    return nullptr;
+}
+
+} // namespace pelmora

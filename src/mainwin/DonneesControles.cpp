@@ -1,0 +1,408 @@
+// The controls of the main window, at their design places (twips).
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+
+#include "mainwin/Donnees.h"
+#include "mainwin/Icones.h"
+
+namespace pelmora {
+
+namespace {
+
+constexpr double TwipsParPixel = 15.0;
+
+int px(int twips)
+{
+    return qRound(twips / TwipsParPixel);
+}
+
+QRect Place(int gauche, int haut, int largeur, int hauteur)
+{
+    return {px(gauche), px(haut), px(largeur), px(hauteur)};
+}
+
+template <class T> T* Cree(QWidget* parent, const char* nom, const QRect& place, int index = -1)
+{
+    auto* c = new T(parent);
+    c->setObjectName(QString::fromUtf8(nom));
+    if (index >= 0)
+        c->setProperty("Index", index);
+    c->setGeometry(place);
+    return c;
+}
+
+QLabel* Etiquette(QWidget* parent, const char* nom, const QRect& place, const QString& legende, int index = -1)
+{
+    auto* e = Cree<QLabel>(parent, nom, place, index);
+    e->setText(legende);
+    return e;
+}
+
+template <class T> T* Legende(T* c, const QString& legende)
+{
+    c->setText(legende);
+    return c;
+}
+
+QFrame* Panneau(QWidget* parent, const char* nom, const QRect& place)
+{
+    auto* f = Cree<QFrame>(parent, nom, place);
+    f->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    f->setAutoFillBackground(true);
+    return f;
+}
+
+QLabel* CaseFermeture(QWidget* panneau, const char* nom, int largeurPanneau)
+{
+    auto* c = Cree<QLabel>(panneau, nom, Place(largeurPanneau - 330, 45, 285, 285));
+    c->setPixmap(ImageFermeture());
+    return c;
+}
+
+QFrame* Boite(QWidget* parent, const char* nom, const QRect& place)
+{
+    auto* f = Cree<QFrame>(parent, nom, place);
+    f->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    return f;
+}
+
+QButtonGroup* Groupe(QObject* parent, std::initializer_list<QAbstractButton*> boutons)
+{
+    auto* g = new QButtonGroup(parent);
+    for (auto* b : boutons)
+        g->addButton(b);
+    return g;
+}
+
+QFont Gras(QFont f, double points = 0)
+{
+    f.setBold(true);
+    if (points > 0)
+        f.setPointSizeF(points);
+    return f;
+}
+
+} // namespace
+
+void Donnees::creeControles()
+{
+    QFont police = font();
+    police.setPointSizeF(8);
+    setFont(police);
+
+    // The chart first, so that every panel lies over it.
+    Image1 = services_.carte->creeImage1(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(Place(50, 1470, 14000, 12000));
+    Soleil = Cree<QLabel>(Image1, "Soleil", Place(-2000, 0, 480, 480));
+    Soleil->setPixmap(ImageAstre(0));
+    LabLon = Cree<QLabel>(this, "LabLon", Place(50, 1470, 1200, 240));
+    LabLat = Cree<QLabel>(this, "LabLat", Place(50, 1710, 1200, 240));
+
+    creeBarreOutils();
+    creePanneauDonnees();
+    creePanneaux();
+}
+
+void Donnees::creeBarreOutils()
+{
+    Frame3 = Panneau(this, "Frame3", Place(0, 0, 30000, 1050));
+    struct Bouton {
+        const char* nom;
+        const char* infoBulle;
+        const char* sousTitre;   // Label50(i)
+        QStyle::StandardPixmap image;
+        int espaceAvant;         // twips
+        int largeur;
+    };
+    const Bouton boutons[] = {
+        {"Command3", "Sauvegarde le Fichier", "Sauve", QStyle::SP_DialogSaveButton, 120, 700},
+        {"Command4", "Ouvre le Fichier", "Ouvre", QStyle::SP_DialogOpenButton, 30, 700},
+        {"Command11", "Imprime l'écran", "Imprime", QStyle::SP_FileDialogDetailedView, 30, 700},
+        {"Command12", "Affiche ou efface la grille Long./Lat.", "Lat/Lon", QStyle::SP_FileDialogListView, 2850, 700},
+        {"Command6", "Efface l'écran", "Ecran", QStyle::SP_CustomBase, 120, 700},
+        {"Command8", "Effacer les quatre droites", "Mémoire", QStyle::SP_TrashIcon, 30, 700},
+        {"Command23", "Affiche ou efface le module Droites Multiples", " multiples", QStyle::SP_FileDialogContentsView, 120, 700},
+        {"Command20", "Affiche ou efface le module 1 Droite", "simples", QStyle::SP_FileDialogInfoView, 30, 700},
+        {"Command7", "Affiche ou efface le module Soleil.", " Soleil", QStyle::SP_DesktopIcon, 120, 700},
+        {"Command21", "Affiche ou efface le module Carte.", " Carte", QStyle::SP_DirHomeIcon, 30, 700},
+        {"Command22", "Affiche ou efface le module Estime.", "Estime", QStyle::SP_ArrowRight, 30, 700},
+        {"Command9", "Affiche ou efface le module Caps et distances", "Cap", QStyle::SP_ArrowUp, 30, 700},
+        {"Command13", "", "Astres", QStyle::SP_ComputerIcon, 120, 645},
+        {"Command5", "Hot line", "Aide", QStyle::SP_DialogHelpButton, 30, 700},
+        {"Sortie", "Sortie du logiciel (F2)", "Quitter", QStyle::SP_DialogCloseButton, 120, 700},
+    };
+    int gauche = 0;
+    int indexSousTitre = 0;
+    for (const Bouton& b : boutons) {
+        gauche += b.espaceAvant;
+        auto* bouton = Cree<QPushButton>(Frame3, b.nom, Place(gauche, 180, b.largeur, 600));
+        bouton->setToolTip(QString::fromUtf8(b.infoBulle));
+        if (b.image == QStyle::SP_CustomBase)
+            bouton->setText(QStringLiteral("CLS"));
+        else
+            bouton->setIcon(style()->standardIcon(b.image));
+        bouton->setIconSize(QSize(24, 24));
+        auto* sousTitre = Etiquette(Frame3, "Label50", Place(gauche - 45, 795, b.largeur + 90, 225),
+                                    QString::fromUtf8(b.sousTitre), indexSousTitre++);
+        sousTitre->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        QFont petite = sousTitre->font();
+        petite.setPointSizeF(7);
+        sousTitre->setFont(petite);
+        if (QByteArrayView(b.nom) == "Command12") {
+            auto* sansGrille = Cree<QPushButton>(Frame3, "Command14", bouton->geometry());
+            sansGrille->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+            sansGrille->setIconSize(QSize(24, 24));
+            sansGrille->lower();
+        }
+        if (QByteArrayView(b.nom) == "Command11") {
+            // The flags and the zoom bar follow the print button.
+            for (int i = 0; i < 2; ++i) {
+                Image10[i] = Cree<QLabel>(Frame3, "Image10", Place(gauche + 880, 300, 480, 375), i);
+                Image10[i]->setPixmap(ImageDrapeau(i));
+                Image10[i]->setCursor(Qt::PointingHandCursor);
+            }
+            Label32 = Etiquette(Frame3, "Label32", Place(gauche + 1540, 90, 1800, 240), QStringLiteral("Zoom :"));
+            HScroll1 = Cree<QScrollBar>(Frame3, "HScroll1", Place(gauche + 1540, 390, 1800, 255));
+            HScroll1->setOrientation(Qt::Horizontal);
+            HScroll1->setRange(80, 30000);
+            HScroll1->setSingleStep(10);
+            HScroll1->setPageStep(100);
+            HScroll1->setValue(1000);
+        }
+        if (QByteArrayView(b.nom) == "Command8")
+            Command8 = bouton;
+        if (QByteArrayView(b.nom) == "Sortie")
+            Sortie = bouton;
+        gauche += b.largeur;
+    }
+    Command8->setEnabled(false);
+    auto enTete = [&](const char* nom, const char* apres, const QString& texte) {
+        const QRect b = findChild<QPushButton*>(QString::fromUtf8(apres))->geometry();
+        auto* e = Cree<QLabel>(Frame3, nom, QRect(b.left(), 0, 2 * b.width() + 4, 12));
+        e->setText(texte);
+        QFont petite = e->font();
+        petite.setPointSizeF(7);
+        e->setFont(petite);
+    };
+    enTete("Label61", "Command6", QStringLiteral("Efface"));
+    enTete("Label60", "Command23", QStringLiteral("Droites"));
+    enTete("Label59", "Command7", QStringLiteral("Modules"));
+}
+
+void Donnees::creePanneauDonnees()
+{
+    Frame7 = Panneau(this, "Frame7", Place(0, 1050, 3030, 9615));
+    auto* titre = Etiquette(Frame7, "Label63", Place(90, 45, 2250, 270), QStringLiteral("Données"));
+    titre->setFont(Gras(titre->font(), 9));
+    CaseFermeture(Frame7, "Image6", 3030);
+
+    Shape3 = Boite(Frame7, "Shape3", Place(30, 2130, 2970, 1890));
+    Shape2 = Boite(Frame7, "Shape2", Place(30, 7290, 2970, 1230));
+
+    // Date and UT.
+    Label1 = Etiquette(Frame7, "Label1", Place(90, 360, 1800, 240), QStringLiteral("Jour :"));
+    Label1->setProperty("Tag", Label1->text());
+    const int gaucheDate[3] = {90, 630, 1170};
+    const int largeurDate[3] = {420, 420, 660};
+    for (int i = 0; i < 3; ++i)
+        TDate[i] = Cree<QLineEdit>(Frame7, "TDate", Place(gaucheDate[i], 600, largeurDate[i], 315), i);
+    Etiquette(Frame7, "Label2", Place(525, 645, 90, 240), QStringLiteral("/"));
+    Etiquette(Frame7, "Label3", Place(1065, 645, 90, 240), QStringLiteral("/"));
+    Etiquette(Frame7, "Label4", Place(90, 1005, 1080, 240), QStringLiteral("Heure TU :"));
+    Text3 = Cree<QLineEdit>(Frame7, "Text3", Place(1170, 960, 420, 315));
+    Etiquette(Frame7, "Label5", Place(1605, 1005, 60, 240), QStringLiteral(":"));
+    Text4 = Cree<QLineEdit>(Frame7, "Text4", Place(1680, 960, 420, 315));
+    Etiquette(Frame7, "Label6", Place(2115, 1005, 60, 240), QStringLiteral(":"));
+    Text5 = Cree<QLineEdit>(Frame7, "Text5", Place(2190, 960, 420, 315));
+
+    // Estimated latitude and longitude: degrees, minutes, side.
+    auto position = [&](const char* cadre, const char* titreCadre, int haut, const char* degres, const char* minutes,
+                        const char* signeDeg, const char* signeMin, const char* option, const char* cote0,
+                        const char* cote1, QLineEdit*& champDeg, QLineEdit*& champMin,
+                        std::array<QRadioButton*, 2>& cotes) {
+        auto* g = Cree<QGroupBox>(Frame7, cadre, Place(30, haut, 2970, 720));
+        g->setTitle(QString::fromUtf8(titreCadre));
+        champDeg = Cree<QLineEdit>(g, degres, Place(60, 300, 480, 315));
+        Etiquette(g, signeDeg, Place(555, 315, 120, 240), QStringLiteral("°"));
+        champMin = Cree<QLineEdit>(g, minutes, Place(690, 300, 420, 315));
+        Etiquette(g, signeMin, Place(1125, 315, 90, 240), QStringLiteral("'"));
+        cotes[0] = Legende(Cree<QRadioButton>(g, option, Place(1290, 315, 780, 270), 0), QString::fromUtf8(cote0));
+        cotes[1] = Legende(Cree<QRadioButton>(g, option, Place(2100, 315, 840, 270), 1), QString::fromUtf8(cote1));
+        Groupe(g, {cotes[0], cotes[1]});
+        return g;
+    };
+    Frame5 = position("Frame5", "Latitude estimée", 1365, "Text8", "Text9", "Label7", "Label8", "OptN", "Nord", "Sud",
+                      Text8, Text9, OptN);
+    Frame6 = position("Frame6", "Longitude estimée", 5895, "Text6", "Text7", "Label21", "Label22", "OptE", "Est",
+                      "Ouest", Text6, Text7, OptE);
+
+    // Sextant reading, its unit, horizon, limb, height of eye, index error.
+    Label14 = Etiquette(Frame7, "Label14", Place(90, 2175, 1800, 240), QStringLiteral("Hauteur lue"));
+    Text13 = Cree<QLineEdit>(Frame7, "Text13", Place(90, 2430, 420, 315));
+    Etiquette(Frame7, "Label11", Place(525, 2445, 120, 240), QStringLiteral("°"));
+    Text12 = Cree<QLineEdit>(Frame7, "Text12", Place(645, 2430, 420, 315));
+    Label9 = Etiquette(Frame7, "Label9", Place(1080, 2445, 120, 240), QStringLiteral(" '"));
+    Label69 = Etiquette(Frame7, "Label69", Place(1095, 2445, 90, 240), QStringLiteral("."));
+    Label69->hide();
+    Text25 = Cree<QLineEdit>(Frame7, "Text25", Place(1200, 2430, 390, 315));
+    Text25->setText(QStringLiteral("00"));
+    Label68 = Etiquette(Frame7, "Label68", Place(1605, 2445, 180, 240), QStringLiteral("''"));
+    const char* unites[2] = {"Secondes", "1/100"};
+    for (int i = 0; i < 2; ++i)
+        Option4[i] = Legende(Cree<QRadioButton>(Frame7, "Option4", Place(1770, 2370 + 255 * i, 1200, 255), i),
+                             QString::fromUtf8(unites[i]));
+    const char* horizons[2] = {"Horizon Normal", "Horizon Artificiel"};
+    for (int i = 0; i < 2; ++i)
+        Option5[i] = Legende(Cree<QRadioButton>(Frame7, "Option5", Place(90, 2880 + 255 * i, 1800, 255), i),
+                             QString::fromUtf8(horizons[i]));
+    const char* bords[3] = {"Bord Sup", "Bord Inf", "Centre"};
+    for (int i = 0; i < 3; ++i)
+        Option6[i] = Legende(Cree<QRadioButton>(Frame7, "Option6", Place(1890, 2880 + 255 * i, 1080, 255), i),
+                             QString::fromUtf8(bords[i]));
+    Etiquette(Frame7, "Label12", Place(90, 3735, 780, 240), QStringLiteral("Oeil (m) :"));
+    Text10 = Cree<QLineEdit>(Frame7, "Text10", Place(870, 3705, 570, 315));
+    Etiquette(Frame7, "Label13", Place(1515, 3735, 720, 240), QStringLiteral("Collim. :"));
+    Text11 = Cree<QLineEdit>(Frame7, "Text11", Place(2250, 3705, 690, 315));
+    Groupe(Frame7, {Option4[0], Option4[1]});
+    Groupe(Frame7, {Option5[0], Option5[1]});
+    Groupe(Frame7, {Option6[0], Option6[1], Option6[2]});
+    Option5[0]->setChecked(true);
+    Option6[1]->setChecked(true);
+
+    // Choice of body.
+    Frame17 = Cree<QGroupBox>(Frame7, "Frame17", Place(30, 4080, 2970, 1770));
+    Frame17->setTitle(QStringLiteral("Astre"));
+    const char* astres[4] = {"Soleil", "Lune", "Planètes", "Etoiles"};
+    for (int i = 0; i < 4; ++i) {
+        Option7[i] = Legende(Cree<QRadioButton>(Frame17, "Option7", Place(90, 240 + 255 * i, 1380, 255), i),
+                             QString::fromUtf8(astres[i]));
+        ImAstre[i] = Cree<QLabel>(Frame17, "ImAstre", Place(2340, 240, 480, 480), i);
+        ImAstre[i]->setPixmap(ImageAstre(i));
+        ImAstre[i]->setVisible(i == 0);
+    }
+    Groupe(Frame17, {Option7[0], Option7[1], Option7[2], Option7[3]});
+    Option7[0]->setChecked(true);
+    Check3 = Legende(Cree<QCheckBox>(Frame17, "Check3", Place(1500, 1005, 1400, 255)), QStringLiteral("Visible"));
+    Check3->hide();
+    Combo6 = Cree<QComboBox>(Frame17, "Combo6", Place(90, 1320, 2190, 330));
+    Combo8 = Cree<QComboBox>(Frame17, "Combo8", Place(90, 1320, 2190, 330));
+    Combo7 = Cree<QComboBox>(Frame17, "Combo7", Place(90, 1320, 2190, 330));
+    Combo7->setEditable(true);
+    Combo7->addItems({QStringLiteral("Venus"), QStringLiteral("Mars"), QStringLiteral("Jupiter"), QStringLiteral("Saturne")});
+    Combo7->setCurrentIndex(-1);
+    Combo7->setEditText(QStringLiteral("Planetes"));
+    for (QComboBox* liste : {Combo6, Combo7, Combo8}) {
+        liste->setMaxVisibleItems(20);
+        liste->hide();
+    }
+    Bayer1 = Cree<QLabel>(Frame17, "Bayer1", Place(2310, 1320, 270, 330));
+    Bayer1->setFont(Gras(Bayer1->font(), 12));
+    Bayer2 = Cree<QLabel>(Frame17, "Bayer2", Place(2580, 1335, 375, 300));
+
+    // "Top", "Calcul", the results.
+    Command1 = Legende(Cree<QPushButton>(Frame7, "Command1", Place(90, 6690, 1380, 540)), QStringLiteral("Top"));
+    Command1->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    Command2 = Legende(Cree<QPushButton>(Frame7, "Command2", Place(1560, 6690, 1380, 540)), QStringLiteral("Calcul"));
+    Command2->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    Label18 = Etiquette(Frame7, "Label18", Place(120, 7410, 1050, 270), QStringLiteral("Azimut :"));
+    Affichage_Azimuth = Etiquette(Frame7, "Affichage_Azimuth", Place(1200, 7350, 1740, 390), QStringLiteral("000.0"));
+    Label20 = Etiquette(Frame7, "Label20", Place(120, 7830, 1050, 270), QStringLiteral("Intercept :"));
+    Affichage_Intercept = Etiquette(Frame7, "Affichage_Intercept", Place(1200, 7770, 1740, 390), QStringLiteral("00.00"));
+    for (QLabel* resultat : {Affichage_Azimuth, Affichage_Intercept}) {
+        resultat->setFont(Gras(resultat->font(), 12));
+        resultat->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        resultat->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        resultat->setAutoFillBackground(true);
+        QPalette fond = resultat->palette();
+        fond.setColor(QPalette::Window, Qt::white);
+        resultat->setPalette(fond);
+    }
+    Label72 = Etiquette(Frame7, "Label72", Place(900, 7000, 270, 600), QString());
+    Label72->hide();
+    Command26 = Legende(Cree<QPushButton>(Frame7, "Command26", Place(120, 8175, 780, 285)), QStringLiteral("Détails"));
+
+    for (QPushButton* b : Frame7->findChildren<QPushButton*>())
+        b->setFocusPolicy(Qt::StrongFocus);
+}
+
+void Donnees::creePanneaux()
+{
+    Frame9 = Panneau(this, "Frame9", Place(9270, 8310, 2610, 1890));
+    CaseFermeture(Frame9, "Image9", 2610);
+    for (int i = 0; i < 8; ++i)
+        Label70[i] = Etiquette(Frame9, "Label70", Place(60, 60 + 225 * i, 2490, 225), QString(), i);
+    Frame9->hide();
+
+    Frame10 = Panneau(this, "Frame10", Place(3030, 1050, 3420, 4320));
+    Etiquette(Frame10, "Label65", Place(90, 45, 2700, 270), QStringLiteral("Droites  multiples :"))
+        ->setFont(Gras(font(), 9));
+    CaseFermeture(Frame10, "Image2", 3420);
+    for (int i = 0; i < 4; ++i) {
+        Droite[i] = Legende(Cree<QPushButton>(Frame10, "Droite", Place(90, 420 + 600 * i, 600, 510), i),
+                            QString::number(i + 1));
+        Ldate[i] = Etiquette(Frame10, "Ldate", Place(780, 420 + 600 * i, 2550, 240), QString(), i);
+        LHeure[i] = Etiquette(Frame10, "LHeure", Place(780, 675 + 600 * i, 2550, 240), QString(), i);
+    }
+    const char* actions[5] = {"Enregistrer", "Transporter sur la droite", "Afficher", "Effacer",
+                              "Transporter sur l'estime"};
+    const QRect placesActions[5] = {Place(90, 2880, 1600, 255), Place(90, 3390, 2250, 255), Place(1700, 2880, 1600, 255),
+                                    Place(90, 3135, 1600, 255), Place(90, 3645, 3000, 255)};
+    for (int i = 0; i < 5; ++i)
+        Option1[i] = Legende(Cree<QRadioButton>(Frame10, "Option1", placesActions[i], i), QString::fromUtf8(actions[i]));
+    Option1[2]->setChecked(true);
+    Combo5 = Cree<QComboBox>(Frame10, "Combo5", Place(2400, 3345, 900, 315));
+    Combo5->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
+    Combo5->setEnabled(false);
+    Frame10->hide();
+
+    Frame4 = Panneau(this, "Frame4", Place(3030, 5370, 3420, 2685));
+    Etiquette(Frame4, "Label67", Place(90, 45, 2700, 270), QStringLiteral("Estime"))->setFont(Gras(font(), 9));
+    CaseFermeture(Frame4, "Image5", 3420);
+    Etiquette(Frame4, "Label24", Place(90, 450, 900, 240), QStringLiteral("Début :"));
+    Etiquette(Frame4, "Label25", Place(90, 870, 900, 240), QStringLiteral("Fin :"));
+    Combo1 = Cree<QComboBox>(Frame4, "Combo1", Place(1050, 420, 900, 315));
+    Combo2 = Cree<QComboBox>(Frame4, "Combo2", Place(2040, 420, 900, 315));
+    Combo3 = Cree<QComboBox>(Frame4, "Combo3", Place(1050, 840, 900, 315));
+    Combo4 = Cree<QComboBox>(Frame4, "Combo4", Place(2040, 840, 900, 315));
+    for (QComboBox* liste : {Combo1, Combo2, Combo3, Combo4})
+        liste->setEditable(true);
+    Frame4->hide();
+
+    Frame8 = Panneau(this, "Frame8", Place(11475, 3450, 3690, 2280));
+    Label64 = Etiquette(Frame8, "Label64", Place(90, 45, 3200, 270), QStringLiteral("Position du Soleil"));
+    Label64->setFont(Gras(font(), 9));
+    CaseFermeture(Frame8, "Image8", 3690);
+    Frame8->hide();
+
+    FOptionCarte = Panneau(this, "FOptionCarte", Place(11475, 1050, 3690, 2400));
+    Etiquette(FOptionCarte, "Label51", Place(90, 45, 3200, 270), QStringLiteral("Carte:"))->setFont(Gras(font(), 9));
+    CaseFermeture(FOptionCarte, "Image7", 3690);
+    Check2 = Legende(Cree<QCheckBox>(FOptionCarte, "Check2", Place(90, 360, 2400, 255)), QStringLiteral("Toujours Visible"));
+    const char* cartes[2] = {"Carte globale", "Contours précis"};
+    for (int i = 0; i < 2; ++i)
+        OpCarte[i] = Legende(Cree<QRadioButton>(FOptionCarte, "OpCarte", Place(90, 690 + 255 * i, 1750, 255), i),
+                             QString::fromUtf8(cartes[i]));
+    Groupe(FOptionCarte, {OpCarte[0], OpCarte[1]});
+    const char* couches[4] = {"Villes", "Objets définis", "Lacs et rivières", "Iles"};
+    for (int i = 0; i < 4; ++i)
+        Check1[i] = Legende(Cree<QCheckBox>(FOptionCarte, "Check1", Place(1860, 690 + 255 * i, 1770, 255), i),
+                            QString::fromUtf8(couches[i]));
+    const char* boutons[3] = {"Command17", "Command16", "Command18"};
+    const char* legendes[3] = {"Affiche", "Efface", "Config"};
+    for (int i = 0; i < 3; ++i)
+        Legende(Cree<QPushButton>(FOptionCarte, boutons[i], Place(90 + 1170 * i, 1800, 1080, 420)),
+                QString::fromUtf8(legendes[i]));
+    findChild<QPushButton*>(QStringLiteral("Command17"))->setToolTip(QStringLiteral("(F4)"));
+    FOptionCarte->hide();
+}
+
+} // namespace pelmora

@@ -1,0 +1,275 @@
+// Start-up, exit, language and function keys of the main window.
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include "mainwin/ChargeLangue.h"
+#include "mainwin/Donnees.h"
+#include "mainwin/ReglagesDonnees.h"
+#include "mainwin/ReglesEvenements.h"
+#include "platform/Messages.h"
+#include "platform/Reglages.h"
+
+namespace pelmora {
+
+namespace {
+
+constexpr double TwipsParPixel = 15.0;
+
+int px(double twips)
+{
+    return qRound(twips / TwipsParPixel);
+}
+
+// An option button set from a stored Boolean: false takes the selection
+// away even inside an exclusive group.
+void FixeOption(QRadioButton* option, bool valeur)
+{
+    QButtonGroup* groupe = option->group();
+    if (!valeur && groupe)
+        groupe->setExclusive(false);
+    option->setChecked(valeur);
+    if (!valeur && groupe)
+        groupe->setExclusive(true);
+}
+
+Qt::CheckState Etat(int valeur)
+{
+    return valeur == 0 ? Qt::Unchecked : valeur == 1 ? Qt::Checked : Qt::PartiallyChecked;
+}
+
+int Valeur(const QCheckBox* c)
+{
+    return c->checkState() == Qt::Unchecked ? 0 : c->checkState() == Qt::Checked ? 1 : 2;
+}
+
+} // namespace
+
+void Donnees::Form_Load()
+{
+    // Window and chart picture from the screen (twips).
+    const double ecranLargeurTw = ecranPixels_.width() * TwipsParPixel;
+    const double ecranHauteurTw = ecranPixels_.height() * TwipsParPixel;
+    const double hauteurTw = ecranHauteurTw - 200;
+    resize(px(ecranLargeurTw), px(hauteurTw));
+    Frame3->resize(width(), Frame3->height());
+    apercuClavier_ = std::make_unique<ApercuClavier>(this, [this](int touche, Qt::KeyboardModifiers) {
+        return Form_KeyDown(touche);
+    });
+    Image1->setGeometry(px(50), px(hauteurTw / 10.88), px(ecranLargeurTw / 1.01), px(ecranHauteurTw / 1.15 - 150));
+    fichierAide_ = dossier_ + QStringLiteral("/pelmora.chm");
+    xCentreTw_ = Image1->width() * TwipsParPixel / 2;
+    yCentreTw_ = Image1->height() * TwipsParPixel / 2;
+    ImAstre[0]->setPixmap(Soleil->pixmap());
+
+    nomCourant_ = msg_.MSG(9);
+    AfficheMemoiresDroites();
+    latCentreDeg_ = 100;
+    lonCentreDeg_ = 300;
+    for (QWidget* fond : {Image1, static_cast<QWidget*>(LabLon), static_cast<QWidget*>(LabLat)}) {
+        QPalette p = fond->palette();
+        p.setColor(QPalette::Window, Qt::white);
+        fond->setPalette(p);
+        fond->setAutoFillBackground(true);
+    }
+
+    HScroll1->setValue(2000);   // runs HScroll1_Change: zoom, then the current sight
+    Label32->setText(QStringLiteral("Zoom : %1").arg(zoom_));
+
+    const ReglagesDemarrage r = LitReglagesDemarrage(reglages_);
+    Check2->setCheckState(Etat(r.C2));
+    FixeOption(OpCarte[0], r.opCarte0);
+    FixeOption(OpCarte[1], r.opCarte1);
+    for (int i = 0; i < 4; ++i)
+        Check1[i]->setCheckState(Etat(r.c1[i]));
+    Option4[r.Prec]->setChecked(true);   // runs Option4_Click, which writes "Prec"
+    Image10_Click(r.Langue);
+
+    for (int i = 0; i < 24; ++i) {
+        Combo1->addItem(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
+        Combo3->addItem(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
+    }
+    for (int i = 0; i < 60; ++i) {
+        Combo2->addItem(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
+        Combo4->addItem(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
+    }
+    ChampsDateHeureTU();
+
+    Text6->setText(AuMoinsDeuxChiffres(r.T6));
+    Text7->setText(AuMoinsDeuxChiffres(r.T7));
+    Text8->setText(AuMoinsDeuxChiffres(r.T8));
+    Text9->setText(AuMoinsDeuxChiffres(r.T9));
+    Text10->setText(r.T10);
+    Text11->setText(r.T11);
+    (r.Hem == QLatin1String("Nord") ? OptN[0] : OptN[1])->setChecked(true);
+    (r.Lon == QLatin1String("Est") ? OptE[0] : OptE[1])->setChecked(true);
+
+    Combo1->setEditText(Text3->text());
+    Combo2->setEditText(Text4->text());
+    Combo3->setEditText(Text3->text());
+    Combo4->setEditText(Text4->text());
+    debutEstime_ = Combo1->currentText() + QLatin1Char(':') + Combo2->currentText();
+    finEstime_ = Combo3->currentText() + QLatin1Char(':') + Combo4->currentText();
+
+    if (services_.PosSoleil)
+        services_.PosSoleil();
+
+    // InitEtoiles: the catalogue in Combo6, nothing chosen.
+    catalogue_ = services_.InitEtoiles ? services_.InitEtoiles() : std::vector<EntreeCatalogue>{};
+    {
+        const QSignalBlocker bloque(Combo6);
+        Combo6->clear();
+        for (const EntreeCatalogue& e : catalogue_)
+            Combo6->addItem(e.nom);
+        Combo6->setCurrentIndex(-1);
+    }
+
+    if (ecranPixels_.height() < 700)
+        DispositionPetitEcran();
+}
+
+void Donnees::HScroll1_Change()
+{
+    zoom_ = HScroll1->value() / 10.0;
+    Label32->setText(QStringLiteral("Zoom : %1").arg(zoom_));
+    RedessineDroites();
+}
+
+void Donnees::RedessineDroites()
+{
+    latCentreDeg_ = 100;
+    lonCentreDeg_ = 300;
+    Option1[2]->setChecked(true);
+    const bool memoiresMontrees = services_.RedessineMemoires && services_.RedessineMemoires();
+    if (!memoiresMontrees)
+        CalculDroiteCourante();
+}
+
+void Donnees::AfficheMemoiresDroites()
+{
+    for (int i = 0; i < 4; ++i) {
+        auto cle = [&](const char* nom) {
+            return reglages_.GetSetting(SectionValeurs, QStringLiteral("%1(%2)").arg(QLatin1String(nom)).arg(i));
+        };
+        if (!cle("Td0").isEmpty())
+            Ldate[i]->setText(cle("Td0") + QStringLiteral(" / ") + cle("Td1") + QStringLiteral(" / ") + cle("Td2"));
+        if (!cle("T3").isEmpty())
+            LHeure[i]->setText(cle("T3") + QLatin1Char(':') + cle("T4") + QLatin1Char(':') + cle("T5"));
+        Droite[i]->setToolTip(cle("Nom"));
+    }
+}
+
+void Donnees::DispositionPetitEcran()
+{
+    auto haut = [](QWidget* w, int twips) { w->move(w->x(), px(twips)); };
+    for (QPushButton* b : {Command1, Command2})
+        b->resize(b->width(), px(100));
+    haut(Command1, 6600);
+    haut(Command2, 6600);
+    haut(Command26, 7000);
+    for (QLabel* resultat : {Affichage_Azimuth, Affichage_Intercept}) {
+        QFont f = resultat->font();
+        f.setPointSizeF(10);
+        f.setBold(false);
+        resultat->setFont(f);
+        resultat->resize(resultat->width(), px(300));
+    }
+    haut(Affichage_Azimuth, 7000);
+    haut(Affichage_Intercept, 7300);
+    Frame7->move(Frame7->x(), Frame7->y() - px(400));
+    Command1->setIcon(QIcon());
+    Command2->setIcon(QIcon());
+    haut(Shape3, 2200);
+    haut(Frame6, 5800);
+    haut(Frame17, 4050);
+    Label18->hide();
+    Label20->hide();
+    Label72->setText(QStringLiteral("Az\r\nIn"));
+    Label72->show();
+    Shape2->hide();
+    for (QLineEdit* champ : {TDate[0], TDate[1], TDate[2], Text3, Text5, Text4}) {
+        QFont f = champ->font();
+        f.setPointSizeF(8);
+        f.setBold(false);
+        champ->setFont(f);
+        champ->resize(champ->width(), px(150));
+    }
+}
+
+void Donnees::Image10_Click(int index)
+{
+    langFile_ = index == 1 ? QStringLiteral("\\EN.txt") : QStringLiteral("\\FR.txt");
+    ChargeLangue(langFile_, this, msg_, messages_, dossier_);
+    Image10[0]->show();
+    Image10[1]->show();
+    Image10[index == 1 ? 1 : 0]->hide();
+    reglages_.SaveSetting(SectionValeurs, QStringLiteral("Langue"), QString::number(index == 1 ? 1 : 0));
+}
+
+bool Donnees::Form_KeyDown(int codeTouche)
+{
+    switch (codeTouche) {
+    case Qt::Key_F2: Sortie_Click(); return true;
+    case Qt::Key_F3: Command1_Click(); return true;
+    case Qt::Key_F4: services_.carte->OuvreCartes(); return true;
+    case Qt::Key_F5:
+    case Qt::Key_F6:
+    case Qt::Key_F7:
+    case Qt::Key_F8:
+        if (services_.Droite_Click)
+            services_.Droite_Click(codeTouche - Qt::Key_F5);
+        return true;
+    case Qt::Key_F9:
+    case Qt::Key_F10: {
+        const int valeur = HScroll1->value() + (codeTouche == Qt::Key_F9 ? 2000 : -2000);
+        if (valeur >= HScroll1->minimum() && valeur <= HScroll1->maximum())
+            HScroll1->setValue(valeur);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void Donnees::Sortie_Click()
+{
+    if (messages_.MsgBox(msg_.MSG(6), BoutonsMessage::OuiNon) != ReponseMessage::Oui) {
+        annuleSortie_ = true;
+        return;
+    }
+    ReglagesSortie v;
+    v.T6 = Text6->text();
+    v.T7 = Text7->text();
+    v.T8 = Text8->text();
+    v.T9 = Text9->text();
+    v.nord = OptN[0]->isChecked();
+    v.est = OptE[0]->isChecked();
+    v.T10 = Text10->text();
+    v.T11 = Text11->text();
+    v.C2 = Valeur(Check2);
+    v.opCarte0 = OpCarte[0]->isChecked();
+    v.opCarte1 = OpCarte[1]->isChecked();
+    for (int i = 0; i < 4; ++i)
+        v.c1[i] = Valeur(Check1[i]);
+    if (!EcritReglagesSortie(reglages_, v))
+        messages_.MsgBox(msg_.MSG(35), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
+
+    // The other windows, in this order, those that exist.
+    for (const char* nom : {"apropos", "Ciel", "FSelect", "Impression", "Utilisateur"})
+        for (QWidget* fenetre : QApplication::topLevelWidgets())
+            if (fenetre != this && fenetre->objectName() == QLatin1String(nom))
+                fenetre->close();
+    termine_ = true;
+    if (fin_)
+        fin_();
+}
+
+} // namespace pelmora

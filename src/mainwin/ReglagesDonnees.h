@@ -1,0 +1,53 @@
+#pragma once
+// The global settings of the main window (section "Valeurs"): what start-up
+// restores and what the exit writes. Widget-free.
+#include <QString>
+#include <array>
+
+namespace pelmora {
+
+class Reglages;
+
+inline const QString SectionValeurs = QStringLiteral("Valeurs");
+
+// The values read at start-up. A stored value that cannot be read as its kind
+// (a "C2" of "x", a "Prec" of 7, a "Langue" of "anglais") gives its default,
+// as an absent key does.
+struct ReglagesDemarrage {
+    QString T6, T7, T8, T9, T10, T11;   // texts as stored
+    QString Hem, Lon;                    // "Nord"/"Sud", "Est"/"Ouest"
+    int C2 = 1;                          // Check2, 0 to 2
+    bool opCarte0 = false;
+    bool opCarte1 = true;
+    std::array<int, 4> c1 = {1, 1, 1, 1};   // Check1(0..3), 0 to 2
+    int Prec = 0;                        // Option4 index, 0 or 1
+    int Langue = 0;                      // 0 French, 1 English
+};
+
+ReglagesDemarrage LitReglagesDemarrage(const Reglages& reglages);
+
+// What the exit writes, as the controls show it.
+struct ReglagesSortie {
+    QString T6, T7, T8, T9;
+    bool nord = false;   // OptN(0)
+    bool est = false;    // OptE(0)
+    QString T10, T11;
+    int C2 = 1;
+    bool opCarte0 = false;
+    bool opCarte1 = true;
+    std::array<int, 4> c1 = {1, 1, 1, 1};
+};
+
+// Writes the 15 keys in the order "T6", "T7", "T8", "T9", "Hem", "Lon",
+// "T10", "T11", "C2", "opCarte0", "opCarte1", "C1 0" to "C1 3", then makes
+// them last. False when the store could not be written.
+bool EcritReglagesSortie(Reglages& reglages, const ReglagesSortie& valeurs);
+
+// Texts of a Boolean in the store.
+QString TexteBooleen(bool valeur);
+
+// "T6" to "T9" at start-up: a number shown with at least two digits
+// ("5" gives "05", "123" stays); an empty or non-numeric text is kept.
+QString AuMoinsDeuxChiffres(const QString& texte);
+
+} // namespace pelmora

@@ -1,0 +1,77 @@
+#pragma once
+// What the main window asks of the rest of the program, injected so that the
+// window can be built and tested alone: the sight reductions, the star
+// catalogue, the visible-star list, the altitudes for the Moon limb and the
+// plotting sheet.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/Visee.h"
+
+class QWidget;
+
+namespace pelmora {
+
+// One catalogue entry as the star list shows it (entries 1 to 246 in order).
+struct EntreeCatalogue {
+    QString nom;     // empty for the unnamed entries
+    QString bayer;   // five characters: Symbol-font letter, blank, constellation
+};
+
+// The sight's instant and the estimated position, as the fields give them.
+struct InstantLieu {
+    double jour = 0, mois = 0, annee = 0;   // plain readings of TDate(0..2)
+    double heure = 0, minute = 0, seconde = 0;   // Text3 to Text5
+    double heureViseeH = 0;                 // UT of the sight, decimal hours
+    double latitudeDeg = 0;                 // North positive
+    double longitudeDeg = 0;                // West positive
+};
+
+// The line of the current sight, for the plotting sheet.
+struct DroiteCourante {
+    float latEstimeeDeg = 0;   // North positive
+    float lonEstimeeDeg = 0;   // West positive
+    float ZnDeg = 0;
+    float InterceptMilles = 0;
+};
+
+// The plotting sheet as the main window sees it. The default draws nothing.
+class CarteDonnees {
+public:
+    virtual ~CarteDonnees() = default;
+    // Makes the chart picture Image1 (objectName "Image1") inside Parent.
+    virtual QWidget* creeImage1(QWidget* parent);
+    // A new plotting sheet around the estimated position, with the line.
+    virtual void TraceDroites(const DroiteCourante& /*droite*/, double /*zoomMinArc*/) {}
+    // The map layers, cities and places over the sheet.
+    virtual void OuvreCartes() {}
+};
+
+struct ServicesDonnees {
+    // The reductions by body type; an empty one produces no line.
+    std::function<ResultatReduction(const Visee&)> Calcul_DroiteSOL, Calcul_DroiteLUN, Calcul_DroitePLA,
+        Calcul_DroiteSTAR;
+    // The star catalogue, entries 1 to 246 (InitEtoiles).
+    std::function<std::vector<EntreeCatalogue>()> InitEtoiles;
+    // Names of the named stars above the horizon at the sight (ListeEtoilesVisibles).
+    std::function<QStringList(const Visee&)> ListeEtoilesVisibles;
+    // The altitudes compared by the Moon limb suggestion, degrees: the Sun's
+    // centre by the Sun theory, the Moon's for the observer (parallax
+    // included). Empty when they cannot be computed.
+    std::function<std::optional<float>(const InstantLieu&)> HauteurSoleilDeg, HauteurLuneDeg;
+    // The Sun's current position at start-up (PosSoleil).
+    std::function<void()> PosSoleil;
+    // The stored-lines panel: the action of slot button Droite(i) (also F5
+    // to F8), and the redraw of the slots shown on the chart, which returns
+    // false when no slot was shown.
+    std::function<void(int slot)> Droite_Click;
+    std::function<bool()> RedessineMemoires;
+    // The plotting sheet; none draws nothing.
+    std::shared_ptr<CarteDonnees> carte;
+};
+
+} // namespace pelmora

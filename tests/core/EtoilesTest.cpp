@@ -1,0 +1,203 @@
+#include "core/Conversions.h"
+#include "core/Etoiles.h"
+
+#include "core/ReferenceEtoilesBsc.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+using namespace pelmora;
+
+namespace {
+
+const CatalogueEtoiles& catalogue()
+{
+    static const CatalogueEtoiles c;
+    return c;
+}
+
+// Great-circle separation of two places, minutes of arc.
+double separationMinArc(double ad1Deg, double dec1Deg, double ad2Deg, double dec2Deg)
+{
+    const double r = std::numbers::pi / 180;
+    const double c = std::sin(dec1Deg * r) * std::sin(dec2Deg * r)
+        + std::cos(dec1Deg * r) * std::cos(dec2Deg * r) * std::cos((ad1Deg - ad2Deg) * r);
+    return std::acos(std::clamp(c, -1.0, 1.0)) / r * 60;
+}
+
+} // namespace
+
+TEST(CatalogueEtoiles, ChaqueEnregistrementAMoinsDe6MinutesDuBsc)
+{
+    // Reference: Yale Bright Star Catalogue, 5th revised ed., J2000.0, each
+    // record matched by designation (tests/core/ReferenceEtoilesBsc.h).
+    static_assert(std::size(reference::PlacesBsc) == NombreEtoiles);
+    for (const reference::PlaceBsc& ref : reference::PlacesBsc) {
+        const FicheEtoile& fiche = catalogue().fiche(ref.index);
+        SCOPED_TRACE(QStringLiteral("entry %1 HR %2 %3").arg(ref.index).arg(ref.hr).arg(fiche.enregistrement).toStdString());
+        const std::optional<PositionEquatoriale> p = catalogue().CoordEtoile(ref.index);
+        ASSERT_TRUE(p.has_value());
+        EXPECT_LT(separationMinArc(p->ascensionDroiteDeg, p->declinaisonDeg, ref.adDeg, ref.decDeg), 6.0)
+            << "catalogue " << p->ascensionDroiteDeg << " " << p->declinaisonDeg
+            << ", BSC " << ref.adDeg << " " << ref.decDeg;
+    }
+}
+
+TEST(CatalogueEtoiles, NomsEnOrdreEtEtoilesSansNom)
+{
+    const CatalogueEtoiles& c = catalogue();
+    ASSERT_EQ(c.noms().size(), NombreEtoilesNommees);
+    EXPECT_EQ(c.noms().front(), QStringLiteral("Acamar"));
+    EXPECT_EQ(c.noms().back(), QStringLiteral("Zuben Elschemali"));
+    for (int i = 1; i <= NombreEtoilesNommees; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(c.noms().at(i - 1), c.fiche(i).nom);  // list position i - 1 is entry i
+        if (i > 1)
+            EXPECT_LT(QString::compare(c.fiche(i - 1).nom, c.fiche(i).nom, Qt::CaseInsensitive), 0);
+    }
+    EXPECT_EQ(c.indexDuNom(QStringLiteral("HR2748")), 75);  // after "Hoedus", case ignored
+    EXPECT_EQ(c.indexDuNom(QStringLiteral("Hoedus")), 74);
+    double adPrecedente = -1;
+    for (int i = NombreEtoilesNommees + 1; i <= NombreEtoiles; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(c.fiche(i).nom.isEmpty());
+        const double ad = c.CoordEtoile(i)->ascensionDroiteDeg;
+        EXPECT_GT(ad, adPrecedente);
+        adPrecedente = ad;
+    }
+    EXPECT_FALSE(c.indexDuNom(QString()).has_value());
+    EXPECT_FALSE(c.indexDuNom(QStringLiteral("acamar")).has_value());  // names compare with case
+}
+
+TEST(CatalogueEtoiles, DecoupageDesEnregistrements)
+{
+    const struct {
+        int index;
+        const char *bayer, *nom, *adDec;
+    } cas[] = {
+        {1, "q Eri", "Acamar", "02:58,2X-40:18"},
+        {25, "a CrB", "Alphekka", "15:34,7X+26:43"},
+        {75, "L Pup", "HR2748", "07:13,5X-44:38"},
+        {119, "a Leo", "Regulus", "10:08:22.3X+11:58:02"},
+        {246, "b Gru", "", "22:42,7X-46:52"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.index);
+        const FicheEtoile& f = catalogue().fiche(c.index);
+        EXPECT_EQ(f.bayer, QLatin1String(c.bayer));
+        EXPECT_EQ(f.nom, QLatin1String(c.nom));
+        EXPECT_EQ(f.adDec, QLatin1String(c.adDec));
+        EXPECT_EQ(f.enregistrement, QStringLiteral("(%1)%2X%3").arg(f.bayer, f.nom, f.adDec));
+    }
+}
+
+TEST(CatalogueEtoiles, FormesDesCoordonnees)
+{
+    const struct {
+        const char* texte;
+        std::optional<double> attenduDeg;
+    } ascensions[] = {
+        {"02:58,2", HeuresEnDegres(2, 58, 12)},          // a tenth of a minute is six seconds
+        {"01:37:42,6", HeuresEnDegres(1, 37, 42.6)},
+        {"12:26:35", HeuresEnDegres(12, 26, 35)},
+        {"10:08:22.3", HeuresEnDegres(10, 8, 22.3)},
+        {"00:08:23", HeuresEnDegres(0, 8, 23)},
+        {"23:59,9", HeuresEnDegres(23, 59, 54)},
+        {"", std::nullopt}, {"2:58,2", std::nullopt}, {"02:58,", std::nullopt},
+        {"24:00,0", std::nullopt}, {"02:60,0", std::nullopt}, {"02:58:6", std::nullopt},
+    };
+    for (const auto& c : ascensions) {
+        SCOPED_TRACE(c.texte);
+        const std::optional<double> lu = LitAscensionDroite(QLatin1String(c.texte));
+        ASSERT_EQ(lu.has_value(), c.attenduDeg.has_value());
+        if (lu)
+            EXPECT_NEAR(*lu, *c.attenduDeg, 1e-12);
+    }
+    const struct {
+        const char* texte;
+        std::optional<double> attenduDeg;
+    } declinaisons[] = {
+        {"-00:18", -0.3},                          // Mintaka
+        {"-00:19", -19.0 / 60},                    // Sadalmelik
+        {"+08:52:6", 8 + 52.0 / 60 + 6.0 / 3600},  // Altair
+        {"-21,02", -(21 + 2.0 / 60)},              // Albaldah
+        {"-57:14:12", -(57 + 14.0 / 60 + 12.0 / 3600)},
+        {"+89:15", 89.25},
+        {"", std::nullopt}, {"12:30", std::nullopt}, {"+12:60", std::nullopt}, {"+91:00", std::nullopt},
+    };
+    for (const auto& c : declinaisons) {
+        SCOPED_TRACE(c.texte);
+        const std::optional<double> lu = LitDeclinaison(QLatin1String(c.texte));
+        ASSERT_EQ(lu.has_value(), c.attenduDeg.has_value());
+        if (lu)
+            EXPECT_NEAR(*lu, *c.attenduDeg, 1e-12);
+    }
+}
+
+TEST(EtoilesNavigation, ChaqueNomDesigneSonEnregistrement)
+{
+    const CatalogueEtoiles& c = catalogue();
+    EXPECT_STREQ(EtoilesNavigation.front().nom, "Regulus");
+    EXPECT_STREQ(EtoilesNavigation.back().nom, "Castor");
+    for (const EtoileNavigation& e : EtoilesNavigation) {
+        SCOPED_TRACE(e.nom);
+        EXPECT_EQ(c.indexDuNom(QLatin1String(e.nom)), e.index);
+        EXPECT_EQ(c.etoileNavigation(e.index), &e);
+    }
+    EXPECT_NE(c.etoileNavigation(2), nullptr);   // Achernar
+    EXPECT_EQ(c.etoileNavigation(74), nullptr);  // Hoedus: no proper motion
+    EXPECT_EQ(c.etoileNavigation(200), nullptr); // unnamed
+    // Dubhe: -0.0168 s of time per year (about -0.12" of great circle at
+    // +61.75 deg), not ten times that.
+    EXPECT_DOUBLE_EQ(c.etoileNavigation(60)->muAlphaSParAn, -0.0168);
+}
+
+TEST(CoordEtoile, PrecessionEtMouvementPropre)
+{
+    const CatalogueEtoiles& c = catalogue();
+    // Meeus, Astronomical Algorithms, 2nd ed. 1998, ex. 21.a: Regulus
+    // carried from J2000.0 to 1978 January 0.0: 10h07m12.1s +12deg04'32".
+    const std::optional<PositionEquatoriale> regulus = c.CoordEtoile(119, true, {0, 1, 1978});
+    ASSERT_TRUE(regulus.has_value());
+    EXPECT_NEAR(regulus->ascensionDroiteDeg, HeuresEnDegres(10, 7, 12.1), 2.0 / 3600);
+    EXPECT_NEAR(regulus->declinaisonDeg, DMSEnDegres(12.0, 4, 32), 2.0 / 3600);
+
+    // Without precession: the catalogued place, whatever the date.
+    const std::optional<PositionEquatoriale> catalogue2000 = c.CoordEtoile(119, false, {0, 1, 1978});
+    EXPECT_NEAR(catalogue2000->ascensionDroiteDeg, HeuresEnDegres(10, 8, 22.3), 1e-12);
+    EXPECT_NEAR(catalogue2000->declinaisonDeg, DMSEnDegres(11.0, 58, 2), 1e-12);
+
+    // 2000 January 1 at 0 h is half a day before J2000.0: Regulus moves back
+    // by half a day of its annual change (about +3.2 s and -17.4" a year).
+    const std::optional<PositionEquatoriale> veille = c.CoordEtoile(119, true, {1, 1, 2000});
+    const double anneesJ = -0.5 / 365.25;
+    EXPECT_NEAR((veille->ascensionDroiteDeg - catalogue2000->ascensionDroiteDeg) * 240, 3.2 * anneesJ, 0.1 * 3.2 * std::fabs(anneesJ));
+    EXPECT_NEAR((veille->declinaisonDeg - catalogue2000->declinaisonDeg) * 3600, -17.4 * anneesJ, 0.1 * 17.4 * std::fabs(anneesJ));
+
+    // Proper motion only for the navigation stars: over a century, Hoedus
+    // (none) moves by precession alone; Arcturus (-1.998"/yr) by a further
+    // 199.8" south.
+    const DateVisee dans100Ans{1, 1, 2100};
+    for (int index : {34, 74}) {
+        SCOPED_TRACE(index);
+        const PositionEquatoriale p0 = *c.CoordEtoile(index);
+        const PositionEquatoriale p = *c.CoordEtoile(index, true, dans100Ans);
+        const double t = (2488069.5 - 2451545) / 36525;  // 2100 Jan 1.0, Meeus table 7.a method
+        const double precessionDecSecArc = (20.0431 - 0.0085 * t) * std::cos(p0.ascensionDroiteDeg * kDegEnRad) * 100 * t;
+        const double muDelta = index == 34 ? -1.998 : 0.0;
+        EXPECT_NEAR((p.declinaisonDeg - p0.declinaisonDeg) * 3600, precessionDecSecArc + muDelta * 100 * t, 1e-6);
+    }
+
+    // The date as the date fields give it (plain reading, empty reads 0).
+    const DateVisee lue = LitDateVisee(QStringLiteral("0"), QStringLiteral(" 1"), QStringLiteral("1978"));
+    EXPECT_EQ(c.CoordEtoile(119, true, lue)->ascensionDroiteDeg, regulus->ascensionDroiteDeg);
+    const DateVisee vide = LitDateVisee(QString(), QStringLiteral("x"), QStringLiteral("2026,5"));
+    EXPECT_EQ(vide.jour, 0);
+    EXPECT_EQ(vide.mois, 0);
+    EXPECT_EQ(vide.annee, 2026);
+
+    EXPECT_FALSE(c.CoordEtoile(0).has_value());
+    EXPECT_FALSE(c.CoordEtoile(247).has_value());
+}

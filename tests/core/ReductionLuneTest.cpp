@@ -1,0 +1,104 @@
+// The Moon sight reduction against a published lunar place.
+#include "core/Calcul_DroiteLUN.h"
+#include "core/CorrectionsHauteur.h"
+#include "core/ReductionReference.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+using namespace pelmora;
+using namespace pelmora::essai;
+
+TEST(ReductionLune, PlacePubliee)
+{
+    QLocale::setDefault(QLocale::c());
+    const TableMessages msg = messagesEssai();
+    const struct {
+        double latDeg, lonOuestDeg;
+        const char* lieu;
+    } lieux[] = {
+        {degMin(43, 14.2), degMin(77, 32.0), "43°14'N 77°32'W"},
+        {-degMin(33, 52), -degMin(151, 12), "33°52'S 151°12'E"},
+        {degMin(51, 28.6), 0, "51°29'N 0°"},
+        {-degMin(12, 30), -degMin(45, 15), "12°30'S 45°15'E"},
+    };
+    for (const auto& l : lieux) {
+        SCOPED_TRACE(l.lieu);
+        const HauteurAzimutAttendus attendu = lunePourLieu(l.latDeg, l.lonOuestDeg);
+        const Visee v = viseeEssai(1992, 4, 12, 0, 0, 0, l.latDeg, l.lonOuestDeg);
+        const ResultatReduction r = Calcul_DroiteLUN(v, msg);
+        ASSERT_TRUE(r.droite);
+        EXPECT_NEAR(r.HcDeg, attendu.hcDeg, 0.5 / 60);
+        EXPECT_NEAR(ecartAzimut(r.ZnDeg, attendu.znDeg), 0, 0.1);
+        // Diameter line: 2 × 0.2725 π (Meeus ch. 55), 32.44', a little more
+        // seen from the surface when the Moon is high.
+        const double diametre = r.lignesDetail[7]->mid(msg.MSG(31).size()).chopped(2).toDouble();
+        EXPECT_NEAR(diametre, 2 * 0.2725 * PiLuneDeg * 60, 0.3);
+        EXPECT_EQ(*r.lignesDetail[4], QStringLiteral("Lune"));
+        EXPECT_TRUE(r.lignesDetail[5]->startsWith(QStringLiteral("D = ")));
+        EXPECT_TRUE(r.lignesDetail[6]->startsWith(QStringLiteral("AD ")));
+    }
+}
+
+TEST(ReductionLune, BordEtHorizon)
+{
+    QLocale::setDefault(QLocale::c());
+    const TableMessages msg = messagesEssai();
+    Visee v = viseeEssai(1992, 4, 12, 0, 0, 0, degMin(43, 14.2), degMin(77, 32.0));
+    v.hauteurOeil = QString();
+    v.collimation = QStringLiteral("1,5");
+    const auto ho = [&](Bord bord, Horizon horizon, const char* degres) {
+        Visee w = v;
+        w.bord = bord;
+        w.horizon = horizon;
+        w.degresSextant = QString::fromLatin1(degres);
+        const ResultatReduction r = Calcul_DroiteLUN(w, msg);
+        EXPECT_TRUE(r.droite);
+        EXPECT_FALSE(r.texteHauteurOeil.has_value()); // Text10 stays as typed
+        EXPECT_EQ(r.texteCollimation, QStringLiteral("1.5"));
+        const double diametreMinArc = r.lignesDetail[7]->mid(msg.MSG(31).size()).chopped(2).toDouble();
+        return std::pair{double(r.InterceptMilles) / 60 + r.HcDeg, diametreMinArc / 2 / 60};
+    };
+    const auto [centre, sd] = ho(Bord::Centre, Horizon::Normal, "30");
+    EXPECT_NEAR(centre, 30 - refractionDeg(30.0) + 1.5 / 60, 1e-5);
+    EXPECT_NEAR(ho(Bord::Inferieur, Horizon::Normal, "30").first, centre + sd, 1e-4);
+    EXPECT_NEAR(ho(Bord::Superieur, Horizon::Normal, "30").first, centre - sd, 1e-4);
+    // Artificial horizon: half the reading with its index error, refraction
+    // at that altitude, the full semi-diameter of the limb in contact.
+    const double ha = (60 + 1.5 / 60) / 2;
+    EXPECT_NEAR(ho(Bord::Inferieur, Horizon::Artificiel, "60").first, ha - refractionDeg(ha) + sd, 1e-4);
+    EXPECT_NEAR(ho(Bord::Centre, Horizon::Artificiel, "60").first, ha - refractionDeg(ha), 1e-4);
+}
+
+TEST(ReductionLune, PassageAuMeridien)
+{
+    // One reduction a second over a minute around the Moon's upper transit
+    // at 43°14'N 77°32'W, 1992 April 12: the azimuth grows smoothly through
+    // 180°, never a stale or wild value.
+    const TableMessages msg = messagesEssai();
+    const double lat = degMin(43, 14.2), lon = degMin(77, 32.0);
+    auto zn = [&](int t) {
+        const Visee v = viseeEssai(1992, 4, 12, t / 3600, t / 60 % 60, t % 60, lat, lon);
+        const ResultatReduction r = Calcul_DroiteLUN(v, msg);
+        EXPECT_TRUE(r.droite);
+        return double(r.ZnDeg);
+    };
+    int passage = -1;
+    for (int t = 0; t < 86400 - 60; t += 60) {
+        const double avant = ecartAzimut(zn(t), 180), apres = ecartAzimut(zn(t + 60), 180);
+        if (avant < 0 && apres >= 0 && apres - avant < 10) {
+            passage = t;
+            break;
+        }
+    }
+    ASSERT_GE(passage, 0);
+    double precedent = zn(passage - 30);
+    for (int t = passage - 29; t <= passage + 90; ++t) {
+        const double z = zn(t);
+        const double pas = ecartAzimut(z, precedent);
+        EXPECT_GE(pas, 0) << "t " << t;
+        EXPECT_LT(pas, 0.2) << "t " << t;
+        EXPECT_LT(std::fabs(ecartAzimut(z, 180)), 2.0) << "t " << t;
+        precedent = z;
+    }
+}

@@ -1,0 +1,188 @@
+// The Sun sight reduction against published almanac places.
+#include "core/Calcul_DroiteSOL.h"
+#include "core/CorrectionsHauteur.h"
+#include "core/ReductionReference.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+using namespace pelmora;
+using namespace pelmora::essai;
+
+namespace {
+
+struct LocaleC {
+    LocaleC() { QLocale::setDefault(QLocale::c()); }
+    ~LocaleC() { QLocale::setDefault(QLocale::c()); }
+};
+
+double nombreApres(const QString& ligne, const QString& prefixe)
+{
+    QString reste = ligne.mid(prefixe.size());
+    reste.chop(2); // "° "
+    return reste.toDouble();
+}
+
+} // namespace
+
+TEST(ReductionSoleil, PlacesPubliees)
+{
+    LocaleC locale;
+    const TableMessages msg = messagesEssai();
+    // The almanac's GHA and declination at 2025-07-20 12:47:00 UT: GHA
+    // 10°08.8', Dec N 20°32.9' (Nautical Almanac 2025, daily page of July 20,
+    // interpolated to 12h 47m). Hc and Zn for the first place are the
+    // published ones; for the others they come from the same GHA and Dec by
+    // the navigational triangle.
+    const double gha = degMin(10, 8.8), dec = degMin(20, 32.9);
+    const struct {
+        double latDeg, lonOuestDeg;
+        double hcDeg, znDeg; // NAN: from the triangle
+        const char* source;
+    } cas[] = {
+        {degMin(43, 14.20), degMin(77, 32.01), degMin(30, 10.9), 89.4, "published Hc 30°10.9', Zn 089.4°"},
+        {-degMin(35, 0), degMin(20, 0), NAN, NAN, "35°S 20°W: Sun to the north, LHA 350°"},
+        {degMin(10, 0), -degMin(30, 0), NAN, NAN, "10°N 30°E: afternoon, Sun to the west"},
+        {-degMin(33, 52), -degMin(151, 12), NAN, NAN, "33°52'S 151°12'E: night, Hc negative"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.source);
+        const HauteurAzimutAttendus t = triangle(gha, dec, c.latDeg, c.lonOuestDeg);
+        const double hcAttendu = std::isnan(c.hcDeg) ? t.hcDeg : c.hcDeg;
+        const double znAttendu = std::isnan(c.znDeg) ? t.znDeg : c.znDeg;
+        const Visee v = viseeEssai(2025, 7, 20, 12, 47, 0, c.latDeg, c.lonOuestDeg);
+        const ResultatReduction r = Calcul_DroiteSOL(v, msg);
+        ASSERT_TRUE(r.droite);
+        EXPECT_NEAR(r.HcDeg, hcAttendu, 0.6 / 60);
+        EXPECT_NEAR(ecartAzimut(r.ZnDeg, znAttendu), 0, 0.1);
+        EXPECT_NEAR(nombreApres(*r.lignesDetail[6], msg.MSG(29)), gha, 0.6 / 60);
+        EXPECT_NEAR(litDMS(r.lignesDetail[7]->mid(msg.MSG(18).size())), dec, 0.6 / 60);
+        const double lha = std::fmod(gha - c.lonOuestDeg + 720, 360);
+        EXPECT_NEAR(nombreApres(*r.lignesDetail[5], msg.MSG(28)), lha, 0.6 / 60);
+        // Sextant 30°00', lower limb, no dip or index error.
+        const auto corr = corrigeHauteur<float>(30.f, 0.f, 0.f, Horizon::Normal, Bord::Inferieur,
+                                                ParallaxeHorizontaleSoleilMinArc, float(DemiDiametreSoleilDeg));
+        EXPECT_NEAR(r.InterceptMilles, 60 * (corr.hauteurObserveeDeg - r.HcDeg), 0.01);
+        EXPECT_EQ(*r.lignesDetail[4], msg.MSG(19) + (r.HcDeg < 0 ? " - " : " + ")
+                      + QString::number(std::floor(std::fabs(r.HcDeg))) + "° "
+                      + QString::number(std::floor((std::fabs(r.HcDeg) - std::floor(std::fabs(r.HcDeg))) * 60)) + "'");
+    }
+}
+
+TEST(ReductionSoleil, LignesDeDetailEtChamps)
+{
+    LocaleC locale;
+    const TableMessages msg = messagesEssai();
+    Visee v = viseeEssai(2025, 7, 20, 12, 47, 0, degMin(43, 14.20), degMin(77, 32.01));
+    v.degresSextant = QStringLiteral("10");
+    v.minutesSextant = QStringLiteral("00");
+    v.fractionSextant = QString();
+    v.hauteurOeil = QStringLiteral("9");
+    v.collimation = QString();
+    v.bord = Bord::Superieur;
+    const ResultatReduction r = Calcul_DroiteSOL(v, msg);
+    ASSERT_TRUE(r.droite);
+    EXPECT_EQ(*r.lignesDetail[0], QStringLiteral("Dip 05.78 '"));
+    EXPECT_EQ(*r.lignesDetail[1], QStringLiteral("Refr 05.33 '"));
+    EXPECT_EQ(*r.lignesDetail[2], QStringLiteral("Par 00.14 '"));
+    // Ho = 10° − 5.78' − 5.33' + 0.14' − 16.00' = 9° 33.03'
+    EXPECT_EQ(*r.lignesDetail[3], QStringLiteral("Ho 9° 33'"));
+    EXPECT_TRUE(r.lignesDetail[7]->startsWith(QStringLiteral("Dec 20°3")));
+    EXPECT_EQ(r.texteFraction, QStringLiteral("00"));
+    EXPECT_EQ(r.fractionEnRouge, false);
+    EXPECT_EQ(r.texteHauteurOeil, QStringLiteral("9"));
+    EXPECT_EQ(r.texteCollimation, QStringLiteral("0"));
+    EXPECT_EQ(*r.infoBulleHauteur, QStringLiteral("He =  30° 10'"));
+    EXPECT_TRUE(r.message.isEmpty());
+    const float intercept = r.InterceptMilles;
+    EXPECT_NEAR(intercept, 60 * (9 + 33.03 / 60 - r.HcDeg), 0.02);
+    EXPECT_EQ(*r.affichageIntercept, QString::number(std::round(intercept * 100) / 100, 'f', 2));
+    EXPECT_EQ(*r.affichageAzimut, QString::number(std::round(r.ZnDeg * 100) / 100, 'g', 5).replace(QLatin1String(".40"), QLatin1String(".4")));
+
+    // Eye height and index error typed with a comma read the same in any
+    // locale, and come back in the locale's form.
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    v.hauteurOeil = QStringLiteral("2.5");
+    v.collimation = QStringLiteral("-1,5");
+    const ResultatReduction f = Calcul_DroiteSOL(v, msg);
+    ASSERT_TRUE(f.droite);
+    EXPECT_EQ(f.texteHauteurOeil, QStringLiteral("2,5"));
+    EXPECT_EQ(f.texteCollimation, QStringLiteral("-1,5"));
+    EXPECT_EQ(*f.lignesDetail[0], QStringLiteral("Dip 03,05 '"));
+}
+
+TEST(ReductionSoleil, PasDeDroite)
+{
+    LocaleC locale;
+    const TableMessages msg = messagesEssai();
+    const Visee base = viseeEssai(2025, 7, 20, 12, 47, 0, 43, 77);
+    const struct {
+        const char *degres, *minutes, *fraction, *oeil, *collimation;
+        bool message;
+        const char* cas;
+    } cas[] = {
+        {"", "", "", "2", "0", false, "empty reading: Hs = 0"},
+        {"00", "00", "00", "2", "0", false, "reading 0"},
+        {"30", "00", "00", "2 m", "0", true, "unreadable height of eye"},
+        {"30", "00", "00", "2", "un", true, "unreadable index correction"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        Visee v = base;
+        v.degresSextant = QString::fromUtf8(c.degres);
+        v.minutesSextant = QString::fromUtf8(c.minutes);
+        v.fractionSextant = QString::fromUtf8(c.fraction);
+        v.hauteurOeil = QString::fromUtf8(c.oeil);
+        v.collimation = QString::fromUtf8(c.collimation);
+        const ResultatReduction r = Calcul_DroiteSOL(v, msg);
+        EXPECT_FALSE(r.droite);
+        EXPECT_EQ(r.message.isEmpty(), !c.message);
+        EXPECT_EQ(r.texteFraction, QStringLiteral("00").left(c.fraction[0] ? 2 : 2));
+        for (const auto& ligne : r.lignesDetail)
+            EXPECT_FALSE(ligne.has_value());
+        EXPECT_FALSE(r.affichageAzimut.has_value());
+        EXPECT_FALSE(r.texteHauteurOeil.has_value());
+    }
+}
+
+TEST(ReductionSoleil, PassageAuMeridien)
+{
+    // One reduction a second over a minute around the meridian passage: the
+    // azimuth runs smoothly through 180° (observer north of the Sun) or
+    // through 0° (observer south of it), with no stale or wild value.
+    const TableMessages msg = messagesEssai();
+    const struct {
+        double latDeg, lonOuestDeg;
+        double znPassage;
+        double sens; // the azimuth grows through 180° and falls through 0°
+    } lieux[] = {{degMin(43, 14.2), degMin(77, 32.01), 180, 1}, {-35, -20, 0, -1}};
+    for (const auto& lieu : lieux) {
+        SCOPED_TRACE(lieu.latDeg);
+        // Find the minute of the passage, then scan it second by second.
+        auto zn = [&](int secondesDuJour) {
+            Visee v = viseeEssai(2025, 7, 20, secondesDuJour / 3600, secondesDuJour / 60 % 60, secondesDuJour % 60,
+                                 lieu.latDeg, lieu.lonOuestDeg);
+            const ResultatReduction r = Calcul_DroiteSOL(v, msg);
+            EXPECT_TRUE(r.droite);
+            return double(r.ZnDeg);
+        };
+        int passage = -1;
+        for (int t = 0; t < 86400 - 60; t += 60)
+            if (const double avant = lieu.sens * ecartAzimut(zn(t), lieu.znPassage),
+                apres = lieu.sens * ecartAzimut(zn(t + 60), lieu.znPassage);
+                avant < 0 && apres >= 0 && apres - avant < 10) {
+                passage = t;
+                break;
+            }
+        ASSERT_GE(passage, 0);
+        double precedent = zn(passage - 30);
+        for (int t = passage - 29; t <= passage + 90; ++t) {
+            const double z = zn(t);
+            const double pas = lieu.sens * ecartAzimut(z, precedent);
+            EXPECT_GE(pas, -1e-4) << "t " << t;
+            EXPECT_LT(pas, 0.2) << "t " << t;
+            EXPECT_LT(std::fabs(ecartAzimut(z, lieu.znPassage)), 2.0) << "t " << t;
+            precedent = z;
+        }
+    }
+}

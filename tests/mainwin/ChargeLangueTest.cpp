@@ -1,0 +1,107 @@
+// Applying a language file to a window's controls.
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "lang/FichierLangue.h"
+#include "lang/TableMessages.h"
+#include "mainwin/ChargeLangue.h"
+#include "platform/Messages.h"
+
+namespace pelmora {
+namespace {
+
+struct FenetreEssai {
+    explicit FenetreEssai(const char* nom)
+    {
+        w.setObjectName(QString::fromUtf8(nom));
+        label1->setObjectName(QStringLiteral("Label1"));
+        label1->setText(QStringLiteral("Jour :"));
+        text4->setObjectName(QStringLiteral("Text4"));
+        text4->setText(QStringLiteral("12"));
+        cadre->setObjectName(QStringLiteral("Frame5"));
+        action->setObjectName(QStringLiteral("PU_Quitter"));
+        for (int i = 0; i < 3; ++i) {
+            option[i] = new QRadioButton(&w);
+            option[i]->setObjectName(QStringLiteral("Option1"));
+            option[i]->setProperty("Index", i);
+            option[i]->setToolTip(QStringLiteral("design"));
+        }
+    }
+    QWidget w;
+    QLabel* label1 = new QLabel(&w);
+    QLineEdit* text4 = new QLineEdit(&w);
+    QGroupBox* cadre = new QGroupBox(&w);
+    QAction* action = new QAction(&w);
+    QRadioButton* option[3];
+};
+
+QString Ecrit(const QTemporaryDir& dossier, const QString& texte)
+{
+    QFile f(dossier.path() + QStringLiteral("/FR.txt"));
+    f.open(QIODevice::WriteOnly);
+    f.write(EncodeWindows1252(texte));
+    return QStringLiteral("\\FR.txt");
+}
+
+TEST(ChargeLangue, AppliqueLaSectionAuxControles)
+{
+    QTemporaryDir dossier;
+    FenetreEssai f("Données");
+    TableMessages msg;
+    MessagesScriptes boites;
+    const QString nom = Ecrit(dossier, QString::fromUtf8("Form=Données\r\n"
+                                                         "Option1\\Tous\\\\bulle\\\r\n"
+                                                         "Option1\\Un\\\\\\1\r\n"
+                                                         "Text4\\légende\\nouveau\\\\\r\n"
+                                                         "Frame5\\Latitude\\\\\\\r\n"
+                                                         "PU_Quitter\\Quitter\\\\\\\r\n"
+                                                         "Label1\\Jour du mois :\\\\\\\r\n"
+                                                         "Label1\\ignoré\\\\\\4\r\n"
+                                                         "MSG\\Quitter ?\\6\r\n"
+                                                         "Form=Ciel\r\n"
+                                                         "Text4\\\\du ciel\\\\\r\n"));
+    EXPECT_TRUE(ChargeLangue(nom, &f.w, msg, boites, dossier.path()));
+    EXPECT_EQ(f.option[0]->text(), QStringLiteral("Tous"));
+    EXPECT_EQ(f.option[0]->toolTip(), QStringLiteral("bulle"));
+    EXPECT_EQ(f.option[1]->text(), QStringLiteral("Un"));
+    EXPECT_EQ(f.option[1]->toolTip(), QString());
+    EXPECT_EQ(f.option[2]->text(), QStringLiteral("Tous"));
+    EXPECT_EQ(f.text4->text(), QStringLiteral("nouveau"));   // a field takes the text, not the caption
+    EXPECT_EQ(f.cadre->title(), QStringLiteral("Latitude"));
+    EXPECT_EQ(f.action->text(), QStringLiteral("Quitter"));
+    EXPECT_EQ(f.label1->text(), QStringLiteral("Jour du mois :"));   // a label outside an array takes no indexed line
+    EXPECT_EQ(f.label1->property("Tag").toString(), QStringLiteral("Jour du mois :"));
+    EXPECT_EQ(msg.MSG(6), QStringLiteral("Quitter ?"));
+    EXPECT_TRUE(boites.affichages.isEmpty());
+}
+
+TEST(ChargeLangue, FichierAbsent)
+{
+    QTemporaryDir dossier;
+    TableMessages msg;
+    msg.fixe(6, QStringLiteral("avant"));
+    for (const char* fenetre : {"Données", "Ciel"}) {
+        SCOPED_TRACE(fenetre);
+        FenetreEssai f(fenetre);
+        MessagesScriptes boites;
+        EXPECT_FALSE(ChargeLangue(QStringLiteral("\\XX.txt"), &f.w, msg, boites, dossier.path()));
+        const bool donnees = QString::fromUtf8(fenetre) == QString::fromUtf8("Données");
+        ASSERT_EQ(boites.affichages.size(), donnees ? 1 : 0);
+        if (donnees)
+            EXPECT_EQ(boites.affichages[0].texte, QStringLiteral("Fichier absent."));
+        EXPECT_EQ(f.label1->text(), QStringLiteral("Jour :"));
+        EXPECT_FALSE(f.label1->property("Tag").isValid());
+    }
+    EXPECT_EQ(msg.MSG(6), QStringLiteral("avant"));
+}
+
+} // namespace
+} // namespace pelmora

@@ -1,0 +1,216 @@
+// Start-up and exit of the main window: the settings it restores and writes.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+#include "FenetreTest.h"
+
+namespace pelmora::test {
+namespace {
+
+const QString V = QStringLiteral("Valeurs");
+
+TEST(Demarrage, PremierDemarrageDonneLesValeursParDefaut)
+{
+    Fenetre f;
+    Donnees& d = f.demarre();
+    EXPECT_EQ(f.c<QCheckBox>("Check2")->checkState(), Qt::Checked);
+    EXPECT_FALSE(f.c<QRadioButton>("OpCarte", 0)->isChecked());
+    EXPECT_TRUE(f.c<QRadioButton>("OpCarte", 1)->isChecked());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(f.c<QCheckBox>("Check1", i)->checkState(), Qt::Checked) << i;
+    EXPECT_TRUE(f.c<QRadioButton>("Option4", 0)->isChecked());
+    EXPECT_EQ(d.LangFile(), QStringLiteral("\\FR.txt"));
+    EXPECT_EQ(d.MSG(6), QStringLiteral("Voulez-vous quitter le logiciel ?"));
+    for (const char* champ : {"Text6", "Text7", "Text8", "Text9", "Text10", "Text11"})
+        EXPECT_TRUE(f.c<QLineEdit>(champ)->text().isEmpty()) << champ;
+    EXPECT_TRUE(f.c<QRadioButton>("OptN", 1)->isChecked());   // "Sud"
+    EXPECT_TRUE(f.c<QRadioButton>("OptE", 1)->isChecked());   // "Ouest"
+    // The sextant fields after the start-up's computation, the clock's UTC
+    // in the date and time fields, the dead-reckoning interval at the sight.
+    EXPECT_EQ(f.c<QLineEdit>("Text13")->text(), QStringLiteral("00"));
+    EXPECT_EQ(f.c<QLineEdit>("Text12")->text(), QStringLiteral("00"));
+    EXPECT_EQ(f.c<QLineEdit>("TDate", 0)->text(), QStringLiteral("13"));
+    EXPECT_EQ(f.c<QLineEdit>("TDate", 1)->text(), QStringLiteral("12"));
+    EXPECT_EQ(f.c<QLineEdit>("TDate", 2)->text(), QStringLiteral("2026"));
+    EXPECT_EQ(f.c<QLineEdit>("Text3")->text(), QStringLiteral("14"));
+    EXPECT_EQ(f.c<QLineEdit>("Text4")->text(), QStringLiteral("05"));
+    EXPECT_EQ(f.c<QLineEdit>("Text5")->text(), QStringLiteral("09"));
+    EXPECT_EQ(f.c<QLabel>("Label1")->text(), QStringLiteral("Dimanche :"));   // 13 December 2026 is a Sunday
+    for (const char* liste : {"Combo1", "Combo3"})
+        EXPECT_EQ(f.c<QComboBox>(liste)->currentText(), QStringLiteral("14"));
+    for (const char* liste : {"Combo2", "Combo4"})
+        EXPECT_EQ(f.c<QComboBox>(liste)->currentText(), QStringLiteral("05"));
+    EXPECT_EQ(d.DebutEstime(), QStringLiteral("14:05"));
+    EXPECT_EQ(d.DebutEstime(), d.FinEstime());
+    EXPECT_EQ(f.c<QScrollBar>("HScroll1")->value(), 2000);
+    EXPECT_EQ(d.Zoom(), 200);
+    EXPECT_EQ(f.c<QLabel>("Label32")->text(), QStringLiteral("Zoom : 200"));
+    EXPECT_EQ(d.LatCentre(), 100);
+    EXPECT_EQ(d.LonCentre(), 300);
+    EXPECT_TRUE(d.NomCourant().isEmpty());
+    EXPECT_TRUE(f.messages.affichages.isEmpty());
+    // Start-up writes back what its handlers write.
+    EXPECT_EQ(f.reglages.GetSetting(V, QStringLiteral("Prec")), QStringLiteral("0"));
+    EXPECT_EQ(f.reglages.GetSetting(V, QStringLiteral("Langue")), QStringLiteral("0"));
+}
+
+TEST(Demarrage, ValeursEnregistreesRestituees)
+{
+    struct Cas {
+        const char* cle;
+        const char* valeur;
+        const char* champ;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {"T8", "5", "Text8", "05"},     {"T6", "123", "Text6", "123"}, {"T7", "7", "Text7", "07"},
+        {"T9", "abc", "Text9", "abc"},  {"T10", "2,5", "Text10", "2,5"}, {"T11", "-1,0", "Text11", "-1,0"},
+    };
+    Fenetre f;
+    for (const Cas& c : cas)
+        f.reglages.SaveSetting(V, QString::fromLatin1(c.cle), QString::fromUtf8(c.valeur));
+    f.reglages.SaveSetting(V, QStringLiteral("Hem"), QStringLiteral("Nord"));
+    f.reglages.SaveSetting(V, QStringLiteral("Lon"), QStringLiteral("Est"));
+    f.reglages.SaveSetting(V, QStringLiteral("C2"), QStringLiteral("0"));
+    f.reglages.SaveSetting(V, QStringLiteral("opCarte0"), QStringLiteral("True"));
+    f.reglages.SaveSetting(V, QStringLiteral("opCarte1"), QStringLiteral("False"));
+    f.reglages.SaveSetting(V, QStringLiteral("C1 2"), QStringLiteral("0"));   // written with "C", read as "c1 2"
+    f.reglages.SaveSetting(V, QStringLiteral("Prec"), QStringLiteral("1"));
+    f.reglages.SaveSetting(V, QStringLiteral("Langue"), QStringLiteral("1"));
+    Donnees& d = f.demarre();
+    for (const Cas& c : cas)
+        EXPECT_EQ(f.c<QLineEdit>(c.champ)->text(), QString::fromUtf8(c.attendu)) << c.cle;
+    EXPECT_TRUE(f.c<QRadioButton>("OptN", 0)->isChecked());
+    EXPECT_TRUE(f.c<QRadioButton>("OptE", 0)->isChecked());
+    EXPECT_EQ(f.c<QCheckBox>("Check2")->checkState(), Qt::Unchecked);
+    EXPECT_TRUE(f.c<QRadioButton>("OpCarte", 0)->isChecked());
+    EXPECT_FALSE(f.c<QRadioButton>("OpCarte", 1)->isChecked());
+    EXPECT_EQ(f.c<QCheckBox>("Check1", 2)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(f.c<QCheckBox>("Check1", 1)->checkState(), Qt::Checked);
+    EXPECT_TRUE(f.c<QRadioButton>("Option4", 1)->isChecked());
+    EXPECT_FALSE(f.c<QLabel>("Label9")->isVisibleTo(f.c<QWidget>("Frame7")));
+    EXPECT_TRUE(f.c<QLabel>("Label69")->isVisibleTo(f.c<QWidget>("Frame7")));
+    EXPECT_EQ(f.c<QLabel>("Label68")->text(), QStringLiteral("'"));
+    EXPECT_EQ(d.LangFile(), QStringLiteral("\\EN.txt"));
+    EXPECT_EQ(f.c<QPushButton>("Command2")->text(), QStringLiteral("Compute"));
+    EXPECT_TRUE(f.c<QLabel>("Image10", 0)->isVisibleTo(&d));    // the flag of the other language
+    EXPECT_FALSE(f.c<QLabel>("Image10", 1)->isVisibleTo(&d));
+}
+
+// A stored value that cannot be read as its kind gives the default.
+TEST(Demarrage, ValeurIlliblePrendLeDefaut)
+{
+    Fenetre f;
+    f.reglages.SaveSetting(V, QStringLiteral("C2"), QStringLiteral("x"));
+    f.reglages.SaveSetting(V, QStringLiteral("c1 0"), QStringLiteral("7"));
+    f.reglages.SaveSetting(V, QStringLiteral("opCarte1"), QStringLiteral("peut-etre"));
+    f.reglages.SaveSetting(V, QStringLiteral("Prec"), QStringLiteral("3"));
+    f.reglages.SaveSetting(V, QStringLiteral("Langue"), QStringLiteral("anglais"));
+    Donnees& d = f.demarre();
+    EXPECT_EQ(f.c<QCheckBox>("Check2")->checkState(), Qt::Checked);
+    EXPECT_EQ(f.c<QCheckBox>("Check1", 0)->checkState(), Qt::Checked);
+    EXPECT_TRUE(f.c<QRadioButton>("OpCarte", 1)->isChecked());
+    EXPECT_TRUE(f.c<QRadioButton>("Option4", 0)->isChecked());
+    EXPECT_EQ(d.LangFile(), QStringLiteral("\\FR.txt"));
+    EXPECT_FALSE(d.MSG(6).isEmpty());
+    EXPECT_EQ(f.reglages.GetSetting(V, QStringLiteral("Langue")), QStringLiteral("0"));
+}
+
+TEST(Demarrage, DispositionCompacteSousSeptCentsPixels)
+{
+    for (const int hauteur : {699, 700}) {
+        Fenetre f(QSize(1024, hauteur));
+        Donnees& d = f.demarre();
+        const bool compacte = hauteur < 700;
+        SCOPED_TRACE(hauteur);
+        EXPECT_EQ(f.c<QWidget>("Frame7")->y(), compacte ? 70 - 27 : 70);
+        EXPECT_EQ(f.c<QWidget>("Command2")->y(), compacte ? 440 : 446);
+        EXPECT_EQ(f.c<QWidget>("Label18")->isVisibleTo(&d), !compacte);
+        EXPECT_EQ(f.c<QWidget>("Label72")->isVisibleTo(&d), compacte);
+        EXPECT_EQ(d.height(), qRound((hauteur * 15 - 200) / 15.0));
+    }
+}
+
+TEST(Sortie, OuiEcritLesQuinzeClesDansLOrdreEtTermine)
+{
+    Fenetre f;
+    Donnees& d = f.demarre();
+    f.c<QLineEdit>("Text6")->setText(QStringLiteral("4"));   // written as shown, not re-formatted
+    f.c<QLineEdit>("Text8")->setText(QStringLiteral("47"));
+    f.c<QRadioButton>("OptN", 0)->setChecked(true);
+    f.c<QCheckBox>("Check1", 3)->setCheckState(Qt::Unchecked);
+    const int avant = f.reglages.ecritures().size();
+    f.messages.repondra(ReponseMessage::Oui);
+    f.c<QPushButton>("Sortie")->click();
+    ASSERT_EQ(f.messages.affichages.size(), 1);
+    EXPECT_EQ(f.messages.affichages[0].texte, QStringLiteral("Voulez-vous quitter le logiciel ?"));
+    EXPECT_EQ(f.messages.affichages[0].boutons, BoutonsMessage::OuiNon);
+    const QStringList ecrites = f.reglages.ecritures().mid(avant);
+    QStringList attendues;
+    for (const char* cle : {"T6", "T7", "T8", "T9", "Hem", "Lon", "T10", "T11", "C2", "opCarte0", "opCarte1", "C1 0",
+                            "C1 1", "C1 2", "C1 3"})
+        attendues << Reglages::cleNormalisee(V, QString::fromLatin1(cle));
+    EXPECT_EQ(ecrites, attendues);
+    EXPECT_EQ(f.reglages.GetSetting(V, QStringLiteral("T6")), QStringLiteral("4"));
+    EXPECT_EQ(f.reglages.GetSetting(V, QStringLiteral("Hem")), QStringLiteral("Nord"));
+    EXPECT_EQ(f.reglages.GetSetting(V, QStringLiteral("Lon")), QStringLiteral("Ouest"));
+    EXPECT_EQ(f.reglages.GetSetting(V, QStringLiteral("c1 3")), QStringLiteral("0"));
+    EXPECT_EQ(f.reglages.GetSetting(V, QStringLiteral("c2")), QStringLiteral("1"));
+    EXPECT_EQ(f.fins, 1);
+    EXPECT_TRUE(d.termine());
+
+    // What was written comes back at the next start.
+    Fenetre suivante;
+    for (const QString& cle : f.reglages.valeurs().keys())
+        suivante.reglages.SaveSetting(V, cle.section(QLatin1Char('/'), 1), f.reglages.valeurs().value(cle));
+    suivante.demarre();
+    EXPECT_EQ(suivante.c<QLineEdit>("Text6")->text(), QStringLiteral("04"));
+    EXPECT_TRUE(suivante.c<QRadioButton>("OptN", 0)->isChecked());
+    EXPECT_EQ(suivante.c<QCheckBox>("Check1", 3)->checkState(), Qt::Unchecked);
+    EXPECT_TRUE(suivante.c<QRadioButton>("OpCarte", 1)->isChecked());
+}
+
+TEST(Sortie, EchecDEcritureSignale)
+{
+    Fenetre f;
+    f.demarre();
+    f.reglages.echecEcriture = true;
+    f.messages.repondra(ReponseMessage::Oui);
+    f.donnees->Sortie_Click();
+    ASSERT_EQ(f.messages.affichages.size(), 2);
+    EXPECT_EQ(f.messages.affichages[1].texte, QString::fromUtf8("Les réglages n'ont pas pu être enregistrés."));
+    EXPECT_EQ(f.fins, 1);
+}
+
+TEST(Sortie, NonGardeLaFenetreEtFermerDemandeUneFois)
+{
+    Fenetre f;
+    Donnees& d = f.demarre();
+    d.show();
+    const int avant = f.reglages.ecritures().size();
+    f.messages.repondra(ReponseMessage::Non);
+    f.donnees->Sortie_Click();
+    EXPECT_TRUE(d.AnnuleSortie());
+    EXPECT_EQ(f.fins, 0);
+    EXPECT_EQ(f.reglages.ecritures().size(), avant);
+
+    f.messages.repondra(ReponseMessage::Non);
+    EXPECT_FALSE(d.close());
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(f.messages.affichages.size(), 2);
+
+    f.messages.repondra(ReponseMessage::Oui);
+    EXPECT_TRUE(d.close());
+    EXPECT_EQ(f.messages.affichages.size(), 3);   // one question for one close
+    EXPECT_EQ(f.fins, 1);
+    EXPECT_FALSE(d.isVisible());
+}
+
+} // namespace
+} // namespace pelmora::test

@@ -1,0 +1,44 @@
+#pragma once
+// A main window on a frozen clock, an in-memory settings store and scripted
+// message boxes, with fake reductions that record the sight they were given.
+#include <QLocale>
+#include <memory>
+
+#include "mainwin/Donnees.h"
+#include "platform/Horloge.h"
+#include "platform/Messages.h"
+#include "platform/Reglages.h"
+
+namespace pelmora::test {
+
+struct Fenetre {
+    explicit Fenetre(QSize ecran = QSize(1280, 1024), ServicesDonnees services = {})
+        : horloge(QDateTime(QDate(2026, 12, 13), QTime(14, 5, 9), Qt::UTC))
+    {
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        services_ = std::move(services);
+        this->ecran = ecran;
+    }
+    // Builds the window (after the test has filled the store) and starts it.
+    Donnees& demarre()
+    {
+        donnees = std::make_unique<Donnees>(horloge, reglages, messages, services_, ecran, QString::fromUtf8(PELMORA_SOURCE_DIR "/data"));
+        donnees->surFin([this] { ++fins; });
+        donnees->Form_Load();
+        return *donnees;
+    }
+    template <class T> T* c(const char* nom, int index = -1) const
+    {
+        return donnees->controle<T>(QString::fromUtf8(nom), index);
+    }
+
+    HorlogeFigee horloge;
+    ReglagesMemoire reglages;
+    MessagesScriptes messages;
+    ServicesDonnees services_;
+    QSize ecran;
+    std::unique_ptr<Donnees> donnees;
+    int fins = 0;
+};
+
+} // namespace pelmora::test

@@ -1,0 +1,359 @@
+// Sight entry through the window: the checks as the navigator leaves a
+// field, "Calcul", "Top", the function keys, the choice of body and limb.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "FenetreTest.h"
+#include "core/Nombres.h"
+
+namespace pelmora::test {
+namespace {
+
+// The chart as the window drives it.
+struct CarteEnregistree : CarteDonnees {
+    std::vector<DroiteCourante> droites;
+    int cartes = 0;
+    void TraceDroites(const DroiteCourante& d, double) override { droites.push_back(d); }
+    void OuvreCartes() override { ++cartes; }
+};
+
+// A stand-in reduction: every result depends on every field of the sight,
+// so that a sight read wrongly from the window gives another result.
+ResultatReduction ReductionTemoin(const Visee& v)
+{
+    ResultatReduction r;
+    const double hs = LitNombreSimple(v.degresSextant) + LitNombreSimple(v.minutesSextant) / 60 +
+                      LitNombreSimple(v.fractionSextant) / (v.unite == UniteFraction::Secondes ? 3600 : 6000);
+    if (hs == 0)
+        return r;
+    r.droite = true;
+    r.ZnDeg = static_cast<float>(std::fmod(v.heureViseeH * 15 + v.lonEstimeeDeg + 10 * static_cast<int>(v.type) +
+                                               v.etoile.size() + static_cast<int>(v.bord) + static_cast<int>(v.horizon),
+                                           360.0));
+    r.HcDeg = static_cast<float>(hs - v.latEstimeeDeg / 100);
+    r.InterceptMilles = static_cast<float>(60 * (hs - r.HcDeg) + LitNombreSouple(v.hauteurOeil).value_or(0) +
+                                           LitNombreSouple(v.collimation).value_or(0) + v.jour.toInt() + v.mois.toInt());
+    r.affichageAzimut = FormatNombre(r.ZnDeg, QStringLiteral("##0.0#"));
+    r.affichageIntercept = FormatNombre(r.InterceptMilles, QStringLiteral("#0.0#"));
+    r.lignesDetail[0] = QStringLiteral("Dépression : %1").arg(v.hauteurOeil);
+    return r;
+}
+
+ServicesDonnees ServicesTemoins(std::shared_ptr<CarteEnregistree> carte = std::make_shared<CarteEnregistree>())
+{
+    ServicesDonnees s;
+    s.Calcul_DroiteSOL = s.Calcul_DroiteLUN = s.Calcul_DroitePLA = s.Calcul_DroiteSTAR = ReductionTemoin;
+    // The first entries of the catalogue and two unnamed ones (The Nautical
+    // Almanac's Bayer letters: Acamar theta Eri, Achernar alpha Eri, Acrux
+    // alpha Cru, Adhara epsilon CMa).
+    s.InitEtoiles = [] {
+        return std::vector<EntreeCatalogue>{{QStringLiteral("Acamar"), QStringLiteral("q Eri")},
+                                            {QStringLiteral("Achenar"), QStringLiteral("a Eri")},
+                                            {QStringLiteral("Acrux"), QStringLiteral("a Cru")},
+                                            {QStringLiteral("Adara"), QStringLiteral("e CMa")},
+                                            {QString(), QStringLiteral("b Cas")},
+                                            {QString(), QStringLiteral("g Peg")}};
+    };
+    s.ListeEtoilesVisibles = [](const Visee&) { return QStringList{QStringLiteral("Acrux"), QStringLiteral("Adara")}; };
+    s.carte = carte;
+    return s;
+}
+
+struct Saisie : ::testing::Test {
+    void SetUp() override
+    {
+        f = std::make_unique<Fenetre>(QSize(1280, 1024), ServicesTemoins(carte));
+        d = &f->demarre();
+        d->show();
+        QApplication::setActiveWindow(d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    }
+    QLineEdit* champ(const char* nom, int index = -1) { return f->c<QLineEdit>(nom, index); }
+    QRadioButton* option(const char* nom, int index) { return f->c<QRadioButton>(nom, index); }
+    // Types Texte into a field as the navigator does.
+    void tape(QLineEdit* c, const QString& texte)
+    {
+        c->setFocus(Qt::TabFocusReason);
+        c->selectAll();
+        QTest::keyClicks(c, texte);
+    }
+    void clique(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2)); }
+
+    std::shared_ptr<CarteEnregistree> carte = std::make_shared<CarteEnregistree>();
+    std::unique_ptr<Fenetre> f;
+    Donnees* d = nullptr;
+};
+
+TEST_F(Saisie, ControleEnQuittantLeChamp)
+{
+    struct Cas {
+        const char* champ;
+        const char* tape;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {"Text3", "7", "07"},   {"Text3", "24", ""},     {"Text4", "60,7", ""},  {"Text5", "59", "59"},
+        {"Text8", "95", ""},    {"Text8", "45", "45"},   {"Text6", "181", ""},   {"Text10", "2.5", "2,5"},
+        {"Text11", "-61", ""},  {"Text13", "95", ""},    {"Text12", "7", "07"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.champ);
+        tape(champ(c.champ), QString::fromUtf8(c.tape));
+        EXPECT_EQ(champ(c.champ)->text(), QString::fromUtf8(c.tape));   // nothing is checked while typing
+        QTest::keyClick(champ(c.champ), Qt::Key_Tab);
+        EXPECT_EQ(champ(c.champ)->text(), QString::fromUtf8(c.attendu));
+    }
+    // The date: re-written from the plain reading, the weekday follows.
+    tape(champ("TDate", 0), QStringLiteral("31"));
+    QTest::keyClick(champ("TDate", 0), Qt::Key_Tab);
+    tape(champ("TDate", 1), QStringLiteral("11"));
+    QTest::keyClick(champ("TDate", 1), Qt::Key_Tab);
+    EXPECT_EQ(f->c<QLabel>("Label1")->text(), QStringLiteral("Jour :"));   // 31/11 is no date
+    tape(champ("TDate", 2), QStringLiteral("9"));
+    QTest::keyClick(champ("TDate", 2), Qt::Key_Tab);
+    EXPECT_EQ(champ("TDate", 2)->text(), QStringLiteral("2009"));
+    tape(champ("TDate", 0), QStringLiteral("1"));
+    QTest::keyClick(champ("TDate", 0), Qt::Key_Tab);
+    EXPECT_EQ(f->c<QLabel>("Label1")->text(), QStringLiteral("Dimanche :"));   // 1 November 2009
+    // With the artificial horizon the sextant degrees go to 180.
+    clique(option("Option5", 1));
+    tape(champ("Text13"), QStringLiteral("95"));
+    QTest::keyClick(champ("Text13"), Qt::Key_Tab);
+    EXPECT_EQ(champ("Text13")->text(), QStringLiteral("95"));
+    tape(champ("Text25"), QStringLiteral("123"));
+    EXPECT_EQ(champ("Text25")->text(), QStringLiteral("12"));
+}
+
+TEST_F(Saisie, CalculControleDabordLeChampQuitte)
+{
+    tape(champ("Text13"), QStringLiteral("30"));
+    tape(champ("Text4"), QStringLiteral("60,7"));
+    clique(f->c<QPushButton>("Command2"));
+    EXPECT_EQ(champ("Text4")->text(), QString());
+    EXPECT_EQ(d->HeureVisee(), (14.0 / 24 + 0.0 / 1440 + 9.0 / 86400) * 24);   // the refused minutes read 0
+    EXPECT_EQ(carte->droites.size(), 1u);
+}
+
+TEST_F(Saisie, ToucheDeFonctionAvecLeFocusDansUnChamp)
+{
+    f->horloge.regle(QDateTime(QDate(2027, 1, 2), QTime(3, 4, 5), Qt::UTC));
+    tape(champ("Text8"), QStringLiteral("4"));
+    QTest::keyClick(champ("Text8"), Qt::Key_F3);
+    EXPECT_EQ(champ("Text3")->text(), QStringLiteral("03"));
+    EXPECT_EQ(champ("TDate", 2)->text(), QStringLiteral("2027"));
+    EXPECT_EQ(f->c<QLabel>("Label1")->text(), QStringLiteral("Samedi :"));
+    EXPECT_TRUE(champ("Text13")->hasFocus());
+    EXPECT_EQ(champ("Text8")->text(), QStringLiteral("04"));   // left, so checked
+
+    const int valeur = f->c<QScrollBar>("HScroll1")->value();
+    QTest::keyClick(champ("Text13"), Qt::Key_F9, Qt::ShiftModifier);
+    EXPECT_EQ(f->c<QScrollBar>("HScroll1")->value(), valeur + 2000);
+    EXPECT_EQ(d->Zoom(), (valeur + 2000) / 10.0);
+    f->c<QScrollBar>("HScroll1")->setValue(29000);
+    QTest::keyClick(champ("Text13"), Qt::Key_F9);
+    EXPECT_EQ(f->c<QScrollBar>("HScroll1")->value(), 29000);
+    f->c<QScrollBar>("HScroll1")->setValue(1000);
+    QTest::keyClick(champ("Text13"), Qt::Key_F10);
+    EXPECT_EQ(f->c<QScrollBar>("HScroll1")->value(), 1000);
+
+    f->messages.repondra(ReponseMessage::Non);
+    QTest::keyClick(champ("Text13"), Qt::Key_F2);
+    ASSERT_EQ(f->messages.affichages.size(), 1);
+    EXPECT_EQ(f->messages.affichages[0].boutons, BoutonsMessage::OuiNon);
+    EXPECT_TRUE(d->isVisible());
+}
+
+// A Sun sight and a star sight typed into the fields give, through
+// "Calcul", what the reduction gives for the same sight built by hand.
+TEST_F(Saisie, CalculDonneLeResultatDeLaReduction)
+{
+    struct Cas {
+        int type;
+        const char* etoile;
+    };
+    for (const Cas& c : {Cas{0, ""}, Cas{3, "Acrux"}}) {
+        SCOPED_TRACE(c.type);
+        tape(champ("TDate", 0), QStringLiteral("21"));
+        tape(champ("TDate", 1), QStringLiteral("6"));
+        tape(champ("TDate", 2), QStringLiteral("2026"));
+        tape(champ("Text3"), QStringLiteral("10"));
+        tape(champ("Text4"), QStringLiteral("30"));
+        tape(champ("Text5"), QStringLiteral("15"));
+        tape(champ("Text8"), QStringLiteral("47"));
+        tape(champ("Text9"), QStringLiteral("30"));
+        clique(option("OptN", 0));
+        tape(champ("Text6"), QStringLiteral("3"));
+        tape(champ("Text7"), QStringLiteral("15"));
+        clique(option("OptE", 1));
+        tape(champ("Text10"), QStringLiteral("2.5"));
+        tape(champ("Text11"), QStringLiteral("-1"));
+        tape(champ("Text13"), QStringLiteral("52"));
+        tape(champ("Text12"), QStringLiteral("17"));
+        tape(champ("Text25"), QStringLiteral("3"));
+        clique(option("Option7", c.type));
+        if (c.type == 3) {
+            clique(f->c<QCheckBox>("Check3"));   // the whole catalogue
+            f->c<QComboBox>("Combo6")->setCurrentIndex(2);
+        }
+        clique(f->c<QPushButton>("Command2"));
+
+        Visee v;
+        v.jour = QStringLiteral("21");
+        v.mois = QStringLiteral("06");
+        v.annee = QStringLiteral("2026");
+        v.heure = QStringLiteral("10");
+        v.minute = QStringLiteral("30");
+        v.seconde = QStringLiteral("15");
+        v.heureViseeH = (10.0 / 24 + 30.0 / 1440 + 15.0 / 86400) * 24;
+        v.latEstimeeDeg = 47.5f;
+        v.lonEstimeeDeg = 3.25f;
+        v.degresSextant = QStringLiteral("52");
+        v.minutesSextant = QStringLiteral("17");
+        v.fractionSextant = QStringLiteral("30");   // one digit completed
+        v.hauteurOeil = QStringLiteral("2,5");
+        v.collimation = QStringLiteral("-1,0");
+        v.bord = c.type == 0 ? Bord::Inferieur : Bord::Centre;
+        v.type = static_cast<TypeAstre>(c.type);
+        v.etoile = QString::fromUtf8(c.etoile);
+        const ResultatReduction direct = ReductionTemoin(v);
+        EXPECT_EQ(d->Zn(), direct.ZnDeg);
+        EXPECT_EQ(d->Hc(), direct.HcDeg);
+        EXPECT_EQ(d->Intercept(), direct.InterceptMilles);
+        EXPECT_EQ(f->c<QLabel>("Affichage_Azimuth")->text(), *direct.affichageAzimut);
+        EXPECT_EQ(f->c<QLabel>("Affichage_Intercept")->text(), *direct.affichageIntercept);
+        EXPECT_EQ(f->c<QLabel>("Label70", 0)->text(), *direct.lignesDetail[0]);
+        EXPECT_EQ(d->LatEstimee(), 47.5f);
+        EXPECT_EQ(d->LonEstimee(), 3.25f);
+        ASSERT_FALSE(carte->droites.empty());
+        EXPECT_EQ(carte->droites.back().ZnDeg, direct.ZnDeg);
+        EXPECT_EQ(carte->droites.back().InterceptMilles, direct.InterceptMilles);
+        EXPECT_EQ(f->c<QComboBox>("Combo1")->currentText(), QStringLiteral("10"));
+        EXPECT_EQ(f->c<QComboBox>("Combo2")->currentText(), QStringLiteral("30"));
+    }
+    EXPECT_EQ(carte->cartes, 2);   // "Toujours Visible" is ticked: the map after each sheet
+}
+
+TEST_F(Saisie, SansDroiteLaCarteResteCommeElleEst)
+{
+    tape(champ("Text13"), QStringLiteral("40"));
+    clique(f->c<QPushButton>("Command2"));
+    ASSERT_EQ(carte->droites.size(), 1u);
+    const float zn = d->Zn();
+    champ("Text13")->clear();
+    champ("Text12")->clear();
+    clique(f->c<QPushButton>("Command2"));
+    EXPECT_EQ(carte->droites.size(), 1u);   // no line drawn from the previous sight
+    EXPECT_EQ(d->Zn(), zn);
+    EXPECT_EQ(champ("Text13")->text(), QStringLiteral("00"));
+    EXPECT_EQ(champ("Text12")->text(), QStringLiteral("00"));
+}
+
+TEST_F(Saisie, ChoixDeLAstre)
+{
+    // From the artificial horizon, which disables the limbs, to each body.
+    clique(option("Option5", 1));
+    EXPECT_TRUE(option("Option6", 2)->isChecked());
+    EXPECT_FALSE(option("Option6", 0)->isEnabled());
+    clique(option("Option7", 0));
+    EXPECT_TRUE(option("Option6", 1)->isChecked());
+    EXPECT_TRUE(option("Option6", 0)->isEnabled());
+    EXPECT_EQ(champ("Text13")->palette().color(QPalette::Text), QColor(Qt::red));   // the horizon keeps its colour
+    clique(option("Option5", 1));
+    clique(option("Option7", 1));
+    EXPECT_TRUE(option("Option6", 2)->isChecked());   // the Moon leaves the limb as it was
+    EXPECT_TRUE(option("Option6", 1)->isEnabled());
+
+    clique(option("Option7", 2));
+    EXPECT_TRUE(f->c<QComboBox>("Combo7")->isVisible());
+    EXPECT_FALSE(option("Option6", 0)->isEnabled());
+    clique(option("Option7", 3));
+    EXPECT_TRUE(f->c<QCheckBox>("Check3")->isChecked());
+    EXPECT_TRUE(f->c<QComboBox>("Combo8")->isVisible());
+    EXPECT_FALSE(f->c<QComboBox>("Combo6")->isVisible());
+    EXPECT_FALSE(f->c<QComboBox>("Combo7")->isVisible());
+    EXPECT_EQ(f->c<QComboBox>("Combo8")->count(), 2);
+    EXPECT_EQ(f->c<QComboBox>("Combo8")->currentIndex(), -1);
+    EXPECT_EQ(f->c<QComboBox>("Combo6")->currentIndex(), -1);
+
+    // A key released in the visible-star list with nothing in it chooses nothing.
+    f->c<QComboBox>("Combo8")->setFocus();
+    QTest::keyRelease(f->c<QComboBox>("Combo8"), Qt::Key_Shift);
+    EXPECT_EQ(f->c<QComboBox>("Combo6")->currentIndex(), -1);
+    EXPECT_TRUE(f->c<QLabel>("Bayer1")->text().isEmpty());
+    // Choosing a visible star chooses it in the catalogue, with its Greek letter.
+    f->c<QComboBox>("Combo8")->setCurrentIndex(1);
+    EXPECT_EQ(f->c<QComboBox>("Combo6")->currentIndex(), 3);
+    EXPECT_EQ(f->c<QLabel>("Bayer1")->text(), QString::fromUtf8("ε"));
+    EXPECT_EQ(f->c<QLabel>("Bayer2")->text(), QStringLiteral("CMa"));
+
+    // The box ticked or unticked with the mouse swaps the lists; from the
+    // keyboard it changes nothing else.
+    clique(f->c<QCheckBox>("Check3"));
+    EXPECT_TRUE(f->c<QComboBox>("Combo6")->isVisible());
+    EXPECT_FALSE(f->c<QComboBox>("Combo8")->isVisible());
+    f->c<QCheckBox>("Check3")->setFocus();
+    QTest::keyClick(f->c<QCheckBox>("Check3"), Qt::Key_Space);
+    EXPECT_TRUE(f->c<QCheckBox>("Check3")->isChecked());
+    EXPECT_TRUE(f->c<QComboBox>("Combo6")->isVisible());
+
+    // The normal horizon by mouse selects "Bord Inf" and enables the limbs.
+    clique(option("Option5", 0));
+    EXPECT_TRUE(option("Option6", 1)->isChecked());
+    EXPECT_TRUE(option("Option6", 0)->isEnabled());
+    EXPECT_EQ(champ("Text13")->palette().color(QPalette::Text), QColor(Qt::black));
+
+    // "1/100" shows "." between the minutes and the last field, writes "Prec".
+    clique(option("Option4", 1));
+    EXPECT_TRUE(f->c<QLabel>("Label69")->isVisible());
+    EXPECT_FALSE(f->c<QLabel>("Label9")->isVisible());
+    EXPECT_EQ(f->c<QLabel>("Label68")->text(), QStringLiteral("'"));
+    EXPECT_EQ(f->reglages.GetSetting(QStringLiteral("Valeurs"), QStringLiteral("Prec")), QStringLiteral("1"));
+
+    // A body index from outside 0 to 3 hides every picture and goes no further.
+    d->SelAstre(7);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(f->c<QLabel>("ImAstre", i)->isVisible());
+}
+
+TEST_F(Saisie, ChangerDeLangueGardeLesValeurs)
+{
+    tape(champ("Text8"), QStringLiteral("45"));
+    tape(champ("Text13"), QStringLiteral("33"));
+    clique(option("Option7", 2));
+    f->c<QComboBox>("Combo7")->setCurrentIndex(1);
+    const QStringList avant = [&] {
+        QStringList t;
+        for (QLineEdit* c : d->findChildren<QLineEdit*>())
+            t << c->objectName() + QLatin1Char('=') + c->text();
+        return t;
+    }();
+    clique(f->c<QLabel>("Image10", 1));
+    EXPECT_EQ(d->LangFile(), QStringLiteral("\\EN.txt"));
+    EXPECT_EQ(f->c<QPushButton>("Command2")->text(), QStringLiteral("Compute"));
+    EXPECT_EQ(option("Option7", 2)->text(), QStringLiteral("Planets"));
+    EXPECT_EQ(f->c<QLabel>("Label50", 14)->text(), QStringLiteral("Quit"));
+    EXPECT_EQ(f->c<QPushButton>("Sortie")->toolTip(), QStringLiteral("Quit the program (F2)"));
+    EXPECT_EQ(d->MSG(6), QStringLiteral("Do you want to quit the program?"));
+    EXPECT_EQ(f->reglages.GetSetting(QStringLiteral("Valeurs"), QStringLiteral("Langue")), QStringLiteral("1"));
+    EXPECT_TRUE(f->c<QLabel>("Image10", 0)->isVisible());
+    EXPECT_FALSE(f->c<QLabel>("Image10", 1)->isVisible());
+    QStringList apres;
+    for (QLineEdit* c : d->findChildren<QLineEdit*>())
+        apres << c->objectName() + QLatin1Char('=') + c->text();
+    EXPECT_EQ(apres, avant);
+    EXPECT_EQ(f->c<QComboBox>("Combo7")->currentIndex(), 1);
+    EXPECT_TRUE(option("Option7", 2)->isChecked());
+    clique(f->c<QLabel>("Image10", 0));
+    EXPECT_EQ(f->c<QPushButton>("Command2")->text(), QStringLiteral("Calcul"));
+}
+
+} // namespace
+} // namespace pelmora::test
