@@ -95,10 +95,13 @@ OuvreCartesQt::OuvreCartesQt(QWidget& FOptionCarte, QWidget& image1, OuvreCartes
 
 void OuvreCartesQt::OuvreCartes()
 {
+    QLabel* label51 = FOptionCarte_.findChild<QLabel*>(QStringLiteral("Label51"));
+    if (label51 && !cartes_.enCours())
+        montreRapport(*label51, {QString(), QStringLiteral("Polygones chargés")});
     cartes_.trace(litPanneauCarte(FOptionCarte_));
     if (cartes_.enCours())
         return;   // asked for during a drawing: that one draws it
-    if (QLabel* label51 = FOptionCarte_.findChild<QLabel*>(QStringLiteral("Label51")))
+    if (label51)
         montreRapport(*label51, cartes_.rapport());
     image1_.update();
 }

@@ -31,8 +31,8 @@ OptionsCarte litPanneauCarte(const QWidget& FOptionCarte);
 // Check1(2), "Contours précis" (1) ticks them. Nothing is redrawn.
 void OpCarte_Click(QWidget& FOptionCarte, int index);
 
-// OuvreCartes for the main window: reads the panel, draws, shows the report
-// on Label51 and repaints Image1.
+// OuvreCartes for the main window: empties Label51, reads the panel, draws,
+// shows the report on Label51 and repaints Image1.
 class OuvreCartesQt {
 public:
     OuvreCartesQt(QWidget& FOptionCarte, QWidget& image1, OuvreCartes::Contexte contexte);
