@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "chart/widgets/CarteFeuille.h"
 #include "mainwin/Donnees.h"
 #include "mainwin/ServicesProgramme.h"
 #include "platform/Horloge.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     pelmora::ReglagesQt reglages;
     pelmora::MessagesQt messages;
     pelmora::ServicesDonnees services = pelmora::ServicesProgramme();
+    services.carte = std::make_shared<pelmora::CarteFeuille>();
 
     pelmora::Donnees donnees(horloge, reglages, messages, services);
     messages.setParent(&donnees);

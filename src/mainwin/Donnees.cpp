@@ -252,8 +252,17 @@ void Donnees::CalculDroiteCourante()
     AppliqueResultat(resultat);
     // A reduction without a line leaves the chart as it is: no line is
     // drawn from the results of an earlier sight.
-    if (resultat.droite)
-        services_.carte->TraceDroites({latEstimeeDeg_, lonEstimeeDeg_, ZnDeg_, interceptMilles_}, zoom_);
+    if (resultat.droite) {
+        DroiteCourante droite{latEstimeeDeg_, lonEstimeeDeg_, ZnDeg_, interceptMilles_};
+        droite.degresLatitude = Text8->text();
+        droite.minutesLatitude = Text9->text();
+        droite.nord = OptN[0]->isChecked();
+        droite.degresLongitude = Text6->text();
+        droite.minutesLongitude = Text7->text();
+        droite.est = OptE[0]->isChecked();
+        droite.type = visee.type;
+        services_.carte->TraceDroites(droite, zoom_);
+    }
     HeureVersEstime();
 }
 

@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include "chart/CadreCarte.h"
 #include "mainwin/ChargeLangue.h"
 #include "mainwin/Donnees.h"
 #include "mainwin/ReglagesDonnees.h"
@@ -143,7 +144,7 @@ void Donnees::Form_Load()
 
 void Donnees::HScroll1_Change()
 {
-    zoom_ = HScroll1->value() / 10.0;
+    zoom_ = zoomDepuisDefilement(HScroll1->value());
     Label32->setText(QStringLiteral("Zoom : %1").arg(zoom_));
     RedessineDroites();
 }

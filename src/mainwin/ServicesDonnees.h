@@ -40,6 +40,12 @@ struct DroiteCourante {
     float lonEstimeeDeg = 0;   // West positive
     float ZnDeg = 0;
     float InterceptMilles = 0;
+    // The estimated position as typed (Text8, Text9, OptN(0); Text6, Text7,
+    // OptE(0)): the sheet is graduated from these texts.
+    QString degresLatitude, minutesLatitude, degresLongitude, minutesLongitude;
+    bool nord = true, est = false;
+    // The body type (Option7), for the colour of the arrow; none keeps it.
+    std::optional<TypeAstre> type;
 };
 
 // The plotting sheet as the main window sees it. The default draws nothing.
