@@ -84,8 +84,8 @@ void Donnees::PositionVivante(TypeAstre type)
     if (!services_.PositionDirecteAstre)
         return;
     const Visee v = viseeDesChamps();
-    if (const auto p =
-            services_.PositionDirecteAstre(horloge_, type, v.latEstimeeDeg, v.lonEstimeeDeg, v.etoile, msg_)) {
+    if (const auto p = services_.PositionDirecteAstre(horloge_, v.latEstimeeDeg, v.lonEstimeeDeg,
+                                                      AstreDirect{type, v.etoile, v.indexPlanete}, msg_)) {
         cadrans_->TraceCadrans(p->ZnDeg, p->HcDeg);
         Label64->setText(p->Label64);
     }

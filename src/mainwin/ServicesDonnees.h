@@ -78,9 +78,8 @@ struct ServicesDonnees {
     // The live position of the chosen body now, from the estimated position
     // (degrees, North and West positive), for the position panel; empty when
     // there is none (no star chosen, a body not served).
-    std::function<std::optional<PositionDirecte>(const Horloge&, TypeAstre, float latitudeDeg,
-                                                 float longitudeOuestDeg, const QString& etoile,
-                                                 const TableMessages&)>
+    std::function<std::optional<PositionDirecte>(const Horloge&, float latitudeDeg, float longitudeOuestDeg,
+                                                 const AstreDirect&, const TableMessages&)>
         PositionDirecteAstre;
     // The stored-lines panel: the action of slot button Droite(i) (also F5
     // to F8), and the redraw of the slots shown on the chart, which returns

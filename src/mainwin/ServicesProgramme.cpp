@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/Calcul_DroiteLUN.h"
+#include "core/Calcul_DroitePLA.h"
 #include "core/Calcul_DroiteSOL.h"
 #include "core/Calcul_DroiteSTAR.h"
 #include "core/Etoiles.h"
@@ -59,6 +60,7 @@ ServicesDonnees ServicesProgramme()
     ServicesDonnees s;
     s.Calcul_DroiteSOL = [](const Visee& v, const TableMessages& msg) { return pelmora::Calcul_DroiteSOL(v, msg); };
     s.Calcul_DroiteLUN = [](const Visee& v, const TableMessages& msg) { return pelmora::Calcul_DroiteLUN(v, msg); };
+    s.Calcul_DroitePLA = [](const Visee& v, const TableMessages& msg) { return pelmora::Calcul_DroitePLA(v, msg); };
     s.Calcul_DroiteSTAR = [catalogue](const Visee& v, const TableMessages& msg) {
         return pelmora::Calcul_DroiteSTAR(v, msg, *catalogue);
     };
@@ -69,16 +71,9 @@ ServicesDonnees ServicesProgramme()
             entrees.push_back({catalogue->fiche(i).nom, catalogue->fiche(i).bayer});
         return entrees;
     };
-    s.PositionDirecteAstre = [catalogue](const Horloge& horloge, TypeAstre type, float lat, float lon,
-                                         const QString& etoile,
-                                         const TableMessages& msg) -> std::optional<PositionDirecte> {
-        switch (type) {
-        case TypeAstre::Soleil: return PosSoleil(horloge, lat, lon, msg);
-        case TypeAstre::Lune: return PosLune(horloge, lat, lon, msg);
-        case TypeAstre::Etoile: return PosEtoile(horloge, lat, lon, *catalogue, etoile);
-        case TypeAstre::Planete: return std::nullopt;
-        }
-        return std::nullopt;
+    s.PositionDirecteAstre = [catalogue](const Horloge& horloge, float lat, float lon, const AstreDirect& astre,
+                                         const TableMessages& msg) {
+        return PositionAstreChoisi(horloge, lat, lon, astre, msg, *catalogue);
     };
     s.ListeEtoilesVisibles = [catalogue](const Visee& v, const TableMessages& msg) {
         return pelmora::ListeEtoilesVisibles(v, *catalogue, msg);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "FenetreTest.h"
+#include "chart/widgets/CarteFeuille.h"
 #include "mainwin/ServicesProgramme.h"
 
 namespace pelmora::test {
@@ -22,7 +23,9 @@ TEST(Capture, FenetreDansChaqueLangue)
     for (const Cas& c : {Cas{0, QSize(1280, 1024), "donnees-fr"}, Cas{1, QSize(1280, 1024), "donnees-en"},
                          Cas{0, QSize(1024, 699), "donnees-fr-compacte"}}) {
         SCOPED_TRACE(c.nom);
-        Fenetre f(c.ecran, ServicesProgramme());
+        ServicesDonnees services = ServicesProgramme();
+        services.carte = std::make_shared<CarteFeuille>();
+        Fenetre f(c.ecran, services);
         f.reglages.SaveSetting(QStringLiteral("Valeurs"), QStringLiteral("Langue"), QString::number(c.langue));
         f.reglages.SaveSetting(QStringLiteral("Valeurs"), QStringLiteral("T8"), QStringLiteral("47"));
         f.reglages.SaveSetting(QStringLiteral("Valeurs"), QStringLiteral("Hem"), QStringLiteral("Nord"));

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "FenetreTest.h"
+#include "core/Calcul_DroitePLA.h"
 #include "core/Calcul_DroiteSOL.h"
 #include "core/Calcul_DroiteSTAR.h"
 #include "core/Etoiles.h"
@@ -44,14 +45,14 @@ struct Programme : ::testing::Test {
     Donnees* d = nullptr;
 };
 
-// A Sun and a star sight typed into the fields and computed with "Calcul"
+// A Sun, a planet and a star sight typed into the fields and computed with "Calcul"
 // give what the reduction gives when called directly with the same sight.
 TEST_F(Programme, CalculEgaleLaReductionAppeleeDirectement)
 {
     CatalogueEtoiles catalogue;
     EXPECT_EQ(f->c<QComboBox>("Combo6")->count(), NombreEtoiles);
     EXPECT_EQ(f->c<QComboBox>("Combo6")->itemText(0), catalogue.fiche(1).nom);
-    for (const int type : {0, 3}) {
+    for (const int type : {0, 2, 3}) {
         SCOPED_TRACE(type);
         tape("TDate", "21", 0);
         tape("TDate", "6", 1);
@@ -74,6 +75,8 @@ TEST_F(Programme, CalculEgaleLaReductionAppeleeDirectement)
             clique(f->c<QCheckBox>("Check3"));
             f->c<QComboBox>("Combo6")->setCurrentIndex(0);   // the first catalogue entry
         }
+        if (type == 2)
+            f->c<QComboBox>("Combo7")->setCurrentIndex(1);   // Mars
         clique(f->c<QPushButton>("Command2"));
 
         Visee v;
@@ -94,8 +97,11 @@ TEST_F(Programme, CalculEgaleLaReductionAppeleeDirectement)
         v.bord = type == 0 ? Bord::Inferieur : Bord::Centre;
         v.type = static_cast<TypeAstre>(type);
         v.etoile = type == 3 ? catalogue.fiche(1).nom : QString();
-        const ResultatReduction direct =
-            type == 0 ? Calcul_DroiteSOL(v, d->tableMessages()) : Calcul_DroiteSTAR(v, d->tableMessages(), catalogue);
+        v.indexPlanete = type == 2 ? 1 : -1;
+        v.planete = type == 2 ? QStringLiteral("Mars") : QStringLiteral("Planetes");
+        const ResultatReduction direct = type == 0   ? Calcul_DroiteSOL(v, d->tableMessages())
+                                         : type == 2 ? Calcul_DroitePLA(v, d->tableMessages())
+                                                     : Calcul_DroiteSTAR(v, d->tableMessages(), catalogue);
         ASSERT_TRUE(direct.droite);
         EXPECT_EQ(d->Zn(), direct.ZnDeg);
         EXPECT_EQ(d->Intercept(), direct.InterceptMilles);

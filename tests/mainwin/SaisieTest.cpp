@@ -73,7 +73,9 @@ ServicesDonnees ServicesTemoins(std::shared_ptr<CarteEnregistree> carte = std::m
 struct Saisie : ::testing::Test {
     void SetUp() override
     {
-        f = std::make_unique<Fenetre>(QSize(1280, 1024), ServicesTemoins(carte));
+        ServicesDonnees services = ServicesTemoins(carte);
+        services.Droite_Click = [this](int emplacement) { emplacements.push_back(emplacement); };
+        f = std::make_unique<Fenetre>(QSize(1280, 1024), services);
         d = &f->demarre();
         d->show();
         QApplication::setActiveWindow(d);
@@ -91,6 +93,7 @@ struct Saisie : ::testing::Test {
     void clique(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2)); }
 
     std::shared_ptr<CarteEnregistree> carte = std::make_shared<CarteEnregistree>();
+    std::vector<int> emplacements;   // slot buttons pressed
     std::unique_ptr<Fenetre> f;
     Donnees* d = nullptr;
 };
@@ -166,6 +169,14 @@ TEST_F(Saisie, ToucheDeFonctionAvecLeFocusDansUnChamp)
     f->c<QScrollBar>("HScroll1")->setValue(1000);
     QTest::keyClick(champ("Text13"), Qt::Key_F10);
     EXPECT_EQ(f->c<QScrollBar>("HScroll1")->value(), 1000);
+
+    // F4 draws the map, F5 to F8 press the slot buttons, Shift or not.
+    const int cartes = carte->cartes;
+    QTest::keyClick(champ("Text13"), Qt::Key_F4);
+    EXPECT_EQ(carte->cartes, cartes + 1);
+    for (const Qt::Key touche : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8})
+        QTest::keyClick(champ("Text13"), touche, Qt::ShiftModifier);
+    EXPECT_EQ(emplacements, (std::vector<int>{0, 1, 2, 3}));
 
     f->messages.repondra(ReponseMessage::Non);
     QTest::keyClick(champ("Text13"), Qt::Key_F2);
