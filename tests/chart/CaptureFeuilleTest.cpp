@@ -105,6 +105,7 @@ TEST_F(CaptureFeuille, SoleilAuxZooms200Et2000EtPresDe180)
         {"soleil-zoom200", "45", "30", true, "10", "30", false, 2000},
         {"soleil-zoom2000", "45", "30", true, "10", "30", false, 20000},
         {"soleil-180", "45", "20", true, "179", "40", false, 2000},
+        {"soleil-zoom50-sud-est", "33", "50", false, "151", "15", true, 500},
     };
     for (const CasCapture& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -117,7 +118,8 @@ TEST_F(CaptureFeuille, SoleilAuxZooms200Et2000EtPresDe180)
         EXPECT_NEAR(cadre.lonCentreDeg, donnees->LonEstimee(), 1e-6);
         EXPECT_NEAR(donnees->Intercept(), 4.2, 0.2);
         EXPECT_EQ(donnees->controle<QLabel>(QStringLiteral("LabLon"))->text(),
-                  QStringLiteral("L O N G I T U D E   O U E S T"));
+                  c.est ? QStringLiteral("L O N G I T U D E   E S T")
+                        : QStringLiteral("L O N G I T U D E   O U E S T"));
         // The line of position is drawn in red near the estimated position.
         const QImage pixels = carte->image()->surface().image();
         int rouges = 0;
