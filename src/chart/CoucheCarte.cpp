@@ -1,8 +1,8 @@
 #include "chart/CoucheCarte.h"
 
+#include "chart/CoucheLignes.h"
 #include "core/Nombres.h"
 
-#include <QFile>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -66,30 +66,18 @@ PointNormalise LitLigneCouche(const QString& ligne)
 CoucheCarte LitCoucheCarte(const QString& chemin)
 {
     CoucheCarte couche;
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> contenu = LitOctets(chemin);
+    if (!contenu)
         return couche;
-    const QByteArray contenu = fichier.readAll();
-    if (fichier.error() != QFileDevice::NoError)
-        return couche;
-    const char* c = contenu.constData();
-    const char* const finContenu = c + contenu.size();
-    qsizetype lignes = std::count(c, finContenu, '\n');
-    if (!contenu.isEmpty() && contenu.back() != '\n')
-        ++lignes;
+    const qsizetype lignes = nombreDeLignes(*contenu);
     if (lignes > LignesCoucheMax) {
         couche.etat = EtatCouche::TropLongue;
         return couche;
     }
     couche.points.reserve(static_cast<std::size_t>(lignes));
-    while (c < finContenu) {
-        const char* finLigne = std::find(c, finContenu, '\n');
-        const char* suite = finLigne == finContenu ? finLigne : finLigne + 1;
-        if (finLigne > c && finLigne[-1] == '\r')
-            --finLigne;
-        couche.points.push_back(litLigneOctets(c, finLigne));
-        c = suite;
-    }
+    pourChaqueLigne(*contenu, [&](const char* debut, const char* fin) {
+        couche.points.push_back(litLigneOctets(debut, fin));
+    });
     couche.etat = EtatCouche::Lue;
     return couche;
 }

@@ -9,7 +9,7 @@ namespace pelmora {
 void echellesVueMonde(CadreCarte& cadre, double hauteurTwips)
 {
     cadre.echelleYTwipsParMin = static_cast<float>(hauteurTwips / (180.0 * 60.0));
-    cadre.echelleXTwipsParMin = static_cast<float>(cadre.echelleYTwipsParMin * (std::sqrt(2.0) / 2.0));
+    cadre.echelleXTwipsParMin = static_cast<float>(std::sqrt(2.0) / 2.0);
 }
 
 namespace {

@@ -15,11 +15,12 @@ class CadreCarte;
 using RendLaMain = std::function<bool()>;
 
 // The world view, used when no plotting sheet exists (LonCentre 200 or
-// more): the frame's scales become EchelleY = H / 10,800 twips per minute,
-// so that 90° N lies on the top edge and 90° S on the bottom edge, and
-// EchelleX = EchelleY * sqrt(2) / 2, the world view's width for its height.
-// Layers, cities, places and the cursor readout all project through these
-// scales around latitude 0 and longitude 0.
+// more): EchelleY = H / 10,800 twips per minute, so that 90° N lies on the
+// top edge and 90° S on the bottom edge whatever the chart's height, and
+// EchelleX = sqrt(2) / 2 (single precision), so that 360° of longitude span
+// about 15,274 twips centred on XCentre, as CadreCarte::positionVersTwipsMonde
+// places them. Layers, cities, places and the cursor readout all project
+// through these scales around latitude 0 and longitude 0.
 void echellesVueMonde(CadreCarte& cadre, double hauteurTwips);
 
 // Affiche: draws the segments between consecutive points of a layer (points

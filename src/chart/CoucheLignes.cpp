@@ -4,27 +4,34 @@
 
 namespace pelmora {
 
-std::optional<QStringList> LitLignesTexte(const QString& chemin)
+std::optional<QByteArray> LitOctets(const QString& chemin)
 {
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray contenu = fichier.readAll();
+    QByteArray contenu = fichier.readAll();
     if (fichier.error() != QFileDevice::NoError)
         return std::nullopt;
+    return contenu;
+}
+
+qsizetype nombreDeLignes(const QByteArray& contenu)
+{
+    qsizetype lignes = std::count(contenu.cbegin(), contenu.cend(), '\n');
+    if (!contenu.isEmpty() && contenu.back() != '\n')
+        ++lignes;
+    return lignes;
+}
+
+std::optional<QStringList> LitLignesTexte(const QString& chemin)
+{
+    const std::optional<QByteArray> contenu = LitOctets(chemin);
+    if (!contenu)
+        return std::nullopt;
     QStringList lignes;
-    qsizetype debut = 0;
-    while (debut < contenu.size()) {
-        qsizetype fin = contenu.indexOf('\n', debut);
-        const qsizetype suite = fin < 0 ? contenu.size() : fin + 1;
-        if (fin < 0)
-            fin = contenu.size();
-        qsizetype longueur = fin - debut;
-        if (longueur > 0 && contenu.at(debut + longueur - 1) == '\r')
-            --longueur;
-        lignes.append(QString::fromLatin1(contenu.constData() + debut, longueur));
-        debut = suite;
-    }
+    pourChaqueLigne(*contenu, [&](const char* debut, const char* fin) {
+        lignes.append(QString::fromLatin1(debut, fin - debut));
+    });
     return lignes;
 }
 

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include "chart/CadreCarte.h"
 #include "mainwin/ChargeLangue.h"
@@ -135,6 +136,8 @@ void Donnees::Form_Load()
 
     if (ecranPixels_.height() < 700)
         DispositionPetitEcran();
+    Timer1_Timer();
+    Timer1->start();
 }
 
 void Donnees::HScroll1_Change()

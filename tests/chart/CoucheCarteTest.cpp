@@ -111,7 +111,9 @@ TEST(CoucheCarte, FichierLuJusquaSoixanteMilleUneLignes)
 
 // The layer files shipped in data/, read back with the program's reader:
 // within the line limit, no X of 0 (which would end the layer or drop a
-// segment), pen-ups only between outlines, every point on the globe.
+// segment), pen-ups only between outlines, every point on the globe, and no
+// segment that is no coast: none along the 180th meridian, none along the
+// South Pole (where Natural Earth closes Antarctica).
 TEST(CoucheCarte, FichiersLivresRelus)
 {
     const double yMax = 1.0 / std::sqrt(2.0);
@@ -122,7 +124,7 @@ TEST(CoucheCarte, FichiersLivresRelus)
         ASSERT_EQ(couche.etat, EtatCouche::Lue);
         ASSERT_GT(couche.points.size(), 1000u);
         EXPECT_LE(couche.points.size(), static_cast<std::size_t>(LignesCoucheMax));
-        int zeros = 0, leveesMalPlacees = 0, horsGlobe = 0;
+        int zeros = 0, leveesMalPlacees = 0, horsGlobe = 0, horsCote = 0;
         for (std::size_t i = 0; i < couche.points.size(); ++i) {
             const PointNormalise p = couche.points[i];
             if (p.x == 0.0f)
@@ -132,10 +134,17 @@ TEST(CoucheCarte, FichiersLivresRelus)
                     ++leveesMalPlacees;
             } else if (p.y < 0.0f || p.y > yMax + 1e-6) {
                 ++horsGlobe;
+            } else if (i + 1 < couche.points.size() && couche.points[i + 1].x <= 1.0f) {
+                const PointNormalise q = couche.points[i + 1];
+                const bool meridien = (p.x >= 0.999999f || p.x <= 0.000001f) && q.x == p.x;
+                const bool pole = latitudeCoucheDeg(p) < -89.99 && latitudeCoucheDeg(q) < -89.99;
+                if (meridien || pole)
+                    ++horsCote;
             }
         }
         EXPECT_EQ(zeros, 0);
         EXPECT_EQ(leveesMalPlacees, 0);
         EXPECT_EQ(horsGlobe, 0);
+        EXPECT_EQ(horsCote, 0);
     }
 }

@@ -107,10 +107,10 @@ TEST(CoucheDessin, PlaceSurLaFeuilleEtMarge)
     }
 }
 
-// The world view: 90° N on the top edge, 90° S on the bottom edge, and, on
-// a chart 10,800 twips high, 360° of longitude over about 15,274 twips
-// (x = XCentre + East longitude * 60 * sqrt 2 / 2) as the world view has
-// always drawn; on a lower chart the poles stay on the edges.
+// The world view: 90° N on the top edge, 90° S on the bottom edge, and
+// 360° of longitude over about 15,274 twips (x = XCentre + East longitude *
+// 60 * sqrt 2 / 2), whatever the chart's height; the same places as the
+// frame's own world-view placement (positionVersTwipsMonde).
 TEST(CoucheDessin, VueMondeDeBordABord)
 {
     struct Cas {
@@ -119,7 +119,7 @@ TEST(CoucheDessin, VueMondeDeBordABord)
         double demiLargeurMondeTwips;
     } cas[] = {
         {"10,800 twips high: the world view's known width 15,274 twips", 10800.0, 15273.6 / 2},
-        {"5,400 twips high: the same shape, half the size", 5400.0, 15273.6 / 4},
+        {"5,400 twips high: the poles still on the edges", 5400.0, 15273.6 / 2},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.source);
@@ -139,6 +139,9 @@ TEST(CoucheDessin, VueMondeDeBordABord)
         EXPECT_NEAR(t[0].x2Twips, 10000.0 + k.demiLargeurMondeTwips, 1.0);
         EXPECT_NEAR(t[1].x1Twips, 10000.0 - k.demiLargeurMondeTwips, 1.0);
         EXPECT_NEAR(t[1].y1Twips, k.hauteurTwips / 2, 0.5);
+        const PointTwips monde = cadre.positionVersTwipsMonde({-90.0, -179.999}, k.hauteurTwips);
+        EXPECT_NEAR(t[0].x2Twips, monde.xTwips, 0.5);
+        EXPECT_NEAR(t[0].y2Twips, monde.yTwips, 0.5);
     }
 }
 

@@ -9,6 +9,8 @@
 #include "platform/Messages.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QLabel>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -51,4 +53,85 @@ TEST(OuvreCartesQt, BoucleEvenementsEtSablier)
     montreRapport(label51, cartes.rapport());
     EXPECT_EQ(label51.text(), QStringLiteral("Carte tracée en 0 seconde"));
     EXPECT_TRUE(label51.toolTip().startsWith(QStringLiteral("Polygones chargés + ")));
+}
+
+namespace {
+
+// The map panel as the main window builds it: controls named as the
+// design names them, the control arrays told apart by their "Index".
+struct Panneau {
+    QWidget FOptionCarte;
+    QRadioButton* OpCarte[2];
+    QCheckBox* Check1[4];
+    QLabel* Label51;
+
+    Panneau()
+    {
+        for (int i = 0; i < 2; ++i) {
+            OpCarte[i] = new QRadioButton(&FOptionCarte);
+            OpCarte[i]->setObjectName(QStringLiteral("OpCarte"));
+            OpCarte[i]->setProperty("Index", i);
+        }
+        for (int i = 0; i < 4; ++i) {
+            Check1[i] = new QCheckBox(&FOptionCarte);
+            Check1[i]->setObjectName(QStringLiteral("Check1"));
+            Check1[i]->setProperty("Index", i);
+            Check1[i]->setTristate(true);
+        }
+        Label51 = new QLabel(QStringLiteral("Carte:"), &FOptionCarte);
+        Label51->setObjectName(QStringLiteral("Label51"));
+    }
+};
+
+} // namespace
+
+// The panel's controls give the choices; OpCarte_Click greys or ticks the
+// islands and the lakes-and-rivers boxes; a drawing fills Label51.
+TEST(OuvreCartesQt, PanneauDeLaCarte)
+{
+    Panneau p;
+    p.OpCarte[1]->setChecked(true);
+    p.Check1[0]->setCheckState(Qt::Checked);
+    p.Check1[1]->setCheckState(Qt::Unchecked);
+    p.Check1[2]->setCheckState(Qt::Checked);
+    p.Check1[3]->setCheckState(Qt::PartiallyChecked);
+    OptionsCarte lues = litPanneauCarte(p.FOptionCarte);
+    EXPECT_FALSE(lues.carteGlobale);
+    EXPECT_TRUE(lues.contoursPrecis);
+    EXPECT_EQ(lues.villes, 1);
+    EXPECT_EQ(lues.objetsDefinis, 0);
+    EXPECT_EQ(lues.lacsRivieres, 1);
+    EXPECT_EQ(lues.iles, 2);
+
+    p.OpCarte[0]->setChecked(true);
+    OpCarte_Click(p.FOptionCarte, 0);
+    EXPECT_EQ(p.Check1[2]->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(p.Check1[3]->checkState(), Qt::PartiallyChecked);
+    p.OpCarte[1]->setChecked(true);
+    OpCarte_Click(p.FOptionCarte, 1);
+    EXPECT_EQ(p.Check1[2]->checkState(), Qt::Checked);
+    EXPECT_EQ(p.Check1[3]->checkState(), Qt::Checked);
+
+    // "Carte globale": the world map alone, on the chart picture.
+    p.OpCarte[0]->setChecked(true);
+    OpCarte_Click(p.FOptionCarte, 0);
+    p.Check1[0]->setCheckState(Qt::Unchecked);
+    SurfaceEnregistreuse surface(15000, 10000);
+    CadreCarte cadre;
+    cadre.centreSurImage(15000, 10000);
+    cadre.metSansCarte();
+    MessagesScriptes boites;
+    TableMessages messages;
+    messages.fixe(26, QStringLiteral("Carte tracée en "));
+    messages.fixe(27, QStringLiteral(" seconde"));
+    HorlogeFigee horloge;
+    QWidget image1;
+    OuvreCartesQt carte(p.FOptionCarte, image1,
+                        {QCoreApplication::applicationDirPath(), cadre, surface, boites, messages, horloge});
+    carte.OuvreCartes();
+    EXPECT_EQ(p.Label51->text(), QStringLiteral("Carte tracée en 0 seconde"));
+    EXPECT_TRUE(p.Label51->toolTip().startsWith(QStringLiteral("Polygones chargés + ")));
+    EXPECT_EQ(p.Label51->toolTip().count(QLatin1Char('+')), 1) << "Totale.asc alone";
+    EXPECT_GT(surface.lignes(CouleurTotale).size(), 40000u);
+    EXPECT_TRUE(surface.lignes(CouleurContours).empty());
 }

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace pelmora;
 
 namespace {
@@ -234,6 +236,7 @@ TEST(OuvreCartes, VueMonde)
     banc.dossier.ecrit("Villes.txt", "+45.00 +000.00 1C Bordeaux\r\n");
     banc.cartes.trace(OptionsCarte{});
     EXPECT_FLOAT_EQ(banc.cadre.echelleYTwipsParMin, static_cast<float>(10000.0 / 10800.0));
+    EXPECT_FLOAT_EQ(banc.cadre.echelleXTwipsParMin, static_cast<float>(std::sqrt(2.0) / 2.0));
     const std::vector<Trace> contours = banc.surface.lignes(CouleurContours);
     ASSERT_EQ(contours.size(), 1u);
     const std::vector<Trace> cercles = banc.surface.traces(GenreTrace::Cercle);

@@ -112,7 +112,7 @@ TEST(VillesDessin, VueMondeSansNomsDeVilles)
     cadre.metSansCarte();
     cadre.zoomMilles = 200;
     cadre.echelleYTwipsParMin = static_cast<float>(10000.0 / 10800.0);
-    cadre.echelleXTwipsParMin = static_cast<float>(cadre.echelleYTwipsParMin * 0.7071067811865476);
+    cadre.echelleXTwipsParMin = static_cast<float>(0.7071067811865476);
     EXPECT_EQ(DessineVilles({{45.0, 0.0, 0, QStringLiteral("Bordeaux")}}, cadre, surface), 1);
     EXPECT_TRUE(surface.textes().empty());
     EXPECT_NEAR(surface.traces(GenreTrace::Cercle).at(0).y1Twips, 10000.0 * (90.0 - 45.0) / 180.0, 0.01);

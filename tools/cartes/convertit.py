@@ -104,7 +104,11 @@ class Polyligne:
         return garde
 
     def retenus(self, tolerance):
-        return simplifie.retenus(self.points, self.imp, tolerance)
+        garde = simplifie.retenus(self.points, self.imp, tolerance)
+        # A cut-off sliver reduced to its two ends would draw the cut itself.
+        if len(garde) == 2 and arete_hors_cote(garde[0], garde[1]):
+            return []
+        return garde
 
 
 def normalise(lon, lat):
