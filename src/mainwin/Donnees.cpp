@@ -128,6 +128,7 @@ void Donnees::relieGestionnaires()
     SurChoix(Combo6, [this] { Combo6_Click(); });
     SurTouche(Combo6, MomentTouche::Relachee, [this](int) { Combo6_Click(); });
     SurChoix(Combo8, [this] { Combo8_Click(); });
+    SurChoix(Combo7, [this] { PositionVivante(TypeAstre::Planete); });   // Combo7_Click
     SurTouche(Combo8, MomentTouche::Relachee, [this](int) { Combo8_Click(); });
 
     // Buttons.
@@ -423,9 +424,15 @@ void Donnees::RemplitEtoilesVisibles()
 {
     const QSignalBlocker bloque(Combo8);
     Combo8->clear();
-    if (services_.ListeEtoilesVisibles)
-        Combo8->addItems(services_.ListeEtoilesVisibles(viseeDesChamps()));
+    if (!services_.ListeEtoilesVisibles)
+        return;
+    const ListeVisible liste = services_.ListeEtoilesVisibles(viseeDesChamps(), msg_);
+    Combo8->addItems(liste.noms);
     Combo8->setCurrentIndex(-1);
+    if (!liste.calculee && !liste.message.isEmpty())
+        messages_.MsgBox(liste.message);
+    else
+        messages_.Beep();
 }
 
 void Donnees::Check3_MouseUp()
@@ -467,6 +474,8 @@ void Donnees::Option4_Click(int index)
 void Donnees::Combo6_Click()
 {
     AfficheBayer();
+    if (!Frame8->isHidden())
+        PositionVivante(TypeAstre::Etoile);
 }
 
 void Donnees::Combo8_Click()
@@ -480,6 +489,8 @@ void Donnees::Combo8_Click()
             Combo6->setCurrentIndex(static_cast<int>(i));
             AfficheBayer();
         }
+    if (!Frame8->isHidden())
+        PositionVivante(TypeAstre::Etoile);
 }
 
 void Donnees::AfficheBayer()

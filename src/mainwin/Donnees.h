@@ -109,6 +109,8 @@ private:
     void Option5_MouseUp();
     void ChampsDateHeureTU();
     void relieModules();
+    // The live position of a body in the position panel (dials, caption).
+    void PositionVivante(TypeAstre type);
 
     // Field handlers.
     void TDate_Change();

@@ -121,6 +121,8 @@ void Donnees::Form_Load()
     debutEstime_ = Combo1->currentText() + QLatin1Char(':') + Combo2->currentText();
     finEstime_ = Combo3->currentText() + QLatin1Char(':') + Combo4->currentText();
 
+    // The Sun's current position: its dials and caption, its ground point.
+    PositionVivante(TypeAstre::Soleil);
     if (services_.PosSoleil)
         services_.PosSoleil();
 
@@ -174,8 +176,11 @@ void Donnees::AfficheMemoiresDroites()
 void Donnees::DispositionPetitEcran()
 {
     auto haut = [](QWidget* w, int twips) { w->move(w->x(), px(twips)); };
+    // Buttons and fields keep the height their caption or text needs: the
+    // 100 and 150 twips of the first design cut them off.
+    constexpr int HauteurLisible = 300;
     for (QPushButton* b : {Command1, Command2})
-        b->resize(b->width(), px(100));
+        b->resize(b->width(), px(HauteurLisible));
     haut(Command1, 6600);
     haut(Command2, 6600);
     haut(Command26, 7000);
@@ -204,7 +209,7 @@ void Donnees::DispositionPetitEcran()
         f.setPointSizeF(8);
         f.setBold(false);
         champ->setFont(f);
-        champ->resize(champ->width(), px(150));
+        champ->resize(champ->width(), px(HauteurLisible));
     }
 }
 

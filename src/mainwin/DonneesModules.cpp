@@ -79,17 +79,23 @@ void Donnees::relieModules()
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 }
 
+void Donnees::PositionVivante(TypeAstre type)
+{
+    if (!services_.PositionDirecteAstre)
+        return;
+    const Visee v = viseeDesChamps();
+    if (const auto p =
+            services_.PositionDirecteAstre(horloge_, type, v.latEstimeeDeg, v.lonEstimeeDeg, v.etoile, msg_)) {
+        cadrans_->TraceCadrans(p->ZnDeg, p->HcDeg);
+        Label64->setText(p->Label64);
+    }
+}
+
 void Donnees::Timer1_Timer()
 {
     const TextesHeureTU heure = LitDateHeureTU(horloge_);
-    if (!Frame8->isHidden() && services_.PositionDirecteAstre) {
-        const Visee v = viseeDesChamps();
-        if (const auto p = services_.PositionDirecteAstre(horloge_, v.type, v.latEstimeeDeg, v.lonEstimeeDeg,
-                                                          v.etoile, msg_)) {
-            cadrans_->TraceCadrans(p->ZnDeg, p->HcDeg);
-            Label64->setText(p->Label64);
-        }
-    }
+    if (!Frame8->isHidden())
+        PositionVivante(viseeDesChamps().type);
     setWindowTitle(TitreFenetre(horloge_.heureLocale(), heure.HeureGMT, msg_, nomCourant_));
 }
 

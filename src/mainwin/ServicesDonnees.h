@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/EtoilesVisibles.h"
 #include "core/PositionsDirectes.h"
 #include "core/Visee.h"
 #include "lang/TableMessages.h"
@@ -66,8 +67,8 @@ struct ServicesDonnees {
     Reduction Calcul_DroiteSOL, Calcul_DroiteLUN, Calcul_DroitePLA, Calcul_DroiteSTAR;
     // The star catalogue, entries 1 to 246 (InitEtoiles).
     std::function<std::vector<EntreeCatalogue>()> InitEtoiles;
-    // Names of the named stars above the horizon at the sight (ListeEtoilesVisibles).
-    std::function<QStringList(const Visee&)> ListeEtoilesVisibles;
+    // The named stars above the horizon at the sight (ListeEtoilesVisibles).
+    std::function<ListeVisible(const Visee&, const TableMessages&)> ListeEtoilesVisibles;
     // The altitudes compared by the Moon limb suggestion, degrees: the Sun's
     // centre by the Sun theory, the Moon's for the observer (parallax
     // included). Empty when they cannot be computed.

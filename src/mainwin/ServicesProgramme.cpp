@@ -80,6 +80,9 @@ ServicesDonnees ServicesProgramme()
         }
         return std::nullopt;
     };
+    s.ListeEtoilesVisibles = [catalogue](const Visee& v, const TableMessages& msg) {
+        return pelmora::ListeEtoilesVisibles(v, *catalogue, msg);
+    };
     s.HauteurSoleilDeg = HauteurSoleilPourBord;
     s.HauteurLuneDeg = HauteurLunePourBord;
     return s;

@@ -157,3 +157,32 @@ TEST_F(Programme, PanneauDePositionEtTitre)
 
 } // namespace
 } // namespace pelmora::test
+
+namespace pelmora::test {
+namespace {
+
+// Choosing the stars lists the navigation stars above the horizon; picking
+// one of them picks it in the catalogue, with its Bayer letter.
+TEST_F(Programme, EtoilesVisiblesVersLeCatalogue)
+{
+    tape("Text8", "47");
+    clique(f->c<QRadioButton>("OptN", 0));
+    clique(f->c<QRadioButton>("Option7", 3));
+    QComboBox* visibles = f->c<QComboBox>("Combo8");
+    ASSERT_GT(visibles->count(), 0);
+    EXPECT_EQ(f->messages.bips, 1);
+    CatalogueEtoiles catalogue;
+    for (int i = 0; i < visibles->count(); ++i) {
+        SCOPED_TRACE(visibles->itemText(i).toStdString());
+        const auto index = catalogue.indexDuNom(visibles->itemText(i));
+        ASSERT_TRUE(index.has_value());
+        EXPECT_NE(catalogue.etoileNavigation(*index), nullptr);
+    }
+    visibles->setCurrentIndex(0);
+    const int index = *catalogue.indexDuNom(visibles->itemText(0));
+    EXPECT_EQ(f->c<QComboBox>("Combo6")->currentIndex(), index - 1);
+    EXPECT_EQ(f->c<QLabel>("Bayer2")->text(), catalogue.fiche(index).bayer.mid(1).trimmed());
+}
+
+} // namespace
+} // namespace pelmora::test

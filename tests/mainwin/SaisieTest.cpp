@@ -63,7 +63,9 @@ ServicesDonnees ServicesTemoins(std::shared_ptr<CarteEnregistree> carte = std::m
                                             {QString(), QStringLiteral("b Cas")},
                                             {QString(), QStringLiteral("g Peg")}};
     };
-    s.ListeEtoilesVisibles = [](const Visee&) { return QStringList{QStringLiteral("Acrux"), QStringLiteral("Adara")}; };
+    s.ListeEtoilesVisibles = [](const Visee&, const TableMessages&) {
+        return ListeVisible{true, {QStringLiteral("Acrux"), QStringLiteral("Adara")}, {}};
+    };
     s.carte = carte;
     return s;
 }
@@ -281,6 +283,7 @@ TEST_F(Saisie, ChoixDeLAstre)
     EXPECT_FALSE(f->c<QComboBox>("Combo6")->isVisible());
     EXPECT_FALSE(f->c<QComboBox>("Combo7")->isVisible());
     EXPECT_EQ(f->c<QComboBox>("Combo8")->count(), 2);
+    EXPECT_EQ(f->messages.bips, 1);
     EXPECT_EQ(f->c<QComboBox>("Combo8")->currentIndex(), -1);
     EXPECT_EQ(f->c<QComboBox>("Combo6")->currentIndex(), -1);
 
