@@ -1,6 +1,8 @@
 #include <QApplication>
 
+#include "chart/widgets/CarteFeuille.h"
 #include "mainwin/Donnees.h"
+#include "mainwin/ServicesProgramme.h"
 #include "platform/Horloge.h"
 #include "platform/NomApplication.h"
 #include "platform/Reglages.h"
@@ -14,7 +16,8 @@ int main(int argc, char** argv)
     pelmora::HorlogeSysteme horloge;
     pelmora::ReglagesQt reglages;
     pelmora::MessagesQt messages;
-    pelmora::ServicesDonnees services;
+    pelmora::ServicesDonnees services = pelmora::ServicesProgramme();
+    services.carte = std::make_shared<pelmora::CarteFeuille>();
 
     pelmora::Donnees donnees(horloge, reglages, messages, services);
     messages.setParent(&donnees);

@@ -44,15 +44,17 @@ T depressionHorizonDeg(T hauteurOeilM)
 {
     if (!(hauteurOeilM >= T(0)))
         return T(0);
-    return T(DepressionDegParRacineM) * static_cast<T>(std::sqrt(hauteurOeilM));
+    return static_cast<T>(DepressionDegParRacineM * std::sqrt(static_cast<double>(hauteurOeilM)));
 }
 
 // Astronomical refraction, degrees, for an apparent altitude in degrees.
-// The argument, R′ (minutes) and R are each held in T.
+// Each step is computed in double precision; the argument, R′ (minutes)
+// and R are each held in T.
 template <typename T>
 T refractionDeg(T hauteurApparenteDeg)
 {
-    const T argument = hauteurApparenteDeg + T(7.31) / (hauteurApparenteDeg + T(4.4));
+    const double h = hauteurApparenteDeg;
+    const T argument = static_cast<T>(h + 7.31 / (h + 4.4));
     const T rPrimeMinArc = static_cast<T>(1.0 / std::tan(static_cast<double>(argument) * kDegEnRad));
     const T r = static_cast<T>(
         (rPrimeMinArc - 0.06 * std::sin((14.7 * rPrimeMinArc + 13) * kDegEnRad)) / 60);

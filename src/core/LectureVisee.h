@@ -14,6 +14,7 @@ namespace pelmora {
 inline constexpr int MsgHauteurOeilIllisible = 60;
 inline constexpr int MsgCollimationIllisible = 61;
 inline constexpr int MsgDateImpossible = 62;
+inline constexpr int MsgPositionIncalculable = 63;
 
 // The text of MSG(n), or the given French text while that entry is empty.
 QString texteMessage(const TableMessages& msg, int n, const QString& texteFrancais);

@@ -1,5 +1,6 @@
 #include "core/PositionsDirectes.h"
 
+#include "core/Calcul_DroitePLA.h"
 #include "core/Nombres.h"
 #include "core/Soleil.h"
 #include "core/TempsUniversel.h"
@@ -99,6 +100,39 @@ std::optional<PositionDirecte> PosEtoile(const Horloge& horloge, float latitudeD
     return depuisHorizontale(h, place->ascensionDroiteDeg, place->declinaisonDeg, nomEtoile);
 }
 
+std::optional<PositionDirecte> PosPlanete(const Horloge& horloge, float latitudeDeg, float longitudeOuestDeg,
+                                          int indexPlanete, const SourceHelio& source)
+{
+    if (indexPlanete < 0 || indexPlanete > 3)
+        return std::nullopt;
+    const DateHeure i = instantHorloge(horloge);
+    const std::optional<PlacePlanete> place = CoordPlanete(
+        NomsPlanetes[indexPlanete], JourJulien(DateHeureTu{i.annee, i.mois, i.jour, i.heure, i.minute, i.seconde}),
+        source);
+    if (!place)
+        return std::nullopt;
+    const PositionHorizontale h = HauteurAzimut(i, place->ascensionDroiteDeg, place->declinaisonDeg, latitudeDeg,
+                                                -double(longitudeOuestDeg));
+    return depuisHorizontale(h, place->ascensionDroiteDeg, place->declinaisonDeg, NomsPlanetes[indexPlanete]);
+}
+
+std::optional<PositionDirecte> PositionAstreChoisi(const Horloge& horloge, float latitudeDeg,
+                                                   float longitudeOuestDeg, const AstreDirect& astre,
+                                                   const TableMessages& msg, const CatalogueEtoiles& catalogue)
+{
+    switch (astre.type) {
+    case TypeAstre::Soleil:
+        return PosSoleil(horloge, latitudeDeg, longitudeOuestDeg, msg);
+    case TypeAstre::Lune:
+        return PosLune(horloge, latitudeDeg, longitudeOuestDeg, msg);
+    case TypeAstre::Planete:
+        return PosPlanete(horloge, latitudeDeg, longitudeOuestDeg, astre.indexPlanete);
+    case TypeAstre::Etoile:
+        return PosEtoile(horloge, latitudeDeg, longitudeOuestDeg, catalogue, astre.etoile);
+    }
+    return std::nullopt;
+}
+
 PlacementSoleil PlaceSoleil(float LatSoleil, float LonSoleil, const CadreCarte& cadre, double largeurTwips,
                             double hauteurTwips)
 {
@@ -128,6 +162,17 @@ QString TitreFenetre(const QDateTime& heureLocale, const QString& HeureGMT, cons
         + msg.MSG(7) + locale.toString(heureLocale.time(), QStringLiteral(" HH:mm:ss "));
     return texteTitre + QStringLiteral("   ~~~   ") + HeureGMT + QStringLiteral("   GMT ")
         + QStringLiteral("   ~~~   ") + msg.MSG(8) + NomCourant;
+}
+
+TicPosition Timer1_Timer(const Horloge& horloge, const TableMessages& msg, const CatalogueEtoiles& catalogue,
+                         bool panneauVisible, const AstreDirect& astre, float latitudeDeg,
+                         float longitudeOuestDeg, const QString& NomCourant)
+{
+    TicPosition tic;
+    if (panneauVisible)
+        tic.position = PositionAstreChoisi(horloge, latitudeDeg, longitudeOuestDeg, astre, msg, catalogue);
+    tic.titre = TitreFenetre(horloge.heureLocale(), LitDateHeureTU(horloge).HeureGMT, msg, NomCourant);
+    return tic;
 }
 
 } // namespace pelmora

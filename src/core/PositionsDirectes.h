@@ -18,7 +18,9 @@
 #include "chart/CadreCarte.h"
 #include "core/Etoiles.h"
 #include "core/TempsSideral.h"
+#include "core/Visee.h"
 #include "lang/TableMessages.h"
+#include "planets/EphemPlanete.h"
 #include "platform/Horloge.h"
 
 #include <QDateTime>
@@ -60,6 +62,24 @@ PositionDirecte PosLune(const Horloge& horloge, float latitudeDeg, float longitu
 std::optional<PositionDirecte> PosEtoile(const Horloge& horloge, float latitudeDeg, float longitudeOuestDeg,
                                          const CatalogueEtoiles& catalogue, const QString& nomEtoile);
 
+// PosPlanete: the planet of list index 0 Venus, 1 Mars, 2 Jupiter,
+// 3 Saturne (apparent place of date). Nothing for no planet (index outside
+// 0 to 3) or a place that cannot be computed. Label64: the list item's text.
+std::optional<PositionDirecte> PosPlanete(const Horloge& horloge, float latitudeDeg, float longitudeOuestDeg,
+                                          int indexPlanete, const SourceHelio& source = SourceHelioSeries());
+
+// The body a tick of the main window's timer shows while the position panel
+// is visible: the routine of the chosen body type. Nothing when no star or
+// planet is chosen (the dials and caption stay as they are).
+struct AstreDirect {
+    TypeAstre type = TypeAstre::Soleil;
+    QString etoile;          // star list text (Combo6)
+    int indexPlanete = -1;   // planet list index (Combo7)
+};
+std::optional<PositionDirecte> PositionAstreChoisi(const Horloge& horloge, float latitudeDeg,
+                                                   float longitudeOuestDeg, const AstreDirect& astre,
+                                                   const TableMessages& msg, const CatalogueEtoiles& catalogue);
+
 // Where the Sun's image goes (480 × 480 twips, centred on the ground point).
 struct PlacementSoleil {
     enum class Etat {
@@ -88,5 +108,16 @@ PlacementSoleil PlaceSoleil(float LatSoleil, float LonSoleil, const CadreCarte& 
 // MSG(8) and the name of the current sight.
 QString TitreFenetre(const QDateTime& heureLocale, const QString& HeureGMT, const TableMessages& msg,
                      const QString& NomCourant);
+
+// One tick of the main window's timer (every 1,400 ms): the title from the
+// clock, and the live position of the chosen body while the position panel
+// is shown (none while it is hidden).
+struct TicPosition {
+    QString titre;
+    std::optional<PositionDirecte> position;
+};
+TicPosition Timer1_Timer(const Horloge& horloge, const TableMessages& msg, const CatalogueEtoiles& catalogue,
+                         bool panneauVisible, const AstreDirect& astre, float latitudeDeg,
+                         float longitudeOuestDeg, const QString& NomCourant);
 
 } // namespace pelmora

@@ -41,6 +41,24 @@ QString messageAstreAChoisir()
     return QStringLiteral("sélectionnez un astre dans la liste");
 }
 
+std::optional<DebutReduction> commenceReductionEquatoriale(const Visee& visee, const TableMessages& msg,
+                                                           bool astreChoisi, ResultatReduction& resultat)
+{
+    if (!astreChoisi) {
+        resultat.message = messageAstreAChoisir();
+        return std::nullopt;
+    }
+    const std::optional<ReglagesLus> reglages = litReglages(visee, msg, resultat);
+    if (!reglages)
+        return std::nullopt;
+    const std::optional<DateHeure> instant = instantVisee(visee);
+    if (!instant) {
+        resultat.message = messageDateImpossible(msg);
+        return std::nullopt;
+    }
+    return DebutReduction{*reglages, *instant};
+}
+
 double hauteurObserveeSansParallaxe(const ReglagesLus& reglages, const Visee& visee, const TableMessages& msg,
                                     ResultatReduction& resultat)
 {

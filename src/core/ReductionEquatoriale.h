@@ -21,6 +21,17 @@ std::optional<DateHeure> instantVisee(const Visee& visee);
 // The refusal of an impossible sight instant.
 QString messageDateImpossible(const TableMessages& msg);
 
+// The opening of a planet or star reduction: the body must be chosen
+// (astreChoisi, else "sélectionnez un astre dans la liste"), the sextant
+// settings read (litReglages) and the instant formed (instantVisee). Empty
+// when no line can come of the sight; resultat then says why.
+struct DebutReduction {
+    ReglagesLus reglages;
+    DateHeure instant;
+};
+std::optional<DebutReduction> commenceReductionEquatoriale(const Visee& visee, const TableMessages& msg,
+                                                           bool astreChoisi, ResultatReduction& resultat);
+
 // The text a reduction shows when no body is chosen in its list.
 QString messageAstreAChoisir();
 

@@ -78,6 +78,7 @@ Donnees::Donnees(Horloge& horloge, Reglages& reglages, Messages& messages, Servi
         dossier_ = QCoreApplication::applicationDirPath();
     creeControles();
     relieGestionnaires();
+    relieModules();
 }
 
 Donnees::~Donnees() = default;
@@ -239,19 +240,28 @@ void Donnees::CalculDroiteCourante()
     LitPositionEstimee();
 
     const Visee visee = viseeDesChamps();
-    const std::function<ResultatReduction(const Visee&)>* reduction = nullptr;
+    const ServicesDonnees::Reduction* reduction = nullptr;
     switch (visee.type) {
     case TypeAstre::Soleil: reduction = &services_.Calcul_DroiteSOL; break;
     case TypeAstre::Lune: reduction = &services_.Calcul_DroiteLUN; break;
     case TypeAstre::Planete: reduction = &services_.Calcul_DroitePLA; break;
     case TypeAstre::Etoile: reduction = &services_.Calcul_DroiteSTAR; break;
     }
-    const ResultatReduction resultat = *reduction ? (*reduction)(visee) : ResultatReduction{};
+    const ResultatReduction resultat = *reduction ? (*reduction)(visee, msg_) : ResultatReduction{};
     AppliqueResultat(resultat);
     // A reduction without a line leaves the chart as it is: no line is
     // drawn from the results of an earlier sight.
-    if (resultat.droite)
-        services_.carte->TraceDroites({latEstimeeDeg_, lonEstimeeDeg_, ZnDeg_, interceptMilles_}, zoom_);
+    if (resultat.droite) {
+        DroiteCourante droite{latEstimeeDeg_, lonEstimeeDeg_, ZnDeg_, interceptMilles_};
+        droite.degresLatitude = Text8->text();
+        droite.minutesLatitude = Text9->text();
+        droite.nord = OptN[0]->isChecked();
+        droite.degresLongitude = Text6->text();
+        droite.minutesLongitude = Text7->text();
+        droite.est = OptE[0]->isChecked();
+        droite.type = visee.type;
+        services_.carte->TraceDroites(droite, zoom_);
+    }
     HeureVersEstime();
 }
 

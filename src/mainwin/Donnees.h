@@ -25,10 +25,12 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QTimer;
 
 namespace pelmora {
 
 class ApercuClavier;
+class Cadrans;
 class Horloge;
 class Messages;
 class Reglages;
@@ -61,6 +63,8 @@ public:
     void Check3_MouseUp();
     void Image10_Click(int index);
     bool Form_KeyDown(int codeTouche);
+    // The clock's tick: the title, and the live position while its panel shows.
+    void Timer1_Timer();
 
     // Shared values for the other panels.
     const TableMessages& tableMessages() const { return msg_; }
@@ -104,6 +108,7 @@ private:
     void Option4_Click(int index);
     void Option5_MouseUp();
     void ChampsDateHeureTU();
+    void relieModules();
 
     // Field handlers.
     void TDate_Change();
@@ -184,6 +189,8 @@ private:
     QComboBox *Combo1 = nullptr, *Combo2 = nullptr, *Combo3 = nullptr, *Combo4 = nullptr;
     QFrame* Frame8 = nullptr;
     QLabel* Label64 = nullptr;
+    Cadrans* cadrans_ = nullptr;
+    QTimer* Timer1 = nullptr;
     QFrame* FOptionCarte = nullptr;
     QCheckBox* Check2 = nullptr;
     std::array<QRadioButton*, 2> OpCarte{};

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include "mainwin/Cadrans.h"
 #include "mainwin/Donnees.h"
 #include "mainwin/Icones.h"
 
@@ -381,6 +382,8 @@ void Donnees::creePanneaux()
     Label64 = Etiquette(Frame8, "Label64", Place(90, 45, 3200, 270), QStringLiteral("Position du Soleil"));
     Label64->setFont(Gras(font(), 9));
     CaseFermeture(Frame8, "Image8", 3690);
+    cadrans_ = new Cadrans(msg_, Frame8);
+    cadrans_->setGeometry(Place(30, 330, 3630, 1920));
     Frame8->hide();
 
     FOptionCarte = Panneau(this, "FOptionCarte", Place(11475, 1050, 3690, 2400));

@@ -10,7 +10,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTimer>
 
+#include "chart/CadreCarte.h"
 #include "mainwin/ChargeLangue.h"
 #include "mainwin/Donnees.h"
 #include "mainwin/ReglagesDonnees.h"
@@ -134,11 +136,13 @@ void Donnees::Form_Load()
 
     if (ecranPixels_.height() < 700)
         DispositionPetitEcran();
+    Timer1_Timer();
+    Timer1->start();
 }
 
 void Donnees::HScroll1_Change()
 {
-    zoom_ = HScroll1->value() / 10.0;
+    zoom_ = zoomDepuisDefilement(HScroll1->value());
     Label32->setText(QStringLiteral("Zoom : %1").arg(zoom_));
     RedessineDroites();
 }

@@ -10,7 +10,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/PositionsDirectes.h"
 #include "core/Visee.h"
+#include "lang/TableMessages.h"
 
 class QWidget;
 
@@ -37,6 +39,12 @@ struct DroiteCourante {
     float lonEstimeeDeg = 0;   // West positive
     float ZnDeg = 0;
     float InterceptMilles = 0;
+    // The estimated position as typed (Text8, Text9, OptN(0); Text6, Text7,
+    // OptE(0)): the sheet is graduated from these texts.
+    QString degresLatitude, minutesLatitude, degresLongitude, minutesLongitude;
+    bool nord = true, est = false;
+    // The body type (Option7), for the colour of the arrow; none keeps it.
+    std::optional<TypeAstre> type;
 };
 
 // The plotting sheet as the main window sees it. The default draws nothing.
@@ -52,9 +60,10 @@ public:
 };
 
 struct ServicesDonnees {
-    // The reductions by body type; an empty one produces no line.
-    std::function<ResultatReduction(const Visee&)> Calcul_DroiteSOL, Calcul_DroiteLUN, Calcul_DroitePLA,
-        Calcul_DroiteSTAR;
+    // The reductions by body type, given the sight and the message table for
+    // their detail lines; an empty one produces no line.
+    using Reduction = std::function<ResultatReduction(const Visee&, const TableMessages&)>;
+    Reduction Calcul_DroiteSOL, Calcul_DroiteLUN, Calcul_DroitePLA, Calcul_DroiteSTAR;
     // The star catalogue, entries 1 to 246 (InitEtoiles).
     std::function<std::vector<EntreeCatalogue>()> InitEtoiles;
     // Names of the named stars above the horizon at the sight (ListeEtoilesVisibles).
@@ -65,6 +74,13 @@ struct ServicesDonnees {
     std::function<std::optional<float>(const InstantLieu&)> HauteurSoleilDeg, HauteurLuneDeg;
     // The Sun's current position at start-up (PosSoleil).
     std::function<void()> PosSoleil;
+    // The live position of the chosen body now, from the estimated position
+    // (degrees, North and West positive), for the position panel; empty when
+    // there is none (no star chosen, a body not served).
+    std::function<std::optional<PositionDirecte>(const Horloge&, TypeAstre, float latitudeDeg,
+                                                 float longitudeOuestDeg, const QString& etoile,
+                                                 const TableMessages&)>
+        PositionDirecteAstre;
     // The stored-lines panel: the action of slot button Droite(i) (also F5
     // to F8), and the redraw of the slots shown on the chart, which returns
     // false when no slot was shown.

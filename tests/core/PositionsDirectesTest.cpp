@@ -80,6 +80,46 @@ TEST(PositionsDirectes, LuneEtoileSansEtoile)
     EXPECT_FALSE(PosEtoile(nuit, 50, 0, catalogue, QStringLiteral("Nulle part")).has_value());
 }
 
+TEST(PositionsDirectes, PlaneteEtAstreChoisi)
+{
+    // Venus of Meeus's example 33.a (1992 December 20, 0h): apparent
+    // α = 21h04m41.454s, δ = −18°53'16.84", with the IAU 1982 sidereal time.
+    const HorlogeFigee horloge = horlogeA(1992, 12, 20, 0, 0, 0);
+    const double ad = (21 + 4 / 60.0 + 41.454 / 3600) * 15, dec = -(18 + 53 / 60.0 + 16.84 / 3600);
+    const double gha = tempsSideralGreenwichDeg(jourJulien(1992, 12, 20)) - ad;
+    const double lat = -33.87, lon = -151.2;
+    const std::optional<PositionDirecte> venus = PosPlanete(horloge, float(lat), float(lon), 0);
+    ASSERT_TRUE(venus.has_value());
+    const HauteurAzimutAttendus attendu = triangle(gha, dec, lat, lon);
+    EXPECT_NEAR(venus->HcDeg, attendu.hcDeg, 0.2 / 60);
+    EXPECT_NEAR(ecartAzimut(venus->ZnDeg, attendu.znDeg), 0, 0.05);
+    EXPECT_EQ(venus->Label64, QStringLiteral("Venus"));
+    EXPECT_TRUE(venus->soleilHorsCarte);
+    EXPECT_FALSE(PosPlanete(horloge, 0, 0, -1).has_value());
+
+    // A tick runs the routine of the chosen body type.
+    const CatalogueEtoiles catalogue;
+    TableMessages msg;
+    msg.fixe(30, QStringLiteral("Lune"));
+    const struct {
+        AstreDirect astre;
+        const char* legende; // nullptr: nothing to show
+    } cas[] = {
+        {{TypeAstre::Soleil, {}, -1}, "S "},
+        {{TypeAstre::Lune, {}, -1}, "Lune"},
+        {{TypeAstre::Planete, {}, 3}, "Saturne"},
+        {{TypeAstre::Planete, {}, -1}, nullptr},
+        {{TypeAstre::Etoile, QStringLiteral("Sirius"), -1}, "Sirius"},
+        {{TypeAstre::Etoile, {}, -1}, nullptr},
+    };
+    for (const auto& c : cas) {
+        const auto p = PositionAstreChoisi(horloge, float(lat), float(lon), c.astre, msg, catalogue);
+        ASSERT_EQ(p.has_value(), c.legende != nullptr);
+        if (p)
+            EXPECT_TRUE(p->Label64.contains(QString::fromUtf8(c.legende))) << p->Label64.toStdString();
+    }
+}
+
 TEST(PositionsDirectes, PlaceSoleilSurLaCarte)
 {
     // A sheet of 9000 × 6000 twips around 45°N 5°W at 200 miles: 30 twips
@@ -128,5 +168,16 @@ TEST(PositionsDirectes, TitreDeLaFenetre)
     EXPECT_EQ(TitreFenetre(local, QStringLiteral("13:05:09"), msg, QStringLiteral("essai")),
               QStringLiteral("  dimanche   13   décembre   2026   ~  14:05:09    ~~~   13:05:09   GMT    ~~~   "
                              "Visée : essai"));
+    // A tick: the title always, the position only while the panel is shown.
+    const HorlogeFigee horloge(QDateTime(QDate(2026, 12, 13), QTime(13, 5, 9), Qt::UTC), 3600);
+    const CatalogueEtoiles catalogue;
+    const AstreDirect soleil;
+    const TicPosition cache = Timer1_Timer(horloge, msg, catalogue, false, soleil, 45, 5, QStringLiteral("essai"));
+    EXPECT_FALSE(cache.position.has_value());
+    EXPECT_TRUE(cache.titre.startsWith(QStringLiteral("  dimanche   13   décembre   2026   ~  14:05:09 ")));
+    EXPECT_TRUE(cache.titre.contains(QStringLiteral("   ~~~   13:05:09   GMT    ~~~   Visée : essai")));
+    const TicPosition montre = Timer1_Timer(horloge, msg, catalogue, true, soleil, 45, 5, QStringLiteral("essai"));
+    ASSERT_TRUE(montre.position.has_value());
+    EXPECT_EQ(montre.titre, cache.titre);
     QLocale::setDefault(QLocale::c());
 }

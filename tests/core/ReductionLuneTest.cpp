@@ -13,16 +13,7 @@ TEST(ReductionLune, PlacePubliee)
 {
     QLocale::setDefault(QLocale::c());
     const TableMessages msg = messagesEssai();
-    const struct {
-        double latDeg, lonOuestDeg;
-        const char* lieu;
-    } lieux[] = {
-        {degMin(43, 14.2), degMin(77, 32.0), "43°14'N 77°32'W"},
-        {-degMin(33, 52), -degMin(151, 12), "33°52'S 151°12'E"},
-        {degMin(51, 28.6), 0, "51°29'N 0°"},
-        {-degMin(12, 30), -degMin(45, 15), "12°30'S 45°15'E"},
-    };
-    for (const auto& l : lieux) {
+    for (const LieuEssai& l : LieuxEssai) {
         SCOPED_TRACE(l.lieu);
         const HauteurAzimutAttendus attendu = lunePourLieu(l.latDeg, l.lonOuestDeg);
         const Visee v = viseeEssai(1992, 4, 12, 0, 0, 0, l.latDeg, l.lonOuestDeg);

@@ -87,6 +87,19 @@ inline HauteurAzimutAttendus lunePourLieu(double latDeg, double lonOuestDeg)
     return {h, geo.znDeg};
 }
 
+// Places in the four quarters of the globe, for the reductions.
+struct LieuEssai {
+    double latDeg, lonOuestDeg;
+    const char* lieu;
+};
+inline const LieuEssai LieuxEssai[] = {
+    {43 + 14.2 / 60, 77 + 32.0 / 60, "43°14'N 77°32'W"},
+    {-(33 + 52 / 60.0), -(151 + 12 / 60.0), "33°52'S 151°12'E"},
+    {51 + 28.6 / 60, 0, "51°29'N 0°"},
+    {-(12 + 30 / 60.0), -(45 + 15 / 60.0), "12°30'S 45°15'E"},
+    {21 + 18 / 60.0, 157 + 52 / 60.0, "21°18'N 157°52'W"},
+};
+
 // The captions a test table gives the detail lines.
 inline TableMessages messagesEssai()
 {

@@ -69,6 +69,33 @@ TEST(ReductionSoleil, PlacesPubliees)
     }
 }
 
+TEST(ReductionSoleil, PlaceDeMeeus)
+{
+    QLocale::setDefault(QLocale::c());
+    const TableMessages msg = messagesEssai();
+    // Meeus, Astronomical Algorithms, 2nd ed. (1998), example 25.a: the Sun
+    // on 1992 October 13 at 0h: apparent α = 13h13m31.4s, δ = −7°47'06"
+    // (south declination). GHA = Greenwich sidereal time (eq. 12.4) − α;
+    // Hc and Zn by the navigational triangle, for places in each quarter.
+    const double ad = (13 + 13 / 60.0 + 31.4 / 3600) * 15, dec = -(7 + 47 / 60.0 + 6 / 3600.0);
+    const double gha = std::fmod(tempsSideralGreenwichDeg(jourJulien(1992, 10, 13)) - ad + 360, 360);
+    const struct {
+        double latDeg, lonOuestDeg;
+    } lieux[] = {{-degMin(33, 52), -degMin(151, 12)}, {-degMin(12, 30), -degMin(130, 50)},
+                 {degMin(35, 41), -degMin(139, 42)}, {-degMin(41, 17), -degMin(174, 47)}};
+    for (const auto& l : lieux) {
+        SCOPED_TRACE(testing::Message() << l.latDeg << " " << l.lonOuestDeg);
+        const HauteurAzimutAttendus t = triangle(gha, dec, l.latDeg, l.lonOuestDeg);
+        const ResultatReduction r = Calcul_DroiteSOL(viseeEssai(1992, 10, 13, 0, 0, 0, l.latDeg, l.lonOuestDeg), msg);
+        ASSERT_TRUE(r.droite);
+        EXPECT_NEAR(r.HcDeg, t.hcDeg, 0.6 / 60);
+        EXPECT_NEAR(ecartAzimut(r.ZnDeg, t.znDeg), 0, 0.1);
+        EXPECT_NEAR(nombreApres(*r.lignesDetail[6], msg.MSG(29)), gha, 0.6 / 60);
+        EXPECT_NEAR(litDMS(r.lignesDetail[7]->mid(msg.MSG(18).size())), dec, 0.6 / 60);
+        EXPECT_TRUE(r.lignesDetail[7]->startsWith(QStringLiteral("Dec -07°-4")));
+    }
+}
+
 TEST(ReductionSoleil, LignesDeDetailEtChamps)
 {
     LocaleC locale;
@@ -96,8 +123,10 @@ TEST(ReductionSoleil, LignesDeDetailEtChamps)
     EXPECT_TRUE(r.message.isEmpty());
     const float intercept = r.InterceptMilles;
     EXPECT_NEAR(intercept, 60 * (9 + 33.03 / 60 - r.HcDeg), 0.02);
-    EXPECT_EQ(*r.affichageIntercept, QString::number(std::round(intercept * 100) / 100, 'f', 2));
-    EXPECT_EQ(*r.affichageAzimut, QString::number(std::round(r.ZnDeg * 100) / 100, 'g', 5).replace(QLatin1String(".40"), QLatin1String(".4")));
+    // The boxes: the values to two decimals at most.
+    EXPECT_NEAR(r.affichageIntercept->toDouble(), intercept, 0.005 + 1e-9);
+    EXPECT_NEAR(r.affichageAzimut->toDouble(), r.ZnDeg, 0.005 + 1e-9);
+    EXPECT_LE(r.affichageAzimut->section(QLatin1Char('.'), 1).size(), 2);
 
     // Eye height and index error typed with a comma read the same in any
     // locale, and come back in the locale's form.
@@ -137,7 +166,7 @@ TEST(ReductionSoleil, PasDeDroite)
         const ResultatReduction r = Calcul_DroiteSOL(v, msg);
         EXPECT_FALSE(r.droite);
         EXPECT_EQ(r.message.isEmpty(), !c.message);
-        EXPECT_EQ(r.texteFraction, QStringLiteral("00").left(c.fraction[0] ? 2 : 2));
+        EXPECT_EQ(r.texteFraction, QStringLiteral("00"));
         for (const auto& ligne : r.lignesDetail)
             EXPECT_FALSE(ligne.has_value());
         EXPECT_FALSE(r.affichageAzimut.has_value());

@@ -23,7 +23,7 @@ struct BordLune : ::testing::Test {
             return std::optional<float>(static_cast<float>(il.heure));
         };
         s.HauteurLuneDeg = [](const InstantLieu&) { return std::optional<float>(20.0f); };
-        s.Calcul_DroiteSOL = [](const Visee&) {
+        s.Calcul_DroiteSOL = [](const Visee&, const TableMessages&) {
             ResultatReduction r;
             r.droite = true;
             r.ZnDeg = 123.5f;

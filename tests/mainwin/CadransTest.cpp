@@ -17,11 +17,11 @@ namespace {
 
 constexpr double Tpp = 15.0; // twips per pixel at 96 dots per inch
 
-QImage peintCompas(double azDeg)
+QImage peintCompas(double azDeg, int coteTwips = TailleCadranTwips)
 {
-    QImage image(TailleCadranTwips / 15, TailleCadranTwips / 15, QImage::Format_RGB32);
+    QImage image(coteTwips / 15, coteTwips / 15, QImage::Format_RGB32);
     QPainter p(&image);
-    dessineCompasAzimut(p, {double(TailleCadranTwips), double(TailleCadranTwips), Tpp}, azDeg, Qt::white, Qt::black);
+    dessineCompasAzimut(p, {double(coteTwips), double(coteTwips), Tpp}, azDeg, Qt::white, Qt::black);
     return image;
 }
 
@@ -67,6 +67,11 @@ TEST(Cadrans, AiguilleDuCompasVersLAzimut)
         // Nothing blue a quarter turn away.
         EXPECT_FALSE(couleurPres(image, cx - r * c.dy, cy + r * c.dx, CouleurAiguilleAzimut));
     }
+    // A larger surface: every length follows its width.
+    const double W2 = 3000, cx2 = W2 / 2, cy2 = W2 / 2 - 80, r2 = W2 / 3.5 * 0.8;
+    const QImage grand = peintCompas(90, int(W2));
+    EXPECT_TRUE(couleurPres(grand, cx2 + r2, cy2, CouleurAiguilleAzimut));
+    EXPECT_FALSE(couleurPres(grand, cx2, cy2 - r2, CouleurAiguilleAzimut));
 }
 
 TEST(Cadrans, AiguilleDeHauteurDepuisLePivot)

@@ -50,7 +50,8 @@ ResultatReduction ReductionTemoin(const Visee& v)
 ServicesDonnees ServicesTemoins(std::shared_ptr<CarteEnregistree> carte = std::make_shared<CarteEnregistree>())
 {
     ServicesDonnees s;
-    s.Calcul_DroiteSOL = s.Calcul_DroiteLUN = s.Calcul_DroitePLA = s.Calcul_DroiteSTAR = ReductionTemoin;
+    s.Calcul_DroiteSOL = s.Calcul_DroiteLUN = s.Calcul_DroitePLA = s.Calcul_DroiteSTAR =
+        [](const Visee& v, const TableMessages&) { return ReductionTemoin(v); };
     // The first entries of the catalogue and two unnamed ones (The Nautical
     // Almanac's Bayer letters: Acamar theta Eri, Achernar alpha Eri, Acrux
     // alpha Cru, Adhara epsilon CMa).

@@ -60,6 +60,12 @@ QSize ImageCarte::sizeHint() const
     return surface_.image().size();
 }
 
+void ImageCarte::ajusteSurface()
+{
+    if (surface_.image().size() != size())
+        surface_.redimensionne(size());
+}
+
 void ImageCarte::paintEvent(QPaintEvent*)
 {
     QPainter peintre(this);

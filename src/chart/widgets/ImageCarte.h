@@ -22,6 +22,9 @@ public:
     QPoint versPixels(double xTwips, double yTwips) const;
 
     QSize sizeHint() const override;
+    // The surface takes the picture's present size (a hidden widget gets no
+    // resize event until it is shown); call before drawing.
+    void ajusteSurface();
 
 signals:
     void MouseDown(int bouton, double xTwips, double yTwips);

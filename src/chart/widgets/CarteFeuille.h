@@ -1,0 +1,57 @@
+#pragma once
+// CarteFeuille: the plotting sheet behind the main window's chart seam.
+//
+// It makes the chart picture Image1 (an ImageCarte), keeps the chart (frame,
+// sheet values, mouse tools, drawing guard) on the picture's surface, draws
+// a new sheet for each computed line and sets the captions of the window's
+// axis labels LabLon and LabLat.  The map layers are drawn by the function
+// given to surOuvreCartes, through the same guard.
+//
+// The mouse events of Image1 go to the chart's tools; what they ask of the
+// window (the popup menu, a panel to move) comes back through surActionSouris;
+// the tools' texts go into the window's controls of the same names, where
+// the window has them (found by objectName).
+#include "chart/Carte.h"
+#include "chart/widgets/ImageCarte.h"
+#include "mainwin/ServicesDonnees.h"
+
+#include <functional>
+#include <memory>
+
+namespace pelmora {
+
+// The line of the current sight as the chart draws it.
+DroiteCarte droiteDepuisCourante(const DroiteCourante& droite);
+
+class CarteFeuille : public CarteDonnees {
+public:
+    CarteFeuille() = default;
+    ~CarteFeuille() override;
+
+    QWidget* creeImage1(QWidget* parent) override;
+    void TraceDroites(const DroiteCourante& droite, double zoomMinArc) override;
+    void OuvreCartes() override;
+
+    // After creeImage1: the picture and the chart.
+    ImageCarte* image() const { return image_; }
+    Carte* carte() const { return carte_.get(); }
+
+    // The map layers, cities and places, drawn over the chart.
+    void surOuvreCartes(std::function<void(Carte&)> ouvreCartes) { ouvreCartes_ = std::move(ouvreCartes); }
+    void surActionSouris(std::function<void(const ActionSouris&)> action) { action_ = std::move(action); }
+
+    // Copies the tools' state into the window's controls that exist: the
+    // readout LabC, the hint Label62, the distance panel Frame1 with Label56,
+    // Label15, Label17 and the list List1, and the chart's pointer.
+    void appliqueOutils();
+
+private:
+    void appliqueCaptions(const CaptionsAxes& captions);
+
+    ImageCarte* image_ = nullptr;
+    std::unique_ptr<Carte> carte_;
+    std::function<void(Carte&)> ouvreCartes_;
+    std::function<void(const ActionSouris&)> action_;
+};
+
+} // namespace pelmora

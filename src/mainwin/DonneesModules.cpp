@@ -1,0 +1,96 @@
+// The module panels' toggles and the window's clock tick.
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "core/PositionsDirectes.h"
+#include "core/TempsUniversel.h"
+#include "mainwin/Cadrans.h"
+#include "mainwin/Donnees.h"
+#include "platform/Horloge.h"
+
+namespace pelmora {
+
+namespace {
+
+int px(int twips)
+{
+    return qRound(twips / 15.0);
+}
+
+void Bascule(QWidget* panneau)
+{
+    panneau->setVisible(panneau->isHidden());
+}
+
+} // namespace
+
+void Donnees::relieModules()
+{
+    auto bouton = [this](const char* nom) { return findChild<QPushButton*>(QString::fromLatin1(nom)); };
+    connect(bouton("Command20"), &QPushButton::clicked, this, [this] {
+        Bascule(Frame7);
+        if (Frame7->isHidden())
+            Frame9->hide();
+    });
+    connect(bouton("Command23"), &QPushButton::clicked, this, [this] {
+        Bascule(Frame10);
+        Command8->setEnabled(!Frame10->isHidden());
+    });
+    connect(bouton("Command22"), &QPushButton::clicked, this, [this] {
+        Bascule(Frame4);
+        if (!Frame4->isHidden()) {
+            Frame10->show();
+            Frame10->move(Frame4->x(), Frame4->y() - Frame10->height());
+            Command8->setEnabled(true);
+        }
+    });
+    connect(bouton("Command9"), &QPushButton::clicked, this, [this] {
+        QWidget* Frame2 = findChild<QWidget*>(QStringLiteral("Frame2"));
+        if (!Frame2)
+            return;
+        Bascule(Frame2);
+        if (!Frame2->isHidden()) {
+            Command8->setEnabled(true);
+            Frame7->hide();
+            Frame9->hide();
+            Frame10->show();
+            Frame10->move(Frame2->x() - px(3420), Frame2->y());
+        }
+    });
+    connect(bouton("Command7"), &QPushButton::clicked, this, [this] {
+        Bascule(Frame8);
+        if (Frame8->isHidden())
+            FOptionCarte->move(FOptionCarte->x(), px(1080));
+        Frame8->move(Frame8->x(), px(1080));
+        if (!FOptionCarte->isHidden())
+            FOptionCarte->move(FOptionCarte->x(), Frame8->isHidden() ? px(1080) : Frame8->height() + px(1080));
+        if (!Frame8->isHidden())
+            Timer1_Timer();
+    });
+    connect(bouton("Command21"), &QPushButton::clicked, this, [this] {
+        Bascule(FOptionCarte);
+        FOptionCarte->move(FOptionCarte->x(),
+                           Frame8->isHidden() && !FOptionCarte->isHidden() ? px(1080) : px(3370));
+    });
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1400);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+}
+
+void Donnees::Timer1_Timer()
+{
+    const TextesHeureTU heure = LitDateHeureTU(horloge_);
+    if (!Frame8->isHidden() && services_.PositionDirecteAstre) {
+        const Visee v = viseeDesChamps();
+        if (const auto p = services_.PositionDirecteAstre(horloge_, v.type, v.latEstimeeDeg, v.lonEstimeeDeg,
+                                                          v.etoile, msg_)) {
+            cadrans_->TraceCadrans(p->ZnDeg, p->HcDeg);
+            Label64->setText(p->Label64);
+        }
+    }
+    setWindowTitle(TitreFenetre(horloge_.heureLocale(), heure.HeureGMT, msg_, nomCourant_));
+}
+
+} // namespace pelmora

@@ -1,0 +1,78 @@
+// The picture surface: twips to pixels, pen width and dash style (the style
+// shows only with a 1-pixel pen), circles, texts placed by their top left
+// corner, and clearing to white.
+#include "chart/SurfaceImage.h"
+
+#include "OutilsTest.h"
+
+#include <gtest/gtest.h>
+
+namespace pelmora {
+namespace {
+
+int pixelsDeCouleur(const QImage& image, int y, QRgb couleur)
+{
+    int n = 0;
+    for (int x = 0; x < image.width(); ++x)
+        n += image.pixel(x, y) == couleur ? 1 : 0;
+    return n;
+}
+
+TEST(SurfaceImage, TraitsCerclesTextesEtEffacement)
+{
+    SurfaceImage surface(QSize(200, 100));   // 15 twips per pixel
+    EXPECT_DOUBLE_EQ(surface.largeurTwips(), 3000.0);
+    EXPECT_DOUBLE_EQ(surface.hauteurTwips(), 1500.0);
+    EXPECT_EQ(surface.image().pixel(10, 10), qRgb(255, 255, 255));
+
+    // A solid red line across at 10 pixels (150 twips): &HBBGGRR 255 is red.
+    surface.ligne(0, 150, 2985, 150, CouleurRouge);
+    EXPECT_GE(pixelsDeCouleur(surface.image(), 10, qRgb(255, 0, 0)), 195);
+    EXPECT_DOUBLE_EQ(surface.position().xTwips, 2985);
+
+    // Dash-dot at 1 pixel leaves gaps; at 2 pixels the line is solid.
+    surface.styleTrait(StyleTrait::TiretPoint);
+    surface.ligne(0, 450, 2985, 450, CouleurBleue);
+    const int tirets = pixelsDeCouleur(surface.image(), 30, qRgb(0, 0, 255));
+    EXPECT_GT(tirets, 60);
+    EXPECT_LT(tirets, 185);
+    surface.largeurTrait(2);
+    EXPECT_EQ(surface.styleVisible(), StyleTrait::Plein);
+    surface.ligne(0, 750, 2985, 750, CouleurBleue);
+    EXPECT_GE(pixelsDeCouleur(surface.image(), 50, qRgb(0, 0, 255)), 195);
+    surface.largeurTrait(1);
+    surface.styleTrait(StyleTrait::Plein);
+
+    // A circle of radius 20 pixels around (100, 50): its rim, not its inside.
+    surface.cercle(1500, 750, 300, CouleurVerte);
+    EXPECT_EQ(surface.image().pixel(120, 50), qRgb(0, 128, 0));
+    EXPECT_EQ(surface.image().pixel(110, 45), qRgb(255, 255, 255));
+    EXPECT_DOUBLE_EQ(surface.position().yTwips, 750);
+
+    // A text starts at its top left corner and moves the position on.
+    surface.efface();
+    EXPECT_EQ(surface.image().pixel(100, 10), qRgb(255, 255, 255));
+    surface.couleurTexte(CouleurNoire);
+    surface.placePosition(300, 300);
+    surface.imprime(QStringLiteral("MMMM"));
+    EXPECT_GT(surface.position().xTwips, 300 + 4 * 15);
+    int encre = 0, dessus = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (surface.image().pixel(x, y) != qRgb(255, 255, 255))
+                (y < 20 ? dessus : encre) += 1;
+    EXPECT_EQ(dessus, 0);
+    EXPECT_GT(encre, 10);
+}
+
+TEST(SurfaceImage, UnNombreImprimeCommeUnNombre)
+{
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    EXPECT_EQ(texteNombreImprime(10), QStringLiteral(" 10 "));
+    EXPECT_EQ(texteNombreImprime(0), QStringLiteral(" 0 "));
+    EXPECT_EQ(texteNombreImprime(-3.5), QStringLiteral("-3,5 "));
+    QLocale::setDefault(QLocale::c());
+}
+
+} // namespace
+} // namespace pelmora

@@ -1,0 +1,70 @@
+// The planet sight reduction against a published planet place.
+#include "core/Calcul_DroitePLA.h"
+#include "core/CorrectionsHauteur.h"
+#include "core/ReductionReference.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+using namespace pelmora;
+using namespace pelmora::essai;
+
+TEST(ReductionPlanete, PlacePubliee)
+{
+    QLocale::setDefault(QLocale::c());
+    const TableMessages msg = messagesEssai();
+    // Meeus, Astronomical Algorithms, 2nd ed. (1998), example 33.a: Venus on
+    // 1992 December 20 at 0h: apparent α = 21h04m41.454s, δ = −18°53'16.84",
+    // distance Δ = 0.910845 AU. The instant is given as UT, which the
+    // program takes as TD, so the place is that of the example. The
+    // equatorial horizontal parallax is 8.794" / Δ = 9.65" (Explanatory
+    // Supplement to the Astronomical Almanac, 1992, 3.3).
+    const double ad = (21 + 4 / 60.0 + 41.454 / 3600) * 15, dec = -(18 + 53 / 60.0 + 16.84 / 3600);
+    const double gha = tempsSideralGreenwichDeg(jourJulien(1992, 12, 20)) - ad;
+    for (const LieuEssai& l : LieuxEssai) {
+        SCOPED_TRACE(l.lieu);
+        const HauteurAzimutAttendus attendu = triangle(gha, dec, l.latDeg, l.lonOuestDeg);
+        Visee v = viseeEssai(1992, 12, 20, 0, 0, 0, l.latDeg, l.lonOuestDeg);
+        v.indexPlanete = 0;
+        v.planete = QStringLiteral("Venus");
+        const ResultatReduction r = Calcul_DroitePLA(v, msg);
+        ASSERT_TRUE(r.droite);
+        EXPECT_NEAR(r.HcDeg, attendu.hcDeg, 0.2 / 60);
+        EXPECT_NEAR(ecartAzimut(r.ZnDeg, attendu.znDeg), 0, 0.05);
+        EXPECT_NEAR(litDMS(r.lignesDetail[7]->mid(msg.MSG(18).size())), dec, 1.0 / 3600);
+        EXPECT_EQ(*r.lignesDetail[6], QStringLiteral("AD 21h04m41s"));
+        EXPECT_EQ(*r.lignesDetail[2], QStringLiteral("Par 9.65 ''"));
+        EXPECT_EQ(*r.lignesDetail[5], QStringLiteral("Astre"));
+        const auto corr = corrigeHauteur<double>(30, 0, 0, Horizon::Normal, Bord::Centre, 0, 0);
+        EXPECT_NEAR(r.InterceptMilles, 60 * (corr.hauteurObserveeDeg - r.HcDeg), 0.01);
+    }
+}
+
+TEST(ReductionPlanete, PasDeDroite)
+{
+    QLocale::setDefault(QLocale::c());
+    const TableMessages msg = messagesEssai();
+    const struct {
+        int indexPlanete, jour, mois;
+        const char* degres;
+        const char* message;
+        const char* cas;
+    } cas[] = {
+        {-1, 20, 12, "30", "sélectionnez un astre dans la liste", "no planet chosen"},
+        {1, 31, 11, "30", "Date ou heure", "November 31st"},
+        {2, 20, 13, "30", "Date ou heure", "month 13"},
+        {3, 20, 12, "", "", "reading 0"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        Visee v = viseeEssai(1992, c.mois, c.jour, 0, 0, 0, 45, 5);
+        v.indexPlanete = c.indexPlanete;
+        v.degresSextant = QString::fromUtf8(c.degres);
+        v.minutesSextant.clear();
+        const ResultatReduction r = Calcul_DroitePLA(v, msg);
+        EXPECT_FALSE(r.droite);
+        EXPECT_EQ(r.message.left(int(strlen(c.message))), QString::fromUtf8(c.message));
+        EXPECT_EQ(r.message.isEmpty(), c.message[0] == 0);
+        EXPECT_FALSE(r.affichageIntercept.has_value());
+    }
+}

@@ -1,0 +1,159 @@
+// The window with the program's own services: the reductions, the star
+// catalogue and the Moon limb suggestion from the computation libraries.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "FenetreTest.h"
+#include "core/Calcul_DroiteSOL.h"
+#include "core/Calcul_DroiteSTAR.h"
+#include "core/Etoiles.h"
+#include "core/PositionsDirectes.h"
+#include "mainwin/ServicesProgramme.h"
+
+namespace pelmora::test {
+namespace {
+
+struct Programme : ::testing::Test {
+    void SetUp() override
+    {
+        f = std::make_unique<Fenetre>(QSize(1280, 1024), ServicesProgramme());
+        d = &f->demarre();
+        d->show();
+        QApplication::setActiveWindow(d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    }
+    void tape(const char* nom, const char* texte, int index = -1)
+    {
+        QLineEdit* c = f->c<QLineEdit>(nom, index);
+        c->setFocus(Qt::TabFocusReason);
+        c->selectAll();
+        QTest::keyClicks(c, QString::fromUtf8(texte));
+        QTest::keyClick(c, Qt::Key_Tab);
+    }
+    void clique(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2)); }
+    bool gras(int i) { return f->c<QRadioButton>("Option6", i)->font().bold(); }
+
+    std::unique_ptr<Fenetre> f;
+    Donnees* d = nullptr;
+};
+
+// A Sun and a star sight typed into the fields and computed with "Calcul"
+// give what the reduction gives when called directly with the same sight.
+TEST_F(Programme, CalculEgaleLaReductionAppeleeDirectement)
+{
+    CatalogueEtoiles catalogue;
+    EXPECT_EQ(f->c<QComboBox>("Combo6")->count(), NombreEtoiles);
+    EXPECT_EQ(f->c<QComboBox>("Combo6")->itemText(0), catalogue.fiche(1).nom);
+    for (const int type : {0, 3}) {
+        SCOPED_TRACE(type);
+        tape("TDate", "21", 0);
+        tape("TDate", "6", 1);
+        tape("TDate", "2026", 2);
+        tape("Text3", "16");
+        tape("Text4", "30");
+        tape("Text5", "0");
+        tape("Text8", "47");
+        tape("Text9", "30");
+        clique(f->c<QRadioButton>("OptN", 0));
+        tape("Text6", "3");
+        tape("Text7", "15");
+        tape("Text10", "2.5");
+        tape("Text11", "-1");
+        tape("Text13", "42");
+        tape("Text12", "17");
+        tape("Text25", "3");
+        clique(f->c<QRadioButton>("Option7", type));
+        if (type == 3) {
+            clique(f->c<QCheckBox>("Check3"));
+            f->c<QComboBox>("Combo6")->setCurrentIndex(0);   // the first catalogue entry
+        }
+        clique(f->c<QPushButton>("Command2"));
+
+        Visee v;
+        v.jour = QStringLiteral("21");
+        v.mois = QStringLiteral("06");
+        v.annee = QStringLiteral("2026");
+        v.heure = QStringLiteral("16");
+        v.minute = QStringLiteral("30");
+        v.seconde = QStringLiteral("00");
+        v.heureViseeH = (16.0 / 24 + 30.0 / 1440 + 0.0 / 86400) * 24;
+        v.latEstimeeDeg = 47.5f;
+        v.lonEstimeeDeg = 3.25f;
+        v.degresSextant = QStringLiteral("42");
+        v.minutesSextant = QStringLiteral("17");
+        v.fractionSextant = QStringLiteral("30");
+        v.hauteurOeil = QStringLiteral("2,5");
+        v.collimation = QStringLiteral("-1,0");
+        v.bord = type == 0 ? Bord::Inferieur : Bord::Centre;
+        v.type = static_cast<TypeAstre>(type);
+        v.etoile = type == 3 ? catalogue.fiche(1).nom : QString();
+        const ResultatReduction direct =
+            type == 0 ? Calcul_DroiteSOL(v, d->tableMessages()) : Calcul_DroiteSTAR(v, d->tableMessages(), catalogue);
+        ASSERT_TRUE(direct.droite);
+        EXPECT_EQ(d->Zn(), direct.ZnDeg);
+        EXPECT_EQ(d->Intercept(), direct.InterceptMilles);
+        EXPECT_EQ(d->Hc(), direct.HcDeg);
+        EXPECT_EQ(f->c<QLabel>("Affichage_Azimuth")->text(), direct.affichageAzimut.value_or(QString()));
+        EXPECT_EQ(f->c<QLabel>("Affichage_Intercept")->text(), direct.affichageIntercept.value_or(QString()));
+        for (int k = 0; k < NombreLignesDetail; ++k)
+            if (direct.lignesDetail[k])
+                EXPECT_EQ(f->c<QLabel>("Label70", k)->text(), *direct.lignesDetail[k]) << k;
+        EXPECT_TRUE(f->messages.affichages.isEmpty());
+    }
+}
+
+// Near the full Moon of 24 December 2026 (U.S. Naval Observatory, Phases
+// of the Moon 2026: full Moon 24 Dec) the Moon stands opposite the Sun: at
+// 12 h UT on the Greenwich meridian at the equator the Sun is high and the
+// Moon below the horizon, at 0 h UT the reverse.
+TEST_F(Programme, BordDeLuneSelonLeSoleilEtLaLune)
+{
+    tape("TDate", "24", 0);
+    tape("TDate", "12", 1);
+    tape("TDate", "2026", 2);
+    tape("Text8", "0");
+    tape("Text6", "0");
+    tape("Text4", "0");
+    tape("Text5", "0");
+    clique(f->c<QRadioButton>("Option7", 1));
+    tape("Text3", "12");
+    EXPECT_TRUE(gras(0));
+    EXPECT_FALSE(gras(1));
+    tape("Text3", "0");
+    EXPECT_TRUE(gras(1));
+    EXPECT_FALSE(gras(0));
+}
+
+} // namespace
+} // namespace pelmora::test
+
+namespace pelmora::test {
+namespace {
+
+// The Sun panel, shown by its toolbar button, shows the live position of the
+// chosen body as the live-position routine gives it; the title bar carries
+// the UTC time.
+TEST_F(Programme, PanneauDePositionEtTitre)
+{
+    tape("Text8", "47");
+    clique(f->c<QRadioButton>("OptN", 0));
+    tape("Text6", "3");
+    f->c<QPushButton>("Command7")->click();
+    EXPECT_TRUE(f->c<QWidget>("Frame8")->isVisible());
+    const PositionDirecte direct = PosSoleil(f->horloge, 47.0f, 3.0f, d->tableMessages());
+    EXPECT_EQ(f->c<QLabel>("Label64")->text(), direct.Label64);
+    EXPECT_TRUE(f->c<QLabel>("Label35")->text().startsWith(d->MSG(21)));
+    EXPECT_TRUE(d->windowTitle().contains(QStringLiteral("14:05:09   GMT"))) << d->windowTitle().toStdString();
+    f->c<QPushButton>("Command7")->click();
+    EXPECT_FALSE(f->c<QWidget>("Frame8")->isVisible());
+}
+
+} // namespace
+} // namespace pelmora::test
