@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "chart/widgets/CarteFeuille.h"
+#include "chart/widgets/OuvreCartesQt.h"
 #include "mainwin/Donnees.h"
 #include "mainwin/ServicesProgramme.h"
 #include "platform/Horloge.h"
@@ -17,10 +18,15 @@ int main(int argc, char** argv)
     pelmora::ReglagesQt reglages;
     pelmora::MessagesQt messages;
     pelmora::ServicesDonnees services = pelmora::ServicesProgramme();
-    services.carte = std::make_shared<pelmora::CarteFeuille>();
+    auto carte = std::make_shared<pelmora::CarteFeuille>();
+    services.carte = carte;
 
     pelmora::Donnees donnees(horloge, reglages, messages, services);
     messages.setParent(&donnees);
+    // The map layers, cities and places, as the map panel selects them.
+    if (QWidget* panneauCarte = donnees.controle<QWidget>(QStringLiteral("FOptionCarte")))
+        pelmora::brancheCartes(*carte, *panneauCarte, messages, donnees.tableMessages(), horloge,
+                               QCoreApplication::applicationDirPath());
     donnees.Form_Load();
     donnees.show();
     return application.exec();

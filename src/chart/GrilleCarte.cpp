@@ -194,6 +194,10 @@ void TraceGrille(Surface& surface, const CadreCarte& cadre, const ChampsPosition
             ++n;
         if (std::fmod(g.dLat, 2.0) != 0.0)
             --n;
+        // At a close zoom the rule above leaves no parallel at all for an
+        // odd latitude; the whole degrees on either side are always drawn.
+        if (n < 1)
+            n = 1;
         int pasDeg = 1;
         if (zoom > 900) {
             pasDeg = 5;
@@ -215,6 +219,8 @@ void TraceGrille(Surface& surface, const CadreCarte& cadre, const ChampsPosition
         long n = entierProche(W / (EX * 60) / 2, DemiLargeurMaxDeg);
         if (n > DemiLargeurMaxDeg)
             n = DemiLargeurMaxDeg;
+        if (n < 1)
+            n = 1;
         int pasDeg = 1;
         if (zoom > 900) {
             pasDeg = 5;

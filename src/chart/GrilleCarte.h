@@ -23,6 +23,8 @@
 // from the equator (dLat <= 5), from the parallel 2° toward the equator
 // (5 < dLat <= 85), none above 85°.
 //
+// At least the whole degrees on either side of the position are drawn, so a
+// close sheet always shows the degree lines around it.
 // Near a pole the longitude scale tends to 0: the whole-degree meridians are
 // then bounded to 180 on each side of the position (the whole world), never
 // more.

@@ -30,6 +30,7 @@ struct CasCapture {
     const char* mLon;
     bool est;
     int defilement;
+    const char* heureTu;   // the sight's hour, so that the Sun is up there
 };
 
 class CaptureFeuille : public test::LocaleFrancaise {
@@ -44,6 +45,7 @@ protected:
                                             QString::fromUtf8(PELMORA_SOURCE_DIR "/data"));
         donnees->surFin([] {});
         donnees->Form_Load();
+        texte("Text3")->setText(QString::fromLatin1(c.heureTu));
         texte("Text8")->setText(QString::fromLatin1(c.dLat));
         texte("Text9")->setText(QString::fromLatin1(c.mLat));
         donnees->controle<QRadioButton>(QStringLiteral("OptN"), c.nord ? 0 : 1)->setChecked(true);
@@ -53,16 +55,13 @@ protected:
         donnees->controle<QRadioButton>(QStringLiteral("Option7"), 0)->setChecked(true);
         texte("Text10")->setText(QStringLiteral("2,5"));
         texte("Text11")->setText(QStringLiteral("0"));
-        // A sextant reading that gives an intercept of about 4 miles: start
-        // from the computed altitude and correct twice.
-        double hsDeg = 20.0;
-        for (int passe = 0; passe < 3; ++passe) {
+        // A sextant reading that gives an intercept of about 4 miles: the
+        // intercept moves one mile per minute of reading.
+        double hsDeg = 30.0;
+        for (int passe = 0; passe < 4; ++passe) {
             lecture(hsDeg);
-            const ResultatReduction r = Calcul_DroiteSOL(donnees->viseeDesChamps(), donnees->tableMessages());
-            ASSERT_TRUE(r.droite);
-            hsDeg += (passe == 0 ? r.HcDeg - hsDeg : 0.0) + (4.2 - (passe == 0 ? 0.0 : r.InterceptMilles)) / 60;
-            if (passe == 0)
-                hsDeg -= 0.0;
+            donnees->Command2_Click();
+            hsDeg += (4.2 - donnees->Intercept()) / 60;
         }
         lecture(hsDeg);
         donnees->controle<QScrollBar>(QStringLiteral("HScroll1"))->setValue(c.defilement);
@@ -75,7 +74,7 @@ protected:
         const double secondes = std::round(((hsDeg - degres) * 60 - minutes) * 60);
         texte("Text13")->setText(QString::number(degres));
         texte("Text12")->setText(QString::number(minutes));
-        texte("Text25")->setText(QString::number(std::min(secondes, 59.0)));
+        texte("Text25")->setText(QStringLiteral("%1").arg(std::min(secondes, 59.0), 2, 'f', 0, QLatin1Char('0')));
     }
     QLineEdit* texte(const char* nom) const
     {
@@ -102,9 +101,10 @@ protected:
 TEST_F(CaptureFeuille, SoleilAuxZooms200Et2000EtPresDe180)
 {
     const CasCapture cas[] = {
-        {"soleil-zoom200", "45", "30", true, "10", "30", false, 2000},
-        {"soleil-zoom2000", "45", "30", true, "10", "30", false, 20000},
-        {"soleil-180", "45", "20", true, "179", "40", false, 2000},
+        {"soleil-zoom200", "45", "30", true, "10", "30", false, 2000, "14"},
+        {"soleil-zoom2000", "45", "30", true, "10", "30", false, 20000, "14"},
+        {"soleil-180", "45", "20", true, "179", "40", false, 2000, "23"},
+        {"soleil-zoom50-sud-est", "33", "50", false, "151", "15", true, 500, "01"},
     };
     for (const CasCapture& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -116,8 +116,10 @@ TEST_F(CaptureFeuille, SoleilAuxZooms200Et2000EtPresDe180)
         EXPECT_NEAR(cadre.latCentreDeg, donnees->LatEstimee(), 1e-6);
         EXPECT_NEAR(cadre.lonCentreDeg, donnees->LonEstimee(), 1e-6);
         EXPECT_NEAR(donnees->Intercept(), 4.2, 0.2);
+        EXPECT_GT(texte("Text13")->text().toInt(), 0);   // the Sun is above the horizon
         EXPECT_EQ(donnees->controle<QLabel>(QStringLiteral("LabLon"))->text(),
-                  QStringLiteral("L O N G I T U D E   O U E S T"));
+                  c.est ? QStringLiteral("L O N G I T U D E   E S T")
+                        : QStringLiteral("L O N G I T U D E   O U E S T"));
         // The line of position is drawn in red near the estimated position.
         const QImage pixels = carte->image()->surface().image();
         int rouges = 0;

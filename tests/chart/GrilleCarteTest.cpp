@@ -269,6 +269,36 @@ TEST_F(Grille, FeuillesA60NEtPresDuPole)
     EXPECT_EQ(n, 13u);
 }
 
+// A close sheet at an odd latitude still shows the whole-degree parallels
+// around the position with their labels: 33°50'S at Zoom 50 spans 33°25' to
+// 34°15'S, so 34°S lies 10' below the centre.
+TEST_F(Grille, UneFeuilleRapprocheeGardeSesParalleles)
+{
+    struct Cas {
+        const char* feuille;
+        int zoom;
+        const char* dLat;
+        const char* mLat;
+        bool nord;
+        const char* label;
+        double minutesSousCentre;
+    } cas[] = {
+        {"33°50'S, Zoom 50", 50, "33", "50", false, "34°", 10},
+        {"33°58'S, Zoom 8", 8, "33", "58", false, "34°", 2},
+        {"45°05'N, Zoom 20", 20, "45", "5", true, "45°", 5},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.feuille);
+        trace(c.zoom, 0.0, champs(c.dLat, c.mLat, c.nord, "151", "15", true));
+        bool trouve = false;
+        for (const Trace& t : test::textesDeCouleur(surface, CouleurBleue))
+            trouve = trouve
+                || (t.texte == QString::fromUtf8(c.label)
+                    && std::fabs(t.y1Twips + 100 - (H / 2 + c.minutesSousCentre * cadre_.echelleYTwipsParMin)) < 1e-3);
+        EXPECT_TRUE(trouve);
+    }
+}
+
 TEST_F(Grille, CaptionsDesAxes)
 {
     const CaptionsAxes nordEst = captionsAxes(champs("1", "0", true, "1", "0", true));

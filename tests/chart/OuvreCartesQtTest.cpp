@@ -2,7 +2,9 @@
 // at the yields (a drawing asked for then does not run inside the first),
 // and the report on the label "Carte:".
 #include "chart/CadreCarte.h"
+#include "chart/Carte.h"
 #include "chart/SurfaceEnregistreuse.h"
+#include "chart/widgets/CarteFeuille.h"
 #include "chart/widgets/OuvreCartesQt.h"
 #include "lang/TableMessages.h"
 #include "platform/Horloge.h"
@@ -17,19 +19,36 @@
 
 using namespace pelmora;
 
-TEST(OuvreCartesQt, BoucleEvenementsEtSablier)
-{
-    SurfaceEnregistreuse surface(15000, 10000);
+namespace {
+
+// A world view without a sheet, drawn from the program folder of the build
+// (the shipped layers).
+struct Monde {
+    SurfaceEnregistreuse surface{15000, 10000};
     CadreCarte cadre;
-    cadre.centreSurImage(15000, 10000);
-    cadre.metSansCarte();
     MessagesScriptes boites;
     TableMessages messages;
-    messages.fixe(26, QStringLiteral("Carte tracée en "));
-    messages.fixe(27, QStringLiteral(" seconde"));
     HorlogeFigee horloge;
-    // The program folder of the build: the shipped layers.
-    OuvreCartes cartes({QCoreApplication::applicationDirPath(), cadre, surface, boites, messages, horloge});
+
+    Monde()
+    {
+        cadre.centreSurImage(15000, 10000);
+        cadre.metSansCarte();
+        messages.fixe(26, QStringLiteral("Carte tracée en "));
+        messages.fixe(27, QStringLiteral(" seconde"));
+    }
+    OuvreCartes::Contexte contexte()
+    {
+        return {QCoreApplication::applicationDirPath(), cadre, surface, boites, messages, horloge};
+    }
+};
+
+} // namespace
+
+TEST(OuvreCartesQt, BoucleEvenementsEtSablier)
+{
+    Monde monde;
+    OuvreCartes cartes(monde.contexte());
     brancheSurQt(cartes);
 
     bool sablierVu = false;
@@ -46,7 +65,7 @@ TEST(OuvreCartesQt, BoucleEvenementsEtSablier)
     EXPECT_TRUE(sablierVu) << "hourglass during the drawing";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "pointer back to the default";
     EXPECT_FALSE(cartes.enCours());
-    EXPECT_TRUE(boites.affichages.isEmpty());
+    EXPECT_TRUE(monde.boites.affichages.isEmpty());
     EXPECT_GT(cartes.segmentsTraces(), 100000);
 
     QLabel label51(QStringLiteral("Carte:"));
@@ -116,22 +135,47 @@ TEST(OuvreCartesQt, PanneauDeLaCarte)
     p.OpCarte[0]->setChecked(true);
     OpCarte_Click(p.FOptionCarte, 0);
     p.Check1[0]->setCheckState(Qt::Unchecked);
-    SurfaceEnregistreuse surface(15000, 10000);
-    CadreCarte cadre;
-    cadre.centreSurImage(15000, 10000);
-    cadre.metSansCarte();
+    Monde monde;
+    QWidget image1;
+    OuvreCartesQt carte(p.FOptionCarte, image1, monde.contexte());
+    carte.OuvreCartes();
+    EXPECT_EQ(p.Label51->text(), QStringLiteral("Carte tracée en 0 seconde"));
+    EXPECT_TRUE(p.Label51->toolTip().startsWith(QStringLiteral("Polygones chargés + ")));
+    EXPECT_EQ(p.Label51->toolTip().count(QLatin1Char('+')), 1) << "Totale.asc alone";
+    EXPECT_GT(monde.surface.lignes(CouleurTotale).size(), 40000u);
+    EXPECT_TRUE(monde.surface.lignes(CouleurContours).empty());
+}
+
+// The main window's wiring: the chart seam's map hook draws the panel's
+// choices on the chart (the world view before any sheet), Label51 reports,
+// and setting an option button greys or ticks the islands and lakes boxes.
+TEST(OuvreCartesQt, BrancheSurLaFenetre)
+{
+    Panneau p;
+    QWidget fenetre;
+    CarteFeuille carte;
+    QWidget* image1 = carte.creeImage1(&fenetre);
+    image1->resize(800, 450);
     MessagesScriptes boites;
     TableMessages messages;
     messages.fixe(26, QStringLiteral("Carte tracée en "));
     messages.fixe(27, QStringLiteral(" seconde"));
     HorlogeFigee horloge;
-    QWidget image1;
-    OuvreCartesQt carte(p.FOptionCarte, image1,
-                        {QCoreApplication::applicationDirPath(), cadre, surface, boites, messages, horloge});
+    brancheCartes(carte, p.FOptionCarte, boites, messages, horloge, QCoreApplication::applicationDirPath());
+
+    p.OpCarte[0]->setChecked(true);
+    EXPECT_EQ(p.Check1[2]->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(p.Check1[3]->checkState(), Qt::PartiallyChecked);
+    p.OpCarte[1]->setChecked(true);
+    EXPECT_EQ(p.Check1[2]->checkState(), Qt::Checked);
+    EXPECT_EQ(p.Check1[3]->checkState(), Qt::Checked);
+
     carte.OuvreCartes();
     EXPECT_EQ(p.Label51->text(), QStringLiteral("Carte tracée en 0 seconde"));
-    EXPECT_TRUE(p.Label51->toolTip().startsWith(QStringLiteral("Polygones chargés + ")));
-    EXPECT_EQ(p.Label51->toolTip().count(QLatin1Char('+')), 1) << "Totale.asc alone";
-    EXPECT_GT(surface.lignes(CouleurTotale).size(), 40000u);
-    EXPECT_TRUE(surface.lignes(CouleurContours).empty());
+    EXPECT_EQ(p.Label51->toolTip().count(QLatin1Char('+')), 4) << "contours, islands, rivers, lakes";
+    const CadreCarte& cadre = carte.carte()->cadre();
+    EXPECT_FLOAT_EQ(cadre.echelleYTwipsParMin,
+                    static_cast<float>(carte.image()->surface().hauteurTwips() / 10800.0))
+        << "world view: the poles on the picture's edges";
+    EXPECT_TRUE(boites.affichages.isEmpty());
 }

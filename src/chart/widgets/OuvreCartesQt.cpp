@@ -1,11 +1,15 @@
 #include "chart/widgets/OuvreCartesQt.h"
 
+#include "chart/Carte.h"
+#include "chart/widgets/CarteFeuille.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
+#include <memory>
 
 namespace pelmora {
 
@@ -104,6 +108,31 @@ void OuvreCartesQt::OuvreCartes()
     if (label51)
         montreRapport(*label51, cartes_.rapport());
     image1_.update();
+}
+
+void brancheCartes(CarteFeuille& carte, QWidget& FOptionCarte, Messages& boites,
+                   const TableMessages& messages, const Horloge& horloge, const QString& dossierProgramme)
+{
+    // One drawing object for the chart, made at the first drawing (the chart
+    // and its picture live as long as the window).
+    auto cartes = std::make_shared<std::unique_ptr<OuvreCartesQt>>();
+    QPointer<QWidget> panneau(&FOptionCarte);
+    carte.surOuvreCartes([=, &carte, &boites, &messages, &horloge](Carte& c) {
+        if (!panneau || !carte.image())
+            return;
+        if (!*cartes)
+            *cartes = std::make_unique<OuvreCartesQt>(
+                *panneau, *carte.image(),
+                OuvreCartes::Contexte{dossierProgramme, c.cadre(), c.surface(), boites, messages, horloge});
+        (*cartes)->OuvreCartes();
+    });
+    for (QRadioButton* bouton : FOptionCarte.findChildren<QRadioButton*>(QStringLiteral("OpCarte"))) {
+        const int index = bouton->property("Index").toInt();
+        QObject::connect(bouton, &QRadioButton::toggled, &FOptionCarte, [panneau, index](bool choisi) {
+            if (choisi && panneau)
+                OpCarte_Click(*panneau, index);
+        });
+    }
 }
 
 } // namespace pelmora

@@ -15,6 +15,8 @@ class QWidget;
 
 namespace pelmora {
 
+class CarteFeuille;
+
 // Gives the drawing Qt's event loop (pending events handled at each yield,
 // the chart picture Image1 repainted first when given) and the
 // application-wide hourglass pointer.
@@ -45,5 +47,14 @@ private:
     QWidget& image1_;
     pelmora::OuvreCartes cartes_;
 };
+
+// Wires the map drawing into the main window, before its start-up: the
+// chart seam's map hook (CarteFeuille::surOuvreCartes) draws what the map
+// panel FOptionCarte selects on the chart's frame and surface, with the
+// window's message table and boxes; the panel's option buttons OpCarte(0..1)
+// grey or tick the islands and lakes boxes when they are set, by the user
+// or by the start-up restoring them. Call after the chart picture exists.
+void brancheCartes(CarteFeuille& carte, QWidget& FOptionCarte, Messages& boites,
+                   const TableMessages& messages, const Horloge& horloge, const QString& dossierProgramme);
 
 } // namespace pelmora
