@@ -27,6 +27,11 @@ int main(int argc, char** argv)
     if (QWidget* panneauCarte = donnees.controle<QWidget>(QStringLiteral("FOptionCarte")))
         pelmora::brancheCartes(*carte, *panneauCarte, messages, donnees.tableMessages(), horloge,
                                QCoreApplication::applicationDirPath());
+    // A left press on the chart opens the popup menu.
+    carte->surActionSouris([&donnees](const pelmora::ActionSouris& action) {
+        if (action.genre == pelmora::ActionSouris::Genre::OuvrirMenu)
+            donnees.OuvrePopUp();
+    });
     donnees.Form_Load();
     donnees.show();
     return application.exec();

@@ -79,6 +79,7 @@ Donnees::Donnees(Horloge& horloge, Reglages& reglages, Messages& messages, Servi
     creeControles();
     relieGestionnaires();
     relieModules();
+    creePopUp();
 }
 
 Donnees::~Donnees() = default;

@@ -22,6 +22,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -65,6 +66,9 @@ public:
     bool Form_KeyDown(int codeTouche);
     // The clock's tick: the title, and the live position while its panel shows.
     void Timer1_Timer();
+    // The chart's popup menu PopUp, opened at the pointer.
+    void OuvrePopUp();
+    void PU_Clear_Click();
 
     // Shared values for the other panels.
     const TableMessages& tableMessages() const { return msg_; }
@@ -109,6 +113,8 @@ private:
     void Option5_MouseUp();
     void ChampsDateHeureTU();
     void relieModules();
+    void creePopUp();
+    void majPopUp();
     // The live position of a body in the position panel (dials, caption).
     void PositionVivante(TypeAstre type);
 
@@ -193,6 +199,7 @@ private:
     QLabel* Label64 = nullptr;
     Cadrans* cadrans_ = nullptr;
     QTimer* Timer1 = nullptr;
+    QMenu* PopUp = nullptr;
     QFrame* FOptionCarte = nullptr;
     QCheckBox* Check2 = nullptr;
     std::array<QRadioButton*, 2> OpCarte{};

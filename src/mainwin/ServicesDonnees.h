@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "chart/OutilsCarte.h"
 #include "core/EtoilesVisibles.h"
 #include "core/PositionsDirectes.h"
 #include "core/Visee.h"
@@ -58,6 +59,12 @@ public:
     virtual void TraceDroites(const DroiteCourante& /*droite*/, double /*zoomMinArc*/) {}
     // The map layers, cities and places over the sheet.
     virtual void OuvreCartes() {}
+    // The popup menu's chart items: their state when the menu opens, and
+    // their actions.
+    virtual EtatMenuPopup MajMenuPopup(const VisibiliteModules& /*modules*/) { return {}; }
+    virtual void PU_Centre_Click() {}
+    virtual void PU_Distance_Click() {}
+    virtual void PU_Coord_Click() {}
 };
 
 struct ServicesDonnees {
@@ -86,6 +93,8 @@ struct ServicesDonnees {
     // false when no slot was shown.
     std::function<void(int slot)> Droite_Click;
     std::function<bool()> RedessineMemoires;
+    // The about box, shown modally (popup item "A propos").
+    std::function<void()> apropos;
     // The plotting sheet; none draws nothing.
     std::shared_ptr<CarteDonnees> carte;
 };

@@ -1,5 +1,6 @@
 // Sight entry through the window: the checks as the navigator leaves a
 // field, "Calcul", "Top", the function keys, the choice of body and limb.
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -368,6 +369,48 @@ TEST_F(Saisie, ChangerDeLangueGardeLesValeurs)
     EXPECT_TRUE(option("Option7", 2)->isChecked());
     clique(f->c<QLabel>("Image10", 0));
     EXPECT_EQ(f->c<QPushButton>("Command2")->text(), QStringLiteral("Calcul"));
+}
+
+} // namespace
+} // namespace pelmora::test
+
+namespace pelmora::test {
+namespace {
+
+// The chart's popup menu: its items in the interface language, the panel
+// toggles with their marks, removing every panel, and "Quitter".
+TEST_F(Saisie, MenuSurgissant)
+{
+    auto article = [&](const char* nom) { return d->findChild<QAction*>(QString::fromLatin1(nom)); };
+    for (const char* nom : {"PU_Carte", "PU_Centre", "PU_Distance", "PU_Coord", "PU_DM", "PU_D", "PU_S", "PU_C",
+                            "PU_E", "PU_Caps", "PU_Clear", "PU_Exit", "PU_Apropos", "PU_Quitter"})
+        ASSERT_NE(article(nom), nullptr) << nom;
+    EXPECT_EQ(article("PU_Quitter")->text(), QStringLiteral("Quitter"));
+
+    article("PU_S")->trigger();
+    EXPECT_TRUE(f->c<QWidget>("Frame8")->isVisible());
+    article("PU_E")->trigger();
+    EXPECT_TRUE(f->c<QWidget>("Frame4")->isVisible());
+    EXPECT_TRUE(f->c<QWidget>("Frame10")->isVisible());   // brought with the dead reckoning, above it
+    EXPECT_EQ(f->c<QWidget>("Frame10")->geometry().bottom() + 1, f->c<QWidget>("Frame4")->y());
+    const int cartes = carte->cartes;
+    article("PU_Carte")->trigger();
+    EXPECT_EQ(carte->cartes, cartes + 1);
+
+    article("PU_Clear")->trigger();
+    for (const char* panneau : {"Frame4", "Frame7", "Frame8", "Frame9", "Frame10", "FOptionCarte"})
+        EXPECT_FALSE(f->c<QWidget>(panneau)->isVisible()) << panneau;
+    EXPECT_FALSE(f->c<QPushButton>("Command8")->isEnabled());
+    article("PU_D")->trigger();
+    EXPECT_TRUE(f->c<QWidget>("Frame7")->isVisible());
+
+    clique(f->c<QLabel>("Image10", 1));
+    EXPECT_EQ(article("PU_Quitter")->text(), QStringLiteral("Quit"));
+    f->messages.repondra(ReponseMessage::Non);
+    article("PU_Quitter")->trigger();
+    ASSERT_EQ(f->messages.affichages.size(), 1);
+    EXPECT_EQ(f->messages.affichages[0].texte, QStringLiteral("Do you want to quit the program?"));
+    EXPECT_EQ(f->fins, 0);
 }
 
 } // namespace
