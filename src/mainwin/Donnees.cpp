@@ -157,12 +157,17 @@ void Donnees::relieGestionnaires()
     // Close boxes.
     const std::pair<const char*, std::vector<QWidget*>> fermetures[] = {
         {"Image6", {Frame7, Frame9}}, {"Image9", {Frame9}}, {"Image2", {Frame10}},
+        {"Image4", {findChild<QWidget*>(QStringLiteral("Frame1"))}},
         {"Image5", {Frame4}},         {"Image7", {FOptionCarte}}, {"Image8", {Frame8}},
     };
     for (const auto& [nom, panneaux] : fermetures)
         SurRelachementSouris(findChild<QLabel*>(QString::fromLatin1(nom)), [this, panneaux] {
             for (QWidget* p : panneaux)
                 p->hide();
+            // The distance panel's close box also ends the distance tool.
+            if (panneaux.front()->objectName() == QLatin1String("Frame1") &&
+                services_.carte->MajMenuPopup({}).PU_Distance)
+                services_.carte->PU_Distance_Click();
             Command8->setEnabled(Frame10->isVisible());
         });
 }

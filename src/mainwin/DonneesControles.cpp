@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -105,6 +106,25 @@ void Donnees::creeControles()
     Image1->setGeometry(Place(50, 1470, 14000, 12000));
     Soleil = Cree<QLabel>(Image1, "Soleil", Place(-2000, 0, 480, 480));
     Soleil->setPixmap(ImageAstre(0));
+    // The chart tools' controls lie on the chart picture, in its coordinates.
+    auto* LabC = Cree<QLabel>(Image1, "LabC", Place(0, 0, 1500, 240));
+    LabC->hide();
+    auto* Label62 = Cree<QLabel>(Image1, "Label62", Place(8265, 5895, 1635, 435));
+    Label62->setText(QStringLiteral("Cliquer sur le module pour l'immobiliser"));
+    Label62->setWordWrap(true);
+    Label62->hide();
+    auto* Frame1 = Cree<QGroupBox>(Image1, "Frame1", Place(13035, 4740, 2100, 3600));
+    Frame1->setTitle(QStringLiteral(" Distance  et  Route"));
+    Frame1->setAutoFillBackground(true);
+    CaseFermeture(Frame1, "Image4", 2100);
+    Legende(Cree<QPushButton>(Frame1, "Command24", Place(60, 360, 1980, 330)), QStringLiteral("Distance"));
+    Legende(Cree<QPushButton>(Frame1, "Command25", Place(60, 720, 1980, 330)), QString::fromUtf8("Coordonnées"));
+    const char* lignes[3] = {"Label56", "Label15", "Label17"};
+    for (int i = 0; i < 3; ++i)
+        Cree<QLabel>(Frame1, lignes[i], Place(60, 1110 + 270 * i, 1980, 255));
+    Cree<QListWidget>(Frame1, "List1", Place(60, 1950, 1980, 1170));
+    Legende(Cree<QPushButton>(Frame1, "Command19", Place(60, 3180, 1980, 330)), QStringLiteral("Reset"));
+    Frame1->hide();
     LabLon = Cree<QLabel>(this, "LabLon", Place(50, 1470, 1200, 240));
     LabLat = Cree<QLabel>(this, "LabLat", Place(50, 1710, 1200, 240));
 

@@ -1,4 +1,5 @@
 // The module panels' toggles and the window's clock tick.
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -72,6 +73,14 @@ void Donnees::relieModules()
         Bascule(FOptionCarte);
         FOptionCarte->move(FOptionCarte->x(),
                            Frame8->isHidden() && !FOptionCarte->isHidden() ? px(1080) : px(3370));
+    });
+    // The distance panel on the chart.
+    connect(bouton("Command24"), &QPushButton::clicked, this, [this] { services_.carte->PU_Distance_Click(); });
+    connect(bouton("Command25"), &QPushButton::clicked, this, [this] { services_.carte->PU_Coord_Click(); });
+    connect(bouton("Command19"), &QPushButton::clicked, this, [this] {
+        services_.carte->Command19_Click();
+        if (Check2->checkState() == Qt::Checked)
+            services_.carte->OuvreCartes();
     });
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -65,6 +65,8 @@ public:
     virtual void PU_Centre_Click() {}
     virtual void PU_Distance_Click() {}
     virtual void PU_Coord_Click() {}
+    // The distance panel's "Reset": the legs measured so far are forgotten.
+    virtual void Command19_Click() {}
 };
 
 struct ServicesDonnees {
