@@ -69,6 +69,8 @@ public:
     // The chart's popup menu PopUp, opened at the pointer.
     void OuvrePopUp();
     void PU_Clear_Click();
+    // "CLS": clears the chart, its captions and the slots' display state.
+    void Command6_Click();
 
     // Shared values for the other panels.
     const TableMessages& tableMessages() const { return msg_; }
@@ -146,6 +148,7 @@ private:
     std::vector<EntreeCatalogue> catalogue_;
     bool annuleSortie_ = false;
     bool termine_ = false;
+    int etatGrille_ = 0;   // EtatGrille: 1 while the sheet is drawn without its grid
     double heureViseeH_ = 0;
     float latEstimeeDeg_ = 0, lonEstimeeDeg_ = 0;
     float ZnDeg_ = 0, HcDeg_ = 0, interceptMilles_ = 0;

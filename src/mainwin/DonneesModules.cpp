@@ -2,12 +2,15 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "core/PositionsDirectes.h"
 #include "core/TempsUniversel.h"
 #include "mainwin/Cadrans.h"
 #include "mainwin/Donnees.h"
+#include "mainwin/ReglesEvenements.h"
 #include "platform/Horloge.h"
 
 namespace pelmora {
@@ -82,10 +85,47 @@ void Donnees::relieModules()
         if (Check2->checkState() == Qt::Checked)
             services_.carte->OuvreCartes();
     });
+    // The map panel's buttons and the grid and clear-screen buttons.
+    auto carteSiVisible = [this] {
+        if (Check2->checkState() == Qt::Checked)
+            services_.carte->OuvreCartes();
+    };
+    connect(bouton("Command17"), &QPushButton::clicked, this, [this] { services_.carte->OuvreCartes(); });
+    connect(bouton("Command16"), &QPushButton::clicked, this, [this] {
+        services_.carte->Efface();
+        RedessineDroites();
+    });
+    for (const char* grille : {"Command12", "Command14"})
+        connect(bouton(grille), &QPushButton::clicked, this, [this, bouton, carteSiVisible] {
+            etatGrille_ ^= 1;
+            bouton("Command12")->setVisible(etatGrille_ == 0);
+            bouton("Command14")->setVisible(etatGrille_ == 1);
+            services_.carte->fixeSansGrille(etatGrille_ == 1);
+            RedessineDroites();
+            carteSiVisible();
+        });
+    connect(bouton("Command6"), &QPushButton::clicked, this, [this] { Command6_Click(); });
+    SurTouche(HScroll1, MomentTouche::Relachee, [carteSiVisible](int) { carteSiVisible(); });
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1400);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+}
+
+void Donnees::Command6_Click()
+{
+    services_.carte->Efface();
+    LabLon->clear();
+    LabLat->clear();
+    for (int i = 0; i < 4; ++i)
+        for (QLabel* etiquette : {Ldate[i], LHeure[i]}) {
+            QPalette p = etiquette->palette();
+            p.setColor(QPalette::WindowText, QColor(0, 0, 128));
+            etiquette->setPalette(p);
+        }
+    latCentreDeg_ = 100;
+    lonCentreDeg_ = 300;
+    Option1[2]->setChecked(true);
 }
 
 void Donnees::PositionVivante(TypeAstre type)

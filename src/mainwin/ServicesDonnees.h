@@ -67,6 +67,10 @@ public:
     virtual void PU_Coord_Click() {}
     // The distance panel's "Reset": the legs measured so far are forgotten.
     virtual void Command19_Click() {}
+    // Clears the chart picture; the chart frame goes back to "no chart".
+    virtual void Efface() {}
+    // The sheet is drawn without (true) or with its latitude and longitude grid.
+    virtual void fixeSansGrille(bool /*sansGrille*/) {}
 };
 
 struct ServicesDonnees {

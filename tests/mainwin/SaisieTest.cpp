@@ -24,6 +24,10 @@ struct CarteEnregistree : CarteDonnees {
     int cartes = 0;
     void TraceDroites(const DroiteCourante& d, double) override { droites.push_back(d); }
     void OuvreCartes() override { ++cartes; }
+    void Efface() override { ++effacements; }
+    void fixeSansGrille(bool sans) override { sansGrille = sans; }
+    int effacements = 0;
+    bool sansGrille = false;
 };
 
 // A stand-in reduction: every result depends on every field of the sight,
@@ -411,6 +415,44 @@ TEST_F(Saisie, MenuSurgissant)
     ASSERT_EQ(f->messages.affichages.size(), 1);
     EXPECT_EQ(f->messages.affichages[0].texte, QStringLiteral("Do you want to quit the program?"));
     EXPECT_EQ(f->fins, 0);
+}
+
+} // namespace
+} // namespace pelmora::test
+
+namespace pelmora::test {
+namespace {
+
+// The grid buttons, the clear-screen button and the map panel's buttons.
+TEST_F(Saisie, BoutonsDeLaCarte)
+{
+    QPushButton* avec = f->c<QPushButton>("Command12");
+    QPushButton* sans = f->c<QPushButton>("Command14");
+    EXPECT_TRUE(avec->isVisible() && sans->isVisible());   // one over the other at start
+    tape(champ("Text13"), QStringLiteral("30"));
+    const std::size_t droites = carte->droites.size();
+    const int cartes = carte->cartes;
+    avec->click();
+    EXPECT_TRUE(carte->sansGrille);
+    EXPECT_FALSE(avec->isVisible());
+    EXPECT_TRUE(sans->isVisible());
+    EXPECT_EQ(carte->droites.size(), droites + 1);   // the sheet drawn again
+    EXPECT_EQ(carte->cartes, cartes + 1);            // "Toujours Visible" is ticked
+    sans->click();
+    EXPECT_FALSE(carte->sansGrille);
+    EXPECT_TRUE(avec->isVisible());
+    EXPECT_FALSE(sans->isVisible());
+
+    f->c<QRadioButton>("Option1", 0)->setChecked(true);
+    f->c<QPushButton>("Command6")->click();
+    EXPECT_EQ(carte->effacements, 1);
+    EXPECT_TRUE(f->c<QRadioButton>("Option1", 2)->isChecked());
+    EXPECT_EQ(d->LatCentre(), 100);
+    EXPECT_EQ(champ("Text13")->text(), QStringLiteral("30"));   // the sight stays
+
+    EXPECT_EQ(carte->cartes, cartes + 2);
+    f->c<QPushButton>("Command17")->click();
+    EXPECT_EQ(carte->cartes, cartes + 3);
 }
 
 } // namespace
