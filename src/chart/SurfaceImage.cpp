@@ -45,6 +45,40 @@ SurfaceImage::SurfaceImage(QSize taillePixels, double twipsParPixel)
     image_.fill(enQColor(couleurFond_));
 }
 
+SurfaceImage::~SurfaceImage()
+{
+    terminePeinture();
+}
+
+QPainter& SurfaceImage::peintre()
+{
+    if (!peintre_) {
+        peintre_ = std::make_unique<QPainter>(&image_);
+        peintre_->setFont(police_);
+    }
+    return *peintre_;
+}
+
+void SurfaceImage::terminePeinture() const
+{
+    if (peintre_) {
+        peintre_->end();
+        peintre_.reset();
+    }
+}
+
+const QImage& SurfaceImage::image() const
+{
+    terminePeinture();
+    return image_;
+}
+
+void SurfaceImage::police(const QFont& police)
+{
+    terminePeinture();
+    police_ = police;
+}
+
 double SurfaceImage::largeurTwips() const { return image_.width() * twipsParPixel_; }
 double SurfaceImage::hauteurTwips() const { return image_.height() * twipsParPixel_; }
 
@@ -55,6 +89,7 @@ double SurfaceImage::largeurTexteTwips(const QString& texte) const
 
 void SurfaceImage::redimensionne(QSize taillePixels)
 {
+    terminePeinture();
     QImage nouvelle(taillePixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     nouvelle.fill(enQColor(couleurFond_));
     QPainter peintre(&nouvelle);
@@ -65,13 +100,14 @@ void SurfaceImage::redimensionne(QSize taillePixels)
 
 void SurfaceImage::peintEfface()
 {
+    terminePeinture();
     image_.fill(enQColor(couleurFond_));
 }
 
 void SurfaceImage::peintLigne(double x1Twips, double y1Twips, double x2Twips, double y2Twips,
                               Couleur couleur)
 {
-    QPainter peintre(&image_);
+    QPainter& peintre = this->peintre();
     QPen stylo(enQColor(couleur));
     stylo.setWidth(largeurTrait());
     stylo.setStyle(enStyleQt(styleVisible()));
@@ -83,7 +119,7 @@ void SurfaceImage::peintLigne(double x1Twips, double y1Twips, double x2Twips, do
 void SurfaceImage::peintCercle(double xCentreTwips, double yCentreTwips, double rayonTwips,
                                Couleur couleur)
 {
-    QPainter peintre(&image_);
+    QPainter& peintre = this->peintre();
     QPen stylo(enQColor(couleur));
     stylo.setWidth(largeurTrait());
     stylo.setStyle(enStyleQt(styleVisible()));
@@ -97,8 +133,7 @@ void SurfaceImage::peintCercle(double xCentreTwips, double yCentreTwips, double 
 
 void SurfaceImage::peintTexte(double xTwips, double yTwips, const QString& texte)
 {
-    QPainter peintre(&image_);
-    peintre.setFont(police_);
+    QPainter& peintre = this->peintre();
     peintre.setPen(enQColor(couleurTexte()));
     const QFontMetricsF mesures(police_);
     peintre.drawText(QPointF(borne(xTwips / twipsParPixel_),

@@ -11,6 +11,9 @@
 #include <QFont>
 #include <QImage>
 #include <QSize>
+#include <memory>
+
+class QPainter;
 
 namespace pelmora {
 
@@ -19,6 +22,7 @@ inline constexpr double TwipsParPixelEcran = 15.0;
 class SurfaceImage final : public Surface {
 public:
     explicit SurfaceImage(QSize taillePixels, double twipsParPixel = TwipsParPixelEcran);
+    ~SurfaceImage() override;
 
     double largeurTwips() const override;
     double hauteurTwips() const override;
@@ -28,9 +32,10 @@ public:
     // A new size in pixels; the drawing is kept where it fits, the rest is
     // background.
     void redimensionne(QSize taillePixels);
-    void police(const QFont& police) { police_ = police; }
+    void police(const QFont& police);
 
-    const QImage& image() const { return image_; }
+    // The picture as drawn so far (painting in progress is finished first).
+    const QImage& image() const;
     Couleur couleurFond() const { return couleurFond_; }
     void couleurFond(Couleur couleur) { couleurFond_ = couleur; }
 
@@ -43,10 +48,17 @@ protected:
     void peintTexte(double xTwips, double yTwips, const QString& texte) override;
 
 private:
+    // One painter stays open across a whole drawing: opening one per line
+    // costs several times the line itself. It is closed before the picture is
+    // read, resized or its font changed.
+    QPainter& peintre();
+    void terminePeinture() const;
+
     double twipsParPixel_;
     QImage image_;
     QFont police_;
     Couleur couleurFond_ = CouleurBlanche;
+    mutable std::unique_ptr<QPainter> peintre_;
 };
 
 } // namespace pelmora

@@ -171,4 +171,16 @@ QString TexteNombre(double valeur, int chiffresSignificatifs)
     return texte;
 }
 
+double ArrondiChiffresSignificatifs(double valeur, int chiffresSignificatifs)
+{
+    if (!std::isfinite(valeur))
+        return valeur;
+    char texte[64];
+    const auto ecrit = std::to_chars(texte, texte + sizeof texte, valeur, std::chars_format::general,
+                                     chiffresSignificatifs);
+    double relue = valeur;
+    std::from_chars(texte, ecrit.ptr, relue);
+    return relue;
+}
+
 } // namespace pelmora

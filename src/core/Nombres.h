@@ -33,4 +33,8 @@ QString FormatNombre(double valeur, const QString& image);
 // 7 digits for single-precision values, 15 for double precision.
 QString TexteNombre(double valeur, int chiffresSignificatifs = 15);
 
+// The value as it comes back from its text of chiffresSignificatifs
+// significant digits (a number written out and read back), whatever the locale.
+double ArrondiChiffresSignificatifs(double valeur, int chiffresSignificatifs = 15);
+
 } // namespace pelmora

@@ -28,14 +28,6 @@ double ramene0a360Inclus(double angleDeg)
     return angleDeg;
 }
 
-// A value as it comes back from a text of 15 significant digits.
-double arrondi15Chiffres(double valeur)
-{
-    char texte[40];
-    std::snprintf(texte, sizeof texte, "%.15g", valeur);
-    return std::strtod(texte, nullptr);
-}
-
 } // namespace
 
 double TempsSideralLocal(const DateHeure& instant, double lonEstDeg)
@@ -60,10 +52,10 @@ PositionHorizontale HauteurAzimut(const DateHeure& instant, double adDeg, double
                                   double latDeg, double lonEstDeg)
 {
     const double theta = TempsSideralLocal(instant, lonEstDeg);
-    double angleHoraireLocal = arrondi15Chiffres(theta - adDeg);
+    double angleHoraireLocal = ArrondiChiffresSignificatifs(theta - adDeg);
     if (angleHoraireLocal < 0)
-        angleHoraireLocal = arrondi15Chiffres(angleHoraireLocal + 360);
-    angleHoraireLocal = arrondi15Chiffres(angleHoraireLocal * kPiAzimut / 180);
+        angleHoraireLocal = ArrondiChiffresSignificatifs(angleHoraireLocal + 360);
+    angleHoraireLocal = ArrondiChiffresSignificatifs(angleHoraireLocal * kPiAzimut / 180);
 
     PositionHorizontale position;
     position.angleHoraireLocalRad = angleHoraireLocal;

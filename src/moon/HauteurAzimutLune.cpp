@@ -1,5 +1,7 @@
 // The Moon's topocentric place, altitude and azimuth for the observer.
 #include "moon/HauteurAzimutLune.h"
+
+#include "core/Nombres.h"
 #include "moon/AnglesLune.h"
 
 #include <cmath>
@@ -14,14 +16,6 @@ namespace {
 // and the sidereal time, the rounded one for everything else.
 constexpr double DegEnRadPrecis = 0.01745329251993889;
 constexpr double DegEnRad = 0.017453292;
-
-// The hour angle travels as a 15-digit number (as when written and read back).
-double quinzeChiffres(double x)
-{
-    char texte[40];
-    std::snprintf(texte, sizeof texte, "%.15g", x);
-    return std::strtod(texte, nullptr);
-}
 
 } // namespace
 
@@ -63,9 +57,9 @@ HauteurAzimutLuneResultat HauteurAzimutLune(const PositionLune& lune, float lati
     r.declinaisonDeg = std::atan(Zp / std::sqrt(Xp * Xp + Yp * Yp)) / DegEnRad;
     r.ascensionDroiteH = alphaDeg / 15;
 
-    double h = quinzeChiffres(theta - r.ascensionDroiteH * 15);
+    double h = ArrondiChiffresSignificatifs(theta - r.ascensionDroiteH * 15);
     while (h < 0 || h > 360)
-        h = quinzeChiffres(h < 0 ? h + 360 : h - 360);
+        h = ArrondiChiffresSignificatifs(h < 0 ? h + 360 : h - 360);
     r.angleHoraireLocalDeg = h;
 
     const double k = DegEnRad;

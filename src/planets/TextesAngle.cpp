@@ -14,9 +14,7 @@ namespace {
 // True when x, written with 15 significant digits, reads exactly 60.
 bool litSoixante(double x)
 {
-    char texte[40];
-    std::snprintf(texte, sizeof texte, "%.15g", x);
-    return std::strtod(texte, nullptr) == 60.0;
+    return ArrondiChiffresSignificatifs(x) == 60.0;
 }
 
 } // namespace
