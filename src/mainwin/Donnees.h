@@ -63,6 +63,14 @@ public:
     void SelAstre(int index);
     void Check3_MouseUp();
     void Image10_Click(int index);
+    // Also called by the sight-file loader and the stored-line recall.
+    void Option5_MouseUp();
+    // The stored lines' services the window runs: the slot captions from the
+    // settings, the redraw after a zoom (the current sight when no slot is
+    // shown), the sight's time into the dead-reckoning start.
+    void AfficheMemoiresDroites();
+    void RedessineDroites();
+    void HeureVersEstime();
     bool Form_KeyDown(int codeTouche);
     // The clock's tick: the title, and the live position while its panel shows.
     void Timer1_Timer();
@@ -107,12 +115,8 @@ private:
 
     // Start-up pieces.
     void HScroll1_Change();
-    void RedessineDroites();
-    void AfficheMemoiresDroites();
-    void HeureVersEstime();
     void DispositionPetitEcran();
     void Option4_Click(int index);
-    void Option5_MouseUp();
     void ChampsDateHeureTU();
     void relieModules();
     void creePopUp();
