@@ -214,3 +214,25 @@ TEST(Sortie, NonGardeLaFenetreEtFermerDemandeUneFois)
 
 } // namespace
 } // namespace pelmora::test
+
+namespace pelmora::test {
+namespace {
+
+// Without its language file the window says so once and runs on with its
+// design captions and an empty message table.
+TEST(Demarrage, FichierDeLangueAbsent)
+{
+    HorlogeFigee horloge;
+    ReglagesMemoire reglages;
+    MessagesScriptes messages;
+    Donnees d(horloge, reglages, messages, {}, QSize(1280, 1024), QStringLiteral("/nulle/part"));
+    d.Form_Load();
+    ASSERT_EQ(messages.affichages.size(), 1);
+    EXPECT_EQ(messages.affichages[0].texte, QStringLiteral("Fichier absent."));
+    EXPECT_EQ(d.controle<QPushButton>(QStringLiteral("Command2"))->text(), QStringLiteral("Calcul"));
+    EXPECT_TRUE(d.MSG(6).isEmpty());
+    EXPECT_EQ(d.controle<QLineEdit>(QStringLiteral("TDate"), 2)->text(), QString::number(horloge.instantTu().date().year()));
+}
+
+} // namespace
+} // namespace pelmora::test
