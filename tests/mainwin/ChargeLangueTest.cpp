@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "FenetreTest.h"
+
 #include "lang/FichierLangue.h"
 #include "lang/TableMessages.h"
 #include "mainwin/ChargeLangue.h"
@@ -105,3 +107,38 @@ TEST(ChargeLangue, FichierAbsent)
 
 } // namespace
 } // namespace pelmora
+
+namespace pelmora::test {
+namespace {
+
+// Every control line of the program's language files names a control of the
+// main window (an element that exists, for an indexed line), and no line
+// writes into a field the navigator types in.
+TEST(ChargeLangue, FichiersDuProgrammeNommentDesControlesDeLaFenetre)
+{
+    Fenetre f;
+    Donnees& d = f.demarre();
+    for (const char* nom : {"/data/FR.txt", "/data/EN.txt"}) {
+        SCOPED_TRACE(nom);
+        QFile fichier(QString::fromUtf8(PELMORA_SOURCE_DIR) + QString::fromLatin1(nom));
+        ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+        TableMessages msg;
+        LitSectionsLangue(fichier.readAll(), d.objectName(), msg, [&](const LigneControle& ligne) {
+            if (ligne.nom.startsWith(QLatin1String("Form=")))
+                return;
+            int atteints = 0;
+            for (QObject* c : d.findChildren<QObject*>()) {
+                const QVariant index = c->property("Index");
+                if (LigneAtteint(ligne, c->objectName(), index.isValid() ? std::optional<int>(index.toInt()) : std::nullopt)) {
+                    ++atteints;
+                    EXPECT_EQ(qobject_cast<QLineEdit*>(c), nullptr) << ligne.nom.toStdString();
+                    EXPECT_EQ(qobject_cast<QComboBox*>(c), nullptr) << ligne.nom.toStdString();
+                }
+            }
+            EXPECT_GT(atteints, 0) << ligne.nom.toStdString() << " " << ligne.indexRetenu.toStdString();
+        });
+    }
+}
+
+} // namespace
+} // namespace pelmora::test
