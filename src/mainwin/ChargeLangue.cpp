@@ -62,6 +62,35 @@ void FixeInfoBulle(QObject* controle, const QString& infoBulle)
 
 // The day label of the main window: the window being localised when it is
 // the main window, else the program's main window.
+// The caption, text and tooltip a control has; nullopt where it has none.
+struct Proprietes {
+    std::optional<QString> legende, texte, infoBulle;
+};
+
+Proprietes ProprietesDe(const QObject* c)
+{
+    Proprietes p;
+    if (auto* e = qobject_cast<const QLabel*>(c))
+        p.legende = e->text();
+    else if (auto* b = qobject_cast<const QAbstractButton*>(c))
+        p.legende = b->text();
+    else if (auto* g = qobject_cast<const QGroupBox*>(c))
+        p.legende = g->title();
+    else if (auto* a = qobject_cast<const QAction*>(c))
+        p.legende = a->text();
+    else if (auto* m = qobject_cast<const QMenu*>(c))
+        p.legende = m->title();
+    if (auto* l = qobject_cast<const QLineEdit*>(c))
+        p.texte = l->text();
+    else if (auto* liste = qobject_cast<const QComboBox*>(c))
+        p.texte = liste->currentText();
+    if (auto* w = qobject_cast<const QWidget*>(c))
+        p.infoBulle = w->toolTip();
+    else if (auto* a = qobject_cast<const QAction*>(c))
+        p.infoBulle = a->toolTip() == a->text() ? QString() : a->toolTip();
+    return p;
+}
+
 QLabel* EtiquetteJourDonnees(QWidget* fenetre)
 {
     if (fenetre->objectName() == QString::fromUtf8(NomDonnees))
@@ -111,6 +140,26 @@ bool ChargeLangue(const QString& fichierLangue, QWidget* fenetre, TableMessages&
     if (QLabel* label1 = EtiquetteJourDonnees(fenetre))
         label1->setProperty("Tag", label1->text());
     return true;
+}
+
+bool GenereFichierLangue(QWidget* fenetre, const QString& dossier)
+{
+    const QChar s = QLatin1Char('\\');
+    QString modele;
+    for (const QObject* c : fenetre->findChildren<QObject*>()) {
+        if (c->objectName().isEmpty())
+            continue;
+        const Proprietes p = ProprietesDe(c);
+        const auto index = IndexTableau(c);
+        modele += QStringLiteral("\r\n") + c->objectName() + s + p.legende.value_or(QString()) + s +
+                  p.texte.value_or(QString()) + s + p.infoBulle.value_or(QString()) + s +
+                  (index ? QString::number(*index) : QString());
+    }
+    modele += QStringLiteral("\r\n");
+    QFile fichier(dossier + QStringLiteral("/lang") + fenetre->objectName() + QStringLiteral(".txt"));
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return fichier.write(EncodeWindows1252(modele)) >= 0;
 }
 
 } // namespace pelmora

@@ -28,4 +28,11 @@ QString DossierProgramme();
 bool ChargeLangue(const QString& fichierLangue, QWidget* fenetre, TableMessages& table, Messages& boites,
                   const QString& dossier = DossierProgramme());
 
+// Writes the template of a window's section, Dossier + "/lang" + the
+// window's name + ".txt": for each named control, in the window's order,
+// CR LF then "name\caption\text\tooltip\index" with what the control has
+// (empty otherwise), and a last CR LF; no section line, no message line.
+// Returns false when the file could not be written.
+bool GenereFichierLangue(QWidget* fenetre, const QString& dossier = DossierProgramme());
+
 } // namespace pelmora

@@ -142,3 +142,50 @@ TEST(ChargeLangue, FichiersDuProgrammeNommentDesControlesDeLaFenetre)
 
 } // namespace
 } // namespace pelmora::test
+
+namespace pelmora {
+namespace {
+
+// The template of a window's section: one line per named control, with what
+// it has; read back under a section line, it gives the same texts, except a
+// caption holding "\" or a line break.
+TEST(ChargeLangue, ModeleDeSection)
+{
+    QTemporaryDir dossier;
+    FenetreEssai f("Ciel");
+    f.option[2]->setText(QStringLiteral("trois"));
+    f.cadre->setTitle(QString::fromUtf8("Réglages"));
+    ASSERT_TRUE(GenereFichierLangue(&f.w, dossier.path()));
+    QFile fichier(dossier.path() + QStringLiteral("/langCiel.txt"));
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const QByteArray contenu = fichier.readAll();
+    EXPECT_EQ(DecodeWindows1252(contenu), QString::fromUtf8("\r\nLabel1\\Jour :\\\\\\"
+                                                            "\r\nText4\\\\12\\\\"
+                                                            "\r\nFrame5\\Réglages\\\\\\"
+                                                            "\r\nPU_Quitter\\\\\\\\"
+                                                            "\r\nOption1\\\\\\design\\0"
+                                                            "\r\nOption1\\\\\\design\\1"
+                                                            "\r\nOption1\\trois\\\\design\\2"
+                                                            "\r\n"));
+
+    FenetreEssai autre("Ciel");
+    TableMessages msg;
+    MessagesScriptes boites;
+    QFile langue(dossier.path() + QStringLiteral("/XX.txt"));
+    ASSERT_TRUE(langue.open(QIODevice::WriteOnly));
+    langue.write("Form=Ciel" + contenu);
+    langue.close();
+    ASSERT_TRUE(ChargeLangue(QStringLiteral("\\XX.txt"), &autre.w, msg, boites, dossier.path()));
+    EXPECT_EQ(autre.option[2]->text(), QStringLiteral("trois"));
+    EXPECT_EQ(autre.cadre->title(), QString::fromUtf8("Réglages"));
+    EXPECT_EQ(autre.text4->text(), QStringLiteral("12"));
+
+    f.label1->setText(QStringLiteral("a\\b"));
+    ASSERT_TRUE(GenereFichierLangue(&f.w, dossier.path()));
+    QFile relu(dossier.path() + QStringLiteral("/langCiel.txt"));
+    ASSERT_TRUE(relu.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(relu.readAll().contains("Label1\\a\\b\\\\\\\r\n"));   // five fields become six
+}
+
+} // namespace
+} // namespace pelmora
