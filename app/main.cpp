@@ -27,10 +27,13 @@ int main(int argc, char** argv)
     if (QWidget* panneauCarte = donnees.controle<QWidget>(QStringLiteral("FOptionCarte")))
         pelmora::brancheCartes(*carte, *panneauCarte, messages, donnees.tableMessages(), horloge,
                                QCoreApplication::applicationDirPath());
-    // A left press on the chart opens the popup menu.
+    // A left press on the chart opens the popup menu or moves the panel
+    // picked up.
     carte->surActionSouris([&donnees](const pelmora::ActionSouris& action) {
         if (action.genre == pelmora::ActionSouris::Genre::OuvrirMenu)
             donnees.OuvrePopUp();
+        else if (action.genre == pelmora::ActionSouris::Genre::DeplacerModule)
+            donnees.DeplaceModule(action.ModuleDeplace, action.xTwips, action.yTwips);
     });
     donnees.Form_Load();
     donnees.show();

@@ -139,9 +139,11 @@ void Donnees::relieGestionnaires()
     connect(Command26, &QPushButton::clicked, this, [this] {
         if (Label70[0]->text().isEmpty())
             return;
-        Frame9->setVisible(!Frame9->isVisible());
-        if (Frame9->isVisible())
+        Frame9->setVisible(Frame9->isHidden());
+        if (!Frame9->isHidden())
             Frame9->move(Frame7->x() + Frame7->width(), Frame7->y() + Frame7->height() - Frame9->height());
+        else
+            services_.carte->PrendModule(0, false);
     });
     for (int i = 0; i < 2; ++i)
         SurRelachementSouris(Image10[i], [this, i] { Image10_Click(i); });
@@ -162,6 +164,7 @@ void Donnees::relieGestionnaires()
     };
     for (const auto& [nom, panneaux] : fermetures)
         SurRelachementSouris(findChild<QLabel*>(QString::fromLatin1(nom)), [this, panneaux] {
+            services_.carte->PrendModule(0, false);
             for (QWidget* p : panneaux)
                 p->hide();
             // The distance panel's close box also ends the distance tool.

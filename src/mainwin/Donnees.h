@@ -77,6 +77,10 @@ public:
     // The chart's popup menu PopUp, opened at the pointer.
     void OuvrePopUp();
     void PU_Clear_Click();
+    // Moves the panel of pick-up code Code to the chart point (twips of
+    // Image1): Frame1, which lies on the chart, to the point itself, the
+    // others to the point offset by the chart's place in the window.
+    void DeplaceModule(int code, double xTwips, double yTwips);
     // "CLS": clears the chart, its captions and the slots' display state.
     void Command6_Click();
 

@@ -106,10 +106,36 @@ void Donnees::relieModules()
         });
     connect(bouton("Command6"), &QPushButton::clicked, this, [this] { Command6_Click(); });
     SurTouche(HScroll1, MomentTouche::Relachee, [carteSiVisible](int) { carteSiVisible(); });
-    Timer1 = new QTimer(this);
+    // Picking a panel up by its background (a details line counts as the
+    // details panel's background; a dial picks the position panel up
+    // without the hint).
+    const std::pair<const char*, int> codes[] = {{"Frame1", 1}, {"Frame2", 2}, {"Frame9", 3},  {"Frame4", 4},
+                                                 {"Frame7", 7}, {"Frame8", 8}, {"FOptionCarte", 9}, {"Frame10", 10}};
+    for (const auto& [nom, code] : codes)
+        if (QWidget* panneau = findChild<QWidget*>(QString::fromLatin1(nom)))
+            SurClicFond(panneau, [this, code] { services_.carte->PrendModule(code, true); });
+    for (QLabel* ligne : Label70)
+        SurRelachementSouris(ligne, [this] { services_.carte->PrendModule(3, true); });
+    for (const char* cadran : {"PicAZ", "PicHE"})
+        if (QWidget* c = findChild<QWidget*>(QString::fromLatin1(cadran)))
+            SurRelachementSouris(c, [this] { services_.carte->PrendModule(8, false); });
+        Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1400);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+}
+
+void Donnees::DeplaceModule(int code, double xTwips, double yTwips)
+{
+    const std::pair<const char*, int> codes[] = {{"Frame1", 1}, {"Frame2", 2}, {"Frame9", 3},  {"Frame4", 4},
+                                                 {"Frame7", 7}, {"Frame8", 8}, {"FOptionCarte", 9}, {"Frame10", 10}};
+    for (const auto& [nom, c] : codes) {
+        QWidget* panneau = findChild<QWidget*>(QString::fromLatin1(nom));
+        if (c != code || !panneau)
+            continue;
+        const QPoint point(px(static_cast<int>(xTwips)), px(static_cast<int>(yTwips)));
+        panneau->move(panneau->parentWidget() == Image1 ? point : point + Image1->pos());
+    }
 }
 
 void Donnees::Command6_Click()

@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 namespace pelmora {
@@ -47,6 +48,8 @@ protected:
         // the handler sees the control's new state.
         AccesEvenement::traite(static_cast<QWidget*>(cible), evenement);
         gestionnaire_(evenement);
+        // The gesture belongs to this control: it goes to no parent.
+        evenement->accept();
         return true;
     }
 
@@ -96,6 +99,17 @@ void SurRelachementSouris(QWidget* controle, std::function<void()> gestionnaire)
     new Filtre(
         controle, [](QEvent* e) { return e->type() == QEvent::MouseButtonRelease; }, Filtre::Ordre::ApresControle,
         [g = std::move(gestionnaire)](QEvent*) { g(); });
+}
+
+void SurClicFond(QWidget* panneau, std::function<void()> gestionnaire)
+{
+    new Filtre(
+        panneau,
+        [panneau](QEvent* e) {
+            return e->type() == QEvent::MouseButtonRelease &&
+                   !panneau->childAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+        },
+        Filtre::Ordre::ApresControle, [g = std::move(gestionnaire)](QEvent*) { g(); });
 }
 
 void SurTouche(QWidget* controle, MomentTouche moment, std::function<void(int)> gestionnaire)

@@ -12,8 +12,9 @@
 //     textEdited) are never used for these handlers.
 //  2. Handlers tied to a gesture (MouseUp, KeyDown, KeyUp) run only for the
 //     user's gesture, and after the control has taken it into account: a
-//     MouseUp handler on an option button sees the button already selected
-//     (SurRelachementSouris, SurTouche).
+//     MouseUp handler on an option button sees the button already selected,
+//     and the gesture goes to no parent control (SurRelachementSouris,
+//     SurTouche, SurClicFond).
 //  3. LostFocus and GotFocus run when the focus moves between controls of
 //     the program. Qt also moves the focus out and back in when the window
 //     is deactivated or a popup opens; those moves run no handler
@@ -43,6 +44,8 @@ void SurValeur(QScrollBar* barre, std::function<void()> gestionnaire);
 
 // Rule 2.
 void SurRelachementSouris(QWidget* controle, std::function<void()> gestionnaire);
+// A click on the panel's own background, not on a control inside it.
+void SurClicFond(QWidget* panneau, std::function<void()> gestionnaire);
 enum class MomentTouche { Enfoncee, Relachee };
 // Also watches the text field of an editable list.
 void SurTouche(QWidget* controle, MomentTouche moment, std::function<void(int codeTouche)> gestionnaire);

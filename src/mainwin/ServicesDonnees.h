@@ -67,6 +67,12 @@ public:
     virtual void PU_Coord_Click() {}
     // The distance panel's "Reset": the legs measured so far are forgotten.
     virtual void Command19_Click() {}
+    // Picking a floating panel up (its code, as ModuleDeplace numbers it), or
+    // putting it down when it is the one picked up; with Indice the move hint
+    // shows while a panel is picked up. The chart then moves that panel
+    // (ActionSouris DeplacerModule) until it is put down. Code 0 puts down
+    // whatever is picked up and hides the hint (close boxes).
+    virtual void PrendModule(int /*code*/, bool /*indice*/) {}
     // Clears the chart picture; the chart frame goes back to "no chart".
     virtual void Efface() {}
     // The sheet is drawn without (true) or with its latitude and longitude grid.

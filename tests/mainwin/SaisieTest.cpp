@@ -457,3 +457,44 @@ TEST_F(Saisie, BoutonsDeLaCarte)
 
 } // namespace
 } // namespace pelmora::test
+
+namespace pelmora::test {
+namespace {
+
+struct CartePrises : CarteEnregistree {
+    std::vector<std::pair<int, bool>> prises;
+    void PrendModule(int code, bool indice) override { prises.push_back({code, indice}); }
+};
+
+// A panel is picked up by a click on its own background (a details line
+// counts as the details panel), the position panel also by a dial, without
+// the hint; a close box puts down whatever is picked up. The chart then
+// moves the panel picked up to the pointer.
+TEST(Modules, PriseEtDeplacement)
+{
+    auto carte = std::make_shared<CartePrises>();
+    Fenetre f(QSize(1280, 1024), ServicesTemoins(carte));
+    Donnees& d = f.demarre();
+    d.show();
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    QWidget* Frame7 = f.c<QWidget>("Frame7");
+    QTest::mouseClick(Frame7, Qt::LeftButton, {}, QPoint(100, 630));   // empty bottom of the panel
+    QTest::mouseClick(f.c<QWidget>("Label4"), Qt::LeftButton);          // a caption: no pick-up
+    f.c<QPushButton>("Command7")->click();
+    QTest::mouseClick(f.c<QWidget>("PicAZ"), Qt::LeftButton);
+    f.c<QLineEdit>("Text13")->setText(QStringLiteral("30"));
+    f.c<QPushButton>("Command2")->click();
+    f.c<QPushButton>("Command26")->click();
+    QTest::mouseClick(f.c<QWidget>("Label70", 2), Qt::LeftButton);
+    QTest::mouseClick(f.c<QWidget>("Image9"), Qt::LeftButton);
+    EXPECT_EQ(carte->prises, (std::vector<std::pair<int, bool>>{{7, true}, {8, false}, {3, true}, {0, false}}));
+
+    d.DeplaceModule(7, 1500, 3000);
+    EXPECT_EQ(Frame7->pos(), f.c<QWidget>("Image1")->pos() + QPoint(100, 200));
+    d.DeplaceModule(1, 1500, 3000);
+    EXPECT_EQ(f.c<QWidget>("Frame1")->pos(), QPoint(100, 200));
+}
+
+} // namespace
+} // namespace pelmora::test
