@@ -126,13 +126,15 @@ void Donnees::Form_Load()
     if (services_.PosSoleil)
         services_.PosSoleil();
 
-    // InitEtoiles: the catalogue in Combo6, nothing chosen.
+    // InitEtoiles: the named stars in Combo6 (list position i - 1 is catalogue
+    // entry i; the unnamed entries follow them and are not listed), nothing chosen.
     catalogue_ = services_.InitEtoiles ? services_.InitEtoiles() : std::vector<EntreeCatalogue>{};
     {
         const QSignalBlocker bloque(Combo6);
         Combo6->clear();
         for (const EntreeCatalogue& e : catalogue_)
-            Combo6->addItem(e.nom);
+            if (!e.nom.isEmpty())
+                Combo6->addItem(e.nom);
         Combo6->setCurrentIndex(-1);
     }
 

@@ -166,7 +166,7 @@ TEST(FichierLangue, FichiersDuProgramme)
         EXPECT_FALSE(contenu.contains("\xc3\xa9"));   // "é" in UTF-8: the file must be Windows-1252
         const Lu lu = Lit(contenu);
         for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
-                      28, 29, 30, 31, 32, 33, 34, 35})
+                      28, 29, 30, 31, 32, 33, 34, 35, 60, 61, 62, 63})
             EXPECT_FALSE(lu.msg.MSG(n).isEmpty()) << n;
         EXPECT_GT(lu.lignes.size(), 50);
     }

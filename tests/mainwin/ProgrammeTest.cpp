@@ -50,8 +50,9 @@ struct Programme : ::testing::Test {
 TEST_F(Programme, CalculEgaleLaReductionAppeleeDirectement)
 {
     CatalogueEtoiles catalogue;
-    EXPECT_EQ(f->c<QComboBox>("Combo6")->count(), NombreEtoiles);
-    EXPECT_EQ(f->c<QComboBox>("Combo6")->itemText(0), catalogue.fiche(1).nom);
+    EXPECT_EQ(f->c<QComboBox>("Combo6")->count(), NombreEtoilesNommees);
+    EXPECT_EQ(f->c<QComboBox>("Combo6")->itemText(0), QStringLiteral("Acamar"));
+    EXPECT_EQ(f->c<QComboBox>("Combo6")->itemText(NombreEtoilesNommees - 1), QStringLiteral("Zuben Elschemali"));
     for (const int type : {0, 2, 3}) {
         SCOPED_TRACE(type);
         tape("TDate", "21", 0);
