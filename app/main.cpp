@@ -1,7 +1,6 @@
 #include <QApplication>
 
 #include "chart/widgets/CarteFeuille.h"
-#include "chart/widgets/OuvreCartesQt.h"
 #include "mainwin/Donnees.h"
 #include "mainwin/ServicesProgramme.h"
 #include "platform/Horloge.h"
@@ -23,18 +22,6 @@ int main(int argc, char** argv)
 
     pelmora::Donnees donnees(horloge, reglages, messages, services);
     messages.setParent(&donnees);
-    // The map layers, cities and places, as the map panel selects them.
-    if (QWidget* panneauCarte = donnees.controle<QWidget>(QStringLiteral("FOptionCarte")))
-        pelmora::brancheCartes(*carte, *panneauCarte, messages, donnees.tableMessages(), horloge,
-                               QCoreApplication::applicationDirPath());
-    // A left press on the chart opens the popup menu or moves the panel
-    // picked up.
-    carte->surActionSouris([&donnees](const pelmora::ActionSouris& action) {
-        if (action.genre == pelmora::ActionSouris::Genre::OuvrirMenu)
-            donnees.OuvrePopUp();
-        else if (action.genre == pelmora::ActionSouris::Genre::DeplacerModule)
-            donnees.DeplaceModule(action.ModuleDeplace, action.xTwips, action.yTwips);
-    });
     donnees.Form_Load();
     donnees.show();
     return application.exec();

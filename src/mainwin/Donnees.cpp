@@ -80,6 +80,15 @@ Donnees::Donnees(Horloge& horloge, Reglages& reglages, Messages& messages, Servi
     relieGestionnaires();
     relieModules();
     creePopUp();
+    // The chart asks the window for its popup menu and for the panel picked
+    // up to follow the pointer; it draws the map layers the map panel selects.
+    services_.carte->surActionSouris([this](const ActionSouris& action) {
+        if (action.genre == ActionSouris::Genre::OuvrirMenu)
+            OuvrePopUp(action.xTwips, action.yTwips);
+        else if (action.genre == ActionSouris::Genre::DeplacerModule)
+            DeplaceModule(action.ModuleDeplace, action.xTwips, action.yTwips);
+    });
+    services_.carte->brancheCartes(*FOptionCarte, messages_, msg_, horloge_, dossier_);
 }
 
 Donnees::~Donnees() = default;
@@ -167,6 +176,8 @@ void Donnees::relieGestionnaires()
             services_.carte->PrendModule(0, false);
             for (QWidget* p : panneaux)
                 p->hide();
+            if (panneaux.front() == Frame8)
+                SoleilHorsCarte();   // the Sun's image leaves the chart with its panel
             // The distance panel's close box also ends the distance tool.
             if (panneaux.front()->objectName() == QLatin1String("Frame1") &&
                 services_.carte->MajMenuPopup({}).PU_Distance)

@@ -74,8 +74,9 @@ public:
     bool Form_KeyDown(int codeTouche);
     // The clock's tick: the title, and the live position while its panel shows.
     void Timer1_Timer();
-    // The chart's popup menu PopUp, opened at the pointer.
-    void OuvrePopUp();
+    // The chart's popup menu PopUp, opened at a point of the chart (twips of
+    // Image1), its items' states set first (MajMenuPopup).
+    void OuvrePopUp(double xTwips, double yTwips);
     void PU_Clear_Click();
     // Moves the panel of pick-up code Code to the chart point (twips of
     // Image1): Frame1, which lies on the chart, to the point itself, the
@@ -127,6 +128,12 @@ private:
     void majPopUp();
     // The live position of a body in the position panel (dials, caption).
     void PositionVivante(TypeAstre type);
+    // The Sun's image Soleil on the chart: placed as the chart says for the
+    // ground point, or parked off the chart.
+    void PlaceSoleil(float LatSoleil, float LonSoleil);
+    void SoleilHorsCarte();
+    // The chart's axis captions beside the sheet, clear of the panels.
+    void PlaceLegendesAxes();
 
     // Field handlers.
     void TDate_Change();

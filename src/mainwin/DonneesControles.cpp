@@ -125,8 +125,10 @@ void Donnees::creeControles()
     Cree<QListWidget>(Frame1, "List1", Place(60, 1950, 1980, 1170));
     Legende(Cree<QPushButton>(Frame1, "Command19", Place(60, 3180, 1980, 330)), QStringLiteral("Reset"));
     Frame1->hide();
-    LabLon = Cree<QLabel>(this, "LabLon", Place(50, 1470, 1200, 240));
-    LabLat = Cree<QLabel>(this, "LabLat", Place(50, 1710, 1200, 240));
+    // The axis captions along the chart's top and left edges (placed clear of
+    // the panels by PlaceLegendesAxes).
+    LabLon = Cree<QLabel>(Image1, "LabLon", Place(7020, 15, 3195, 300));
+    LabLat = Cree<QLabel>(Image1, "LabLat", Place(105, 3165, 330, 3495));
 
     creeBarreOutils();
     creePanneauDonnees();

@@ -82,6 +82,7 @@ void Donnees::Form_Load()
         fond->setPalette(p);
         fond->setAutoFillBackground(true);
     }
+    PlaceLegendesAxes();
 
     HScroll1->setValue(2000);   // runs HScroll1_Change: zoom, then the current sight
     Label32->setText(QStringLiteral("Zoom : %1").arg(zoom_));
@@ -149,6 +150,8 @@ void Donnees::HScroll1_Change()
     zoom_ = zoomDepuisDefilement(HScroll1->value());
     Label32->setText(QStringLiteral("Zoom : %1").arg(zoom_));
     RedessineDroites();
+    if (Check2->checkState() == Qt::Checked)
+        services_.carte->OuvreCartes();
 }
 
 void Donnees::RedessineDroites()

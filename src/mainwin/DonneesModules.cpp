@@ -64,8 +64,10 @@ void Donnees::relieModules()
     });
     connect(bouton("Command7"), &QPushButton::clicked, this, [this] {
         Bascule(Frame8);
-        if (Frame8->isHidden())
+        if (Frame8->isHidden()) {
+            SoleilHorsCarte();
             FOptionCarte->move(FOptionCarte->x(), px(1080));
+        }
         Frame8->move(Frame8->x(), px(1080));
         if (!FOptionCarte->isHidden())
             FOptionCarte->move(FOptionCarte->x(), Frame8->isHidden() ? px(1080) : Frame8->height() + px(1080));
@@ -163,7 +165,28 @@ void Donnees::PositionVivante(TypeAstre type)
                                                       AstreDirect{type, v.etoile, v.indexPlanete}, msg_)) {
         cadrans_->TraceCadrans(p->ZnDeg, p->HcDeg);
         Label64->setText(p->Label64);
+        if (p->soleilHorsCarte)
+            SoleilHorsCarte();
+        else if (type == TypeAstre::Soleil)
+            PlaceSoleil(p->LatSoleil, p->LonSoleil);
     }
+}
+
+void Donnees::PlaceSoleil(float LatSoleil, float LonSoleil)
+{
+    const PlacementSoleil placement = services_.carte->PlaceSoleil(LatSoleil, LonSoleil);
+    switch (placement.etat) {
+    case PlacementSoleil::Etat::Inchange: break;
+    case PlacementSoleil::Etat::HorsCarte: SoleilHorsCarte(); break;
+    case PlacementSoleil::Etat::SurCarte:
+        Soleil->move(qRound(placement.gaucheTwips / 15.0), qRound(placement.hautTwips / 15.0));
+        break;
+    }
+}
+
+void Donnees::SoleilHorsCarte()
+{
+    Soleil->move(qRound(GaucheSoleilHorsCarteTwips / 15.0), Soleil->y());
 }
 
 void Donnees::Timer1_Timer()

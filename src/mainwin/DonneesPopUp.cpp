@@ -1,6 +1,5 @@
 // The chart's popup menu PopUp and the removal of every panel.
 #include <QAction>
-#include <QCursor>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -91,10 +90,12 @@ void Donnees::majPopUp()
     article("PU_Coord")->setChecked(etat.PU_Coord);
 }
 
-void Donnees::OuvrePopUp()
+void Donnees::OuvrePopUp(double xTwips, double yTwips)
 {
     majPopUp();
-    PopUp->exec(QCursor::pos());
+    // Opened without a nested event loop: the item chosen runs its handler
+    // from the window's own loop.
+    PopUp->popup(Image1->mapToGlobal(QPoint(qRound(xTwips / 15.0), qRound(yTwips / 15.0))));
 }
 
 void Donnees::PU_Clear_Click()
@@ -110,7 +111,7 @@ void Donnees::PU_Clear_Click()
     for (QWidget* panneau : {Frame4, Frame7, Frame8, Frame9, FOptionCarte})
         panneau->hide();
     Frame10->move(Frame10->x(), qRound(1215 / 15.0));
-    Soleil->move(qRound(-2000 / 15.0), Soleil->y());
+    SoleilHorsCarte();
 }
 
 } // namespace pelmora

@@ -20,6 +20,8 @@ class QWidget;
 
 namespace pelmora {
 
+class Messages;
+
 // One catalogue entry as the star list shows it (entries 1 to 246 in order).
 struct EntreeCatalogue {
     QString nom;     // empty for the unnamed entries
@@ -77,6 +79,18 @@ public:
     virtual void Efface() {}
     // The sheet is drawn without (true) or with its latitude and longitude grid.
     virtual void fixeSansGrille(bool /*sansGrille*/) {}
+    // What a mouse press or move on the chart asks of the window: the popup
+    // menu at the pointer, or the panel picked up moved there.
+    virtual void surActionSouris(std::function<void(const ActionSouris&)> /*action*/) {}
+    // The map layers drawn as the map panel FOptionCarte selects them, from
+    // the program folder, with the window's message boxes and table.
+    virtual void brancheCartes(QWidget& /*FOptionCarte*/, Messages& /*boites*/, const TableMessages& /*messages*/,
+                               const Horloge& /*horloge*/, const QString& /*dossierProgramme*/)
+    {
+    }
+    // Where the Sun's image goes for its ground point (LatSoleil, LonSoleil),
+    // in twips of the chart picture; the default leaves it where it is.
+    virtual PlacementSoleil PlaceSoleil(float /*LatSoleil*/, float /*LonSoleil*/) const { return {}; }
 };
 
 struct ServicesDonnees {

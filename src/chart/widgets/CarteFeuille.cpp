@@ -1,6 +1,8 @@
 // CarteFeuille: the plotting sheet in the main window.
 #include "chart/widgets/CarteFeuille.h"
 
+#include "chart/widgets/OuvreCartesQt.h"
+
 #include <QLabel>
 #include <QListWidget>
 #include <cmath>
@@ -71,6 +73,93 @@ void CarteFeuille::OuvreCartes()
             carte_->cadre().centreSurImage(image_->surface().largeurTwips(), image_->surface().hauteurTwips());
         ouvreCartes_(*carte_);
     });
+}
+
+EtatMenuPopup CarteFeuille::MajMenuPopup(const VisibiliteModules& modules)
+{
+    return carte_ ? carte_->outils().MajMenuPopup(carte_->cadre(), modules) : EtatMenuPopup{};
+}
+
+void CarteFeuille::PU_Centre_Click()
+{
+    if (!carte_)
+        return;
+    image_->ajusteSurface();
+    if (carte_->PU_Centre_Click())
+        OuvreCartes();
+}
+
+void CarteFeuille::PU_Distance_Click()
+{
+    if (!carte_)
+        return;
+    carte_->outils().PU_Distance_Click();
+    appliqueOutils();
+}
+
+void CarteFeuille::PU_Coord_Click()
+{
+    if (!carte_)
+        return;
+    carte_->outils().PU_Coord_Click();
+    appliqueOutils();
+}
+
+void CarteFeuille::Command19_Click()
+{
+    if (!carte_)
+        return;
+    carte_->outils().Command19_Click();
+    appliqueOutils();
+}
+
+void CarteFeuille::PrendModule(int code, bool indice)
+{
+    if (!carte_)
+        return;
+    OutilsCarte& outils = carte_->outils();
+    if (code == 0 || outils.ModuleDeplace == code) {
+        // Put down: the hint goes unless a dial put the position panel down.
+        outils.ModuleDeplace = 0;
+        if (indice || code == 0)
+            outils.Label62Visible = false;
+    } else {
+        outils.ModuleDeplace = code;
+        if (indice) {
+            outils.Label62Visible = true;
+            outils.Label62GaucheTwips = 8300;
+            outils.Label62HautTwips = 5900;
+        }
+    }
+    appliqueOutils();
+}
+
+void CarteFeuille::Efface()
+{
+    if (carte_)
+        carte_->efface();
+}
+
+void CarteFeuille::fixeSansGrille(bool sansGrille)
+{
+    if (carte_)
+        carte_->etat().sansGrille = sansGrille;
+}
+
+void CarteFeuille::brancheCartes(QWidget& FOptionCarte, Messages& boites, const TableMessages& messages,
+                                 const Horloge& horloge, const QString& dossierProgramme)
+{
+    pelmora::brancheCartes(*this, FOptionCarte, boites, messages, horloge, dossierProgramme);
+}
+
+PlacementSoleil CarteFeuille::PlaceSoleil(float LatSoleil, float LonSoleil) const
+{
+    if (!carte_)
+        return {};
+    image_->ajusteSurface();
+    const Surface& surface = carte_->surface();
+    return pelmora::PlaceSoleil(LatSoleil, LonSoleil, carte_->cadre(), surface.largeurTwips(),
+                                surface.hauteurTwips());
 }
 
 void CarteFeuille::appliqueOutils()

@@ -31,6 +31,20 @@ public:
     QWidget* creeImage1(QWidget* parent) override;
     void TraceDroites(const DroiteCourante& droite, double zoomMinArc) override;
     void OuvreCartes() override;
+    EtatMenuPopup MajMenuPopup(const VisibiliteModules& modules) override;
+    // Re-centres the chart on the last clicked point, then draws the map
+    // layers around it (no sheet).
+    void PU_Centre_Click() override;
+    void PU_Distance_Click() override;
+    void PU_Coord_Click() override;
+    void Command19_Click() override;
+    void PrendModule(int code, bool indice) override;
+    void Efface() override;
+    void fixeSansGrille(bool sansGrille) override;
+    void surActionSouris(std::function<void(const ActionSouris&)> action) override { action_ = std::move(action); }
+    void brancheCartes(QWidget& FOptionCarte, Messages& boites, const TableMessages& messages,
+                       const Horloge& horloge, const QString& dossierProgramme) override;
+    PlacementSoleil PlaceSoleil(float LatSoleil, float LonSoleil) const override;
 
     // After creeImage1: the picture and the chart.
     ImageCarte* image() const { return image_; }
@@ -38,7 +52,6 @@ public:
 
     // The map layers, cities and places, drawn over the chart.
     void surOuvreCartes(std::function<void(Carte&)> ouvreCartes) { ouvreCartes_ = std::move(ouvreCartes); }
-    void surActionSouris(std::function<void(const ActionSouris&)> action) { action_ = std::move(action); }
 
     // Copies the tools' state into the window's controls that exist: the
     // readout LabC, the hint Label62, the distance panel Frame1 with Label56,

@@ -1,0 +1,382 @@
+// The main window with the real plotting sheet: the chart's mouse tools and
+// popup menu, the map layers drawn by "Affiche", F4 and "Calcul", the axis
+// captions beside the sheet and the Sun's image on the chart. Screenshots
+// for a person to look at are written to $PELMORA_CAPTURES when it is set.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "FenetreTest.h"
+#include "chart/widgets/CarteFeuille.h"
+#include "mainwin/ServicesProgramme.h"
+
+namespace pelmora::test {
+namespace {
+
+struct CarteFenetre : ::testing::Test {
+    // The estimated position restored from the settings: 47°30' N, 3°30' W,
+    // off the south coast of Brittany.
+    void SetUp() override
+    {
+        ServicesDonnees services = ServicesProgramme();
+        carte = std::make_shared<CarteFeuille>();
+        services.carte = carte;
+        f = std::make_unique<Fenetre>(QSize(1280, 1024), services);
+        for (const auto& [cle, valeur] : {std::pair{"T8", "47"}, {"T9", "30"}, {"Hem", "Nord"}, {"T6", "03"},
+                                          {"T7", "30"}, {"Lon", "Ouest"}, {"T10", "2,5"}, {"T11", "0"}})
+            f->reglages.SaveSetting(QStringLiteral("Valeurs"), QString::fromLatin1(cle), QString::fromLatin1(valeur));
+        d = &f->demarre();
+        d->show();
+        QApplication::setActiveWindow(d);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+        image = carte->image();
+    }
+    void TearDown() override
+    {
+        if (!capturee)
+            capture();
+    }
+
+    // A Sun sight at the frozen clock's instant (13 December 2026, 14:05:09
+    // UT): the Sun stands about 14.6° high at 47°30' N, 3°30' W.
+    void calcul(const char* degres = "14", const char* minutes = "50")
+    {
+        f->c<QLineEdit>("Text13")->setText(QString::fromLatin1(degres));
+        f->c<QLineEdit>("Text12")->setText(QString::fromLatin1(minutes));
+        f->c<QPushButton>("Command2")->click();
+    }
+    void toujoursVisible(bool coche)
+    {
+        f->c<QCheckBox>("Check2")->setCheckState(coche ? Qt::Checked : Qt::Unchecked);
+    }
+    const CadreCarte& cadre() const { return carte->carte()->cadre(); }
+    // The pixel of the chart picture that lies Nord and Est nautical miles
+    // from the chart's centre (EchelleY twips a mile both ways, as the
+    // distance tool measures).
+    QPoint point(double nordMilles, double estMilles) const
+    {
+        const double y = cadre().yCentreTwips - nordMilles * cadre().echelleYTwipsParMin;
+        const double x = cadre().xCentreTwips + estMilles * cadre().echelleYTwipsParMin;
+        return QPoint(qRound(x / image->twipsParPixel()), qRound(y / image->twipsParPixel()));
+    }
+    // A left click on the chart opens the popup menu there.
+    QMenu* menuEn(QPoint p)
+    {
+        QTest::mouseClick(image, Qt::LeftButton, {}, p);
+        QMenu* menu = d->findChild<QMenu*>(QStringLiteral("PopUp"));
+        EXPECT_TRUE(menu && menu->isVisible());
+        return menu;
+    }
+    QAction* article(const char* nom) const { return d->findChild<QAction*>(QString::fromLatin1(nom)); }
+    void choisit(QPoint p, const char* nom)
+    {
+        QMenu* menu = menuEn(p);
+        ASSERT_TRUE(article(nom)->isEnabled()) << nom;
+        article(nom)->trigger();
+        menu->hide();
+    }
+    void clicDroit(QPoint p)
+    {
+        QTest::mouseMove(image, p);
+        QTest::mouseClick(image, Qt::RightButton, {}, p);
+    }
+    int pixels(QRgb couleur) const
+    {
+        const QImage& im = image->surface().image();
+        int n = 0;
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x)
+                n += im.pixel(x, y) == couleur ? 1 : 0;
+        return n;
+    }
+    // A colour drawn on the chart, and one absent from it: a few pixels of
+    // any colour come from the smoothed edges of the texts.
+    bool trace(QRgb couleur) const { return pixels(couleur) > 300; }
+    bool absent(QRgb couleur) const { return pixels(couleur) < 50; }
+    QString texte(const char* nom) const { return f->c<QLabel>(nom)->text(); }
+    void capture()
+    {
+        capturee = true;
+        const QByteArray dossier = qgetenv("PELMORA_CAPTURES");
+        if (dossier.isEmpty() || !d)
+            return;
+        const auto* essai = ::testing::UnitTest::GetInstance()->current_test_info();
+        d->grab().save(QString::fromLocal8Bit(dossier) + QStringLiteral("/fenetre-")
+                       + QString::fromLatin1(essai->name()) + QStringLiteral(".png"));
+    }
+
+    std::shared_ptr<CarteFeuille> carte;
+    std::unique_ptr<Fenetre> f;
+    Donnees* d = nullptr;
+    ImageCarte* image = nullptr;
+    bool capturee = false;
+};
+
+// Colours of the map's coastlines (RGB(100,100,100)), the line of position
+// (red) and the minor grid lines (RGB(220,220,220)).
+const QRgb Contours = qRgb(100, 100, 100);
+const QRgb Droite = qRgb(255, 0, 0);
+const QRgb Grille = qRgb(220, 220, 220);
+
+// The popup's states: "Centre" only once the chart has scales, the panels'
+// marks as the panels show; the readout follows the inverse projection; the
+// re-centred chart shows the map layers around the clicked point, no sheet.
+TEST_F(CarteFenetre, MenuLectureDesCoordonneesEtRecentrage)
+{
+    toujoursVisible(false);
+    QMenu* menu = menuEn(QPoint(600, 400));
+    EXPECT_FALSE(article("PU_Centre")->isEnabled());   // no sheet and no map yet
+    EXPECT_TRUE(article("PU_D")->isChecked());
+    EXPECT_FALSE(article("PU_S")->isChecked());
+    EXPECT_FALSE(article("PU_Coord")->isChecked());
+    EXPECT_FALSE(article("PU_Distance")->isChecked());
+    menu->hide();
+
+    calcul();
+    ASSERT_FALSE(cadre().sansCarte());
+    f->c<QPushButton>("Command7")->click();   // the Sun panel
+    choisit(point(0, 0), "PU_Coord");
+    menu = menuEn(point(0, 0));
+    EXPECT_TRUE(article("PU_Coord")->isChecked());
+    EXPECT_TRUE(article("PU_S")->isChecked());
+    menu->hide();
+
+    // 60 miles north is one degree of latitude; 60 minutes of longitude are
+    // 60 * cos(47.5°) = 40.54 miles east at this latitude.
+    QLabel* LabC = f->c<QLabel>("LabC");
+    const struct {
+        double nord, est;
+        const char* attendu;
+    } lectures[] = {
+        {0, 0, "N47.30   W03.30"},
+        {60, 0, "N48.30   W03.30"},
+        {-90, 0, "N46.00   W03.30"},
+        {0, 60 * std::cos(47.5 * M_PI / 180), "N47.30   W02.30"},
+    };
+    for (const auto& l : lectures) {
+        QTest::mouseMove(image, point(l.nord, l.est));
+        EXPECT_TRUE(LabC->isVisible());
+        EXPECT_EQ(LabC->text().toStdString(), l.attendu);
+    }
+    // Right half of the chart: the readout stands left of the pointer.
+    EXPECT_LT(LabC->geometry().right(), point(0, 60 * std::cos(47.5 * M_PI / 180)).x());
+
+    ASSERT_TRUE(trace(Droite));
+    choisit(point(30, 0), "PU_Centre");
+    // Within half a pixel of the clicked point.
+    EXPECT_NEAR(cadre().latCentreDeg, 48.0, 0.005);
+    EXPECT_NEAR(cadre().lonCentreDeg, 3.5, 0.005);
+    EXPECT_TRUE(absent(Droite));      // the sheet is gone
+    EXPECT_TRUE(trace(Contours));    // the coasts around the new centre
+    QTest::mouseMove(image, point(0, 0));
+    EXPECT_EQ(LabC->text().toStdString(), "N48.00   W03.30");
+
+    choisit(point(0, 0), "PU_Coord");
+    EXPECT_FALSE(LabC->isVisible());
+}
+
+// A route of three legs measured with the distance tool: 30 miles east and
+// 30 north at once (course 045°, 42.4 miles), then 20 south, then 10 west.
+TEST_F(CarteFenetre, RouteEnTroisTroncons)
+{
+    toujoursVisible(false);
+    calcul();
+    choisit(point(0, 0), "PU_Distance");
+    QWidget* Frame1 = f->c<QWidget>("Frame1");
+    EXPECT_TRUE(Frame1->isVisible());
+    EXPECT_EQ(image->cursor().shape(), Qt::CrossCursor);
+    QListWidget* List1 = f->c<QListWidget>("List1");
+
+    clicDroit(point(0, 0));   // the start: nothing measured, nothing recorded
+    EXPECT_EQ(List1->count(), 0);
+    QTest::mouseMove(image, point(30, 30));
+    EXPECT_EQ(texte("Label56"), QStringLiteral("42"));
+    EXPECT_EQ(texte("Label17"), QStringLiteral("45"));
+    clicDroit(point(30, 30));
+    clicDroit(point(10, 30));
+    clicDroit(point(10, 20));
+    const QStringList attendues = {QString::fromUtf8(" 042  :  042  :  045 °"),
+                                   QString::fromUtf8(" 020  :  062  :  180 °"),
+                                   QString::fromUtf8(" 010  :  072  :  270 °")};
+    ASSERT_EQ(List1->count(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(List1->item(i)->text(), attendues[i]) << i;
+    EXPECT_EQ(texte("Label15"), QStringLiteral("72"));
+    EXPECT_TRUE(trace(qRgb(255, 0, 255)));   // the legs, dash-dot magenta
+
+    QMenu* menu = menuEn(point(0, -40));
+    EXPECT_TRUE(article("PU_Distance")->isChecked());
+    menu->hide();
+    capture();
+
+    f->c<QPushButton>("Command19")->click();   // "Reset"
+    EXPECT_EQ(List1->count(), 0);
+    EXPECT_TRUE(texte("Label56").isEmpty() && texte("Label15").isEmpty() && texte("Label17").isEmpty());
+    QTest::mouseClick(f->c<QLabel>("Image4"), Qt::LeftButton);   // the panel's close box ends the tool
+    EXPECT_FALSE(Frame1->isVisible());
+    menu = menuEn(point(0, -40));
+    EXPECT_FALSE(article("PU_Distance")->isChecked());
+    menu->hide();
+}
+
+// The map layers: "Affiche" and F4 draw them over what the chart shows, the
+// world view without a sheet; "Calcul" draws them after the new sheet when
+// "Toujours Visible" is ticked. The grid buttons and "CLS" act on the sheet.
+TEST_F(CarteFenetre, CouchesGrilleEtEffacement)
+{
+    toujoursVisible(false);
+    calcul();
+    EXPECT_TRUE(trace(Droite));
+    EXPECT_TRUE(absent(Contours));
+    const int grille = pixels(Grille);
+    EXPECT_GT(grille, 10000);
+
+    f->c<QPushButton>("Command21")->click();   // the map panel
+    f->c<QPushButton>("Command17")->click();
+    EXPECT_TRUE(trace(Contours));
+    EXPECT_TRUE(trace(Droite));   // drawn over the sheet, which stays
+    QLabel* Label51 = f->c<QLabel>("Label51");
+    EXPECT_TRUE(Label51->text().startsWith(d->MSG(26))) << Label51->text().toStdString();
+    EXPECT_TRUE(Label51->toolTip().startsWith(QString::fromUtf8("Polygones chargés + ")));
+
+    f->c<QPushButton>("Command12")->click();   // the sheet without its grid
+    EXPECT_LT(pixels(Grille), grille / 20);   // only the smoothed edges of texts
+    EXPECT_TRUE(absent(Contours));   // "Toujours Visible" clear: no map
+    f->c<QPushButton>("Command14")->click();
+    EXPECT_TRUE(trace(Grille));
+
+    f->c<QPushButton>("Command6")->click();   // CLS
+    EXPECT_TRUE(cadre().sansCarte());
+    EXPECT_EQ(pixels(qRgb(255, 255, 255)), image->surface().image().width() * image->surface().image().height());
+    EXPECT_TRUE(texte("LabLon").isEmpty() && texte("LabLat").isEmpty());
+    QTest::keyClick(f->c<QLineEdit>("Text13"), Qt::Key_F4);   // the world view
+    EXPECT_TRUE(trace(Contours));
+    EXPECT_FLOAT_EQ(cadre().echelleXTwipsParMin, static_cast<float>(std::sqrt(2.0) / 2));
+    // 180° of latitude over the chart's height.
+    EXPECT_FLOAT_EQ(cadre().echelleYTwipsParMin, static_cast<float>(image->surface().hauteurTwips() / 10800));
+    capture();
+
+    toujoursVisible(true);
+    calcul();
+    EXPECT_TRUE(trace(Droite));
+    EXPECT_TRUE(trace(Contours));   // drawn after the sheet, which clears the picture first
+    EXPECT_FALSE(cadre().sansCarte());
+}
+
+// The captions stand beside the sheet, clear of the panels shown, tall
+// enough for the latitude's 13 lines.
+TEST_F(CarteFenetre, LegendesDesAxesVisibles)
+{
+    calcul();
+    QLabel* LabLon = f->c<QLabel>("LabLon");
+    QLabel* LabLat = f->c<QLabel>("LabLat");
+    EXPECT_EQ(LabLon->text(), QStringLiteral("L O N G I T U D E   O U E S T"));
+    EXPECT_EQ(LabLat->text().count(QStringLiteral("\r\n")), 13);
+    auto degagees = [&] {
+        for (QLabel* legende : {LabLon, LabLat}) {
+            EXPECT_TRUE(legende->isVisible());
+            const QRect rect(legende->mapTo(d, QPoint(0, 0)), legende->size());
+            EXPECT_TRUE(QRect(QPoint(0, 0), image->size()).contains(legende->geometry()));
+            for (QWidget* panneau : d->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (panneau != image && panneau->objectName() != QLatin1String("Frame3") && panneau->isVisible())
+                    EXPECT_FALSE(panneau->geometry().intersects(rect)) << panneau->objectName().toStdString();
+        }
+        EXPECT_GE(LabLat->height(), LabLat->sizeHint().height());
+        EXPECT_GE(LabLon->width(), LabLon->sizeHint().width());
+    };
+    degagees();
+    EXPECT_EQ(LabLat->x(), f->c<QWidget>("Frame7")->geometry().right() + 1 - image->x() + 7);
+    f->c<QPushButton>("Command22")->click();   // dead reckoning, with the stored lines above it
+    degagees();
+    f->c<QPushButton>("Command20")->click();   // the sight panel goes
+    f->c<QPushButton>("Command22")->click();
+    f->c<QPushButton>("Command23")->click();
+    degagees();
+    EXPECT_EQ(LabLat->pos(), QPoint(7, 211));   // its place on the chart: 105, 3165 twips
+    EXPECT_EQ(LabLon->pos(), QPoint(468, 1));   // 7020, 15 twips
+}
+
+// The Sun's image marks the ground point on the chart at each tick while the
+// Sun panel shows the Sun; before any sheet it stays off the chart, and the
+// Moon, or the panel closed, takes it off.
+TEST_F(CarteFenetre, SoleilSurLaCarte)
+{
+    QLabel* Soleil = f->c<QLabel>("Soleil");
+    const int horsCarte = qRound(-2000 / 15.0);
+    f->c<QPushButton>("Command7")->click();
+    EXPECT_EQ(Soleil->x(), horsCarte);   // no sheet: the image stays put
+
+    // 30° S, 20° W, 3000 miles over the chart's height: the ground point
+    // (near 23° S, 33° W in mid-December) lies on the sheet.
+    toujoursVisible(false);
+    f->c<QLineEdit>("Text8")->setText(QStringLiteral("30"));
+    f->c<QLineEdit>("Text9")->setText(QStringLiteral("00"));
+    f->c<QRadioButton>("OptN", 1)->setChecked(true);
+    f->c<QLineEdit>("Text6")->setText(QStringLiteral("20"));
+    f->c<QLineEdit>("Text7")->setText(QStringLiteral("00"));
+    f->c<QScrollBar>("HScroll1")->setValue(30000);
+    calcul("76", "50");
+    ASSERT_EQ(cadre().zoomMilles, 3000);
+    d->Timer1_Timer();
+    ASSERT_NE(Soleil->x(), horsCarte);
+
+    // The image's centre, back through the chart's inverse projection, is
+    // the ground point that the Sun panel's caption shows (degrees.minutes).
+    const QString caption = texte("Label64").section(QLatin1Char(':'), 1);
+    const QStringList champs = caption.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    ASSERT_EQ(champs.size(), 4) << caption.toStdString();
+    auto degres = [](const QString& t, const QString& cote, const char* negatif) {
+        const double v = t.section(QLatin1Char('.'), 0, 0).toDouble() + t.section(QLatin1Char('.'), 1).toDouble() / 60;
+        return cote == QLatin1String(negatif) ? -v : v;
+    };
+    const double latSoleil = degres(champs[1], champs[0], "S");
+    const double lonSoleil = degres(champs[3], champs[2], "E");
+    EXPECT_NEAR(latSoleil, -23.2, 0.2);   // the declination a week before the December solstice
+    const QPoint centre = Soleil->geometry().center();
+    const PositionCarte sous = cadre().twipsVersPosition(
+        {(centre.x() + 0.5) * image->twipsParPixel(), (centre.y() + 0.5) * image->twipsParPixel()});
+    const double toleranceDeg = 2 * image->twipsParPixel() / cadre().echelleXTwipsParMin / 60;   // two pixels
+    EXPECT_NEAR(sous.latitudeDeg, latSoleil, toleranceDeg);
+    EXPECT_NEAR(sous.longitudeOuestDeg, lonSoleil, toleranceDeg);
+    capture();
+
+    QTest::mouseClick(f->c<QRadioButton>("Option7", 1), Qt::LeftButton, {}, QPoint(8, 8));   // the Moon
+    d->Timer1_Timer();
+    EXPECT_EQ(Soleil->x(), horsCarte);
+    QTest::mouseClick(f->c<QRadioButton>("Option7", 0), Qt::LeftButton, {}, QPoint(8, 8));
+    d->Timer1_Timer();
+    EXPECT_NE(Soleil->x(), horsCarte);
+    QTest::mouseClick(f->c<QLabel>("Image8"), Qt::LeftButton);   // the panel's close box
+    EXPECT_EQ(Soleil->x(), horsCarte);
+    d->Timer1_Timer();
+    EXPECT_EQ(Soleil->x(), horsCarte);   // no position while the panel is hidden
+}
+
+// The program as it starts, for a person to look at.
+TEST_F(CarteFenetre, Demarrage)
+{
+    EXPECT_TRUE(cadre().sansCarte());
+    EXPECT_EQ(f->c<QLabel>("Soleil")->x(), qRound(-2000 / 15.0));
+}
+
+// A Sun sight at zoom 200 with the map layers, for a person to look at.
+TEST_F(CarteFenetre, SoleilZoom200AvecCouches)
+{
+    calcul();
+    EXPECT_EQ(cadre().zoomMilles, 200);
+    EXPECT_TRUE(trace(Droite));
+    EXPECT_TRUE(trace(Contours));
+}
+
+} // namespace
+} // namespace pelmora::test
