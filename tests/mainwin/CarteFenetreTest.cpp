@@ -362,6 +362,31 @@ TEST_F(CarteFenetre, SoleilSurLaCarte)
     EXPECT_EQ(Soleil->x(), horsCarte);   // no position while the panel is hidden
 }
 
+// A panel picked up by its background follows a left press on the chart, with
+// the hint beside the pointer; put down, the chart's left press opens the
+// popup menu again.
+TEST_F(CarteFenetre, PanneauPrisDeplaceParLaCarte)
+{
+    QWidget* Frame7 = f->c<QWidget>("Frame7");
+    QLabel* Label62 = f->c<QLabel>("Label62");
+    QMenu* PopUp = d->findChild<QMenu*>(QStringLiteral("PopUp"));
+    QTest::mouseClick(Frame7, Qt::LeftButton, {}, QPoint(100, 630));   // the panel's empty bottom
+    EXPECT_TRUE(Label62->isVisible());
+    EXPECT_EQ(Label62->pos(), QPoint(553, 393));   // 8300, 5900 twips
+
+    QTest::mousePress(image, Qt::LeftButton, {}, QPoint(600, 300));
+    EXPECT_FALSE(PopUp->isVisible());
+    EXPECT_EQ(Frame7->pos(), image->pos() + QPoint(600, 300));
+    EXPECT_EQ(Label62->pos(), QPoint(600 - 113, 300 - 53));   // 1700 and 800 twips off the pointer
+    QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(600, 300));
+    EXPECT_FALSE(Label62->isVisible());
+
+    QTest::mouseClick(Frame7, Qt::LeftButton, {}, QPoint(100, 630));   // put down where it is
+    EXPECT_FALSE(Label62->isVisible());
+    menuEn(QPoint(300, 300))->hide();
+    EXPECT_EQ(Frame7->pos(), image->pos() + QPoint(600, 300));
+}
+
 // The program as it starts, for a person to look at.
 TEST_F(CarteFenetre, Demarrage)
 {
