@@ -89,28 +89,27 @@ void CarteFeuille::PU_Centre_Click()
         OuvreCartes();
 }
 
-void CarteFeuille::PU_Distance_Click()
+void CarteFeuille::basculeOutil(void (OutilsCarte::*action)())
 {
     if (!carte_)
         return;
-    carte_->outils().PU_Distance_Click();
+    (carte_->outils().*action)();
     appliqueOutils();
+}
+
+void CarteFeuille::PU_Distance_Click()
+{
+    basculeOutil(&OutilsCarte::PU_Distance_Click);
 }
 
 void CarteFeuille::PU_Coord_Click()
 {
-    if (!carte_)
-        return;
-    carte_->outils().PU_Coord_Click();
-    appliqueOutils();
+    basculeOutil(&OutilsCarte::PU_Coord_Click);
 }
 
 void CarteFeuille::Command19_Click()
 {
-    if (!carte_)
-        return;
-    carte_->outils().Command19_Click();
-    appliqueOutils();
+    basculeOutil(&OutilsCarte::Command19_Click);
 }
 
 void CarteFeuille::PrendModule(int code, bool indice)

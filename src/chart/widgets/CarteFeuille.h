@@ -60,6 +60,8 @@ public:
 
 private:
     void appliqueCaptions(const CaptionsAxes& captions);
+    // Runs a tool's switch or reset, then shows its state in the window.
+    void basculeOutil(void (OutilsCarte::*action)());
 
     ImageCarte* image_ = nullptr;
     std::unique_ptr<Carte> carte_;
