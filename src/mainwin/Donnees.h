@@ -97,8 +97,17 @@ public:
     float Hc() const { return HcDeg_; }
     float Intercept() const { return interceptMilles_; }
     double Zoom() const { return zoom_; }
-    float LatCentre() const { return latCentreDeg_; }
-    float LonCentre() const { return lonCentreDeg_; }
+    // The chart's centre (100, 300: no sheet), as the chart keeps it.
+    float LatCentre() const
+    {
+        const CadreCarte* c = services_.carte->cadre();
+        return c ? c->latCentreDeg : latCentreDeg_;
+    }
+    float LonCentre() const
+    {
+        const CadreCarte* c = services_.carte->cadre();
+        return c ? c->lonCentreDeg : lonCentreDeg_;
+    }
     QString DebutEstime() const { return debutEstime_; }
     QString FinEstime() const { return finEstime_; }
     QString fichierAide() const { return fichierAide_; }

@@ -91,6 +91,8 @@ public:
     // Where the Sun's image goes for its ground point (LatSoleil, LonSoleil),
     // in twips of the chart picture; the default leaves it where it is.
     virtual PlacementSoleil PlaceSoleil(float /*LatSoleil*/, float /*LonSoleil*/) const { return {}; }
+    // The chart frame (centre, scales, zoom) when the chart keeps one.
+    virtual const CadreCarte* cadre() const { return nullptr; }
 };
 
 struct ServicesDonnees {

@@ -174,8 +174,8 @@ TEST_F(CarteFenetre, MenuLectureDesCoordonneesEtRecentrage)
     ASSERT_TRUE(trace(Droite));
     choisit(point(30, 0), "PU_Centre");
     // Within half a pixel of the clicked point.
-    EXPECT_NEAR(cadre().latCentreDeg, 48.0, 0.005);
-    EXPECT_NEAR(cadre().lonCentreDeg, 3.5, 0.005);
+    EXPECT_NEAR(d->LatCentre(), 48.0, 0.005);
+    EXPECT_NEAR(d->LonCentre(), 3.5, 0.005);
     EXPECT_TRUE(absent(Droite));      // the sheet is gone
     EXPECT_TRUE(trace(Contours));    // the coasts around the new centre
     QTest::mouseMove(image, point(0, 0));
@@ -256,7 +256,8 @@ TEST_F(CarteFenetre, CouchesGrilleEtEffacement)
     EXPECT_TRUE(trace(Grille));
 
     f->c<QPushButton>("Command6")->click();   // CLS
-    EXPECT_TRUE(cadre().sansCarte());
+    EXPECT_EQ(d->LatCentre(), 100);
+    EXPECT_EQ(d->LonCentre(), 300);
     EXPECT_EQ(pixels(qRgb(255, 255, 255)), image->surface().image().width() * image->surface().image().height());
     EXPECT_TRUE(texte("LabLon").isEmpty() && texte("LabLat").isEmpty());
     QTest::keyClick(f->c<QLineEdit>("Text13"), Qt::Key_F4);   // the world view

@@ -45,6 +45,7 @@ public:
     void brancheCartes(QWidget& FOptionCarte, Messages& boites, const TableMessages& messages,
                        const Horloge& horloge, const QString& dossierProgramme) override;
     PlacementSoleil PlaceSoleil(float LatSoleil, float LonSoleil) const override;
+    const CadreCarte* cadre() const override { return carte_ ? &carte_->cadre() : nullptr; }
 
     // After creeImage1: the picture and the chart.
     ImageCarte* image() const { return image_; }
