@@ -101,12 +101,12 @@ public:
     float LatCentre() const
     {
         const CadreCarte* c = services_.carte->cadre();
-        return c ? c->latCentreDeg : latCentreDeg_;
+        return c ? c->latCentreDeg : 100;
     }
     float LonCentre() const
     {
         const CadreCarte* c = services_.carte->cadre();
-        return c ? c->lonCentreDeg : lonCentreDeg_;
+        return c ? c->lonCentreDeg : 300;
     }
     QString DebutEstime() const { return debutEstime_; }
     QString FinEstime() const { return finEstime_; }
@@ -177,7 +177,6 @@ private:
     float latEstimeeDeg_ = 0, lonEstimeeDeg_ = 0;
     float ZnDeg_ = 0, HcDeg_ = 0, interceptMilles_ = 0;
     double zoom_ = 100;
-    float latCentreDeg_ = 100, lonCentreDeg_ = 300;
     double xCentreTw_ = 0, yCentreTw_ = 0;
     QString debutEstime_, finEstime_;
 

@@ -74,8 +74,7 @@ void Donnees::Form_Load()
 
     nomCourant_ = msg_.MSG(9);
     AfficheMemoiresDroites();
-    latCentreDeg_ = 100;
-    lonCentreDeg_ = 300;
+    services_.carte->metSansCarte();
     for (QWidget* fond : {Image1, static_cast<QWidget*>(LabLon), static_cast<QWidget*>(LabLat)}) {
         QPalette p = fond->palette();
         p.setColor(QPalette::Window, Qt::white);
@@ -156,8 +155,7 @@ void Donnees::HScroll1_Change()
 
 void Donnees::RedessineDroites()
 {
-    latCentreDeg_ = 100;
-    lonCentreDeg_ = 300;
+    services_.carte->metSansCarte();
     Option1[2]->setChecked(true);
     const bool memoiresMontrees = services_.RedessineMemoires && services_.RedessineMemoires();
     if (!memoiresMontrees)

@@ -151,8 +151,6 @@ void Donnees::Command6_Click()
             p.setColor(QPalette::WindowText, QColor(0, 0, 128));
             etiquette->setPalette(p);
         }
-    latCentreDeg_ = 100;
-    lonCentreDeg_ = 300;
     Option1[2]->setChecked(true);
 }
 

@@ -77,6 +77,8 @@ public:
     virtual void PrendModule(int /*code*/, bool /*indice*/) {}
     // Clears the chart picture; the chart frame goes back to "no chart".
     virtual void Efface() {}
+    // The chart frame goes back to "no chart"; the picture is kept.
+    virtual void metSansCarte() {}
     // The sheet is drawn without (true) or with its latitude and longitude grid.
     virtual void fixeSansGrille(bool /*sansGrille*/) {}
     // What a mouse press or move on the chart asks of the window: the popup

@@ -404,5 +404,19 @@ TEST_F(CarteFenetre, SoleilZoom200AvecCouches)
     EXPECT_TRUE(trace(Contours));
 }
 
+// A zoom change redraws the current sight; when that sight gives no line (a
+// sextant reading of 0) the chart no longer holds a sheet, so the map that
+// follows is the world view and not the old sheet's frame.
+TEST_F(CarteFenetre, ZoomSansDroiteRevientALaVueMonde)
+{
+    calcul();
+    ASSERT_NEAR(d->LatCentre(), 47.5, 1e-4);
+    f->c<QLineEdit>("Text13")->setText(QStringLiteral("00"));
+    f->c<QLineEdit>("Text12")->setText(QStringLiteral("00"));
+    f->c<QScrollBar>("HScroll1")->setValue(3000);
+    EXPECT_EQ(d->LatCentre(), 100);
+    EXPECT_EQ(d->LonCentre(), 300);
+}
+
 } // namespace
 } // namespace pelmora::test

@@ -46,6 +46,11 @@ public:
                        const Horloge& horloge, const QString& dossierProgramme) override;
     PlacementSoleil PlaceSoleil(float LatSoleil, float LonSoleil) const override;
     const CadreCarte* cadre() const override { return carte_ ? &carte_->cadre() : nullptr; }
+    void metSansCarte() override
+    {
+        if (carte_)
+            carte_->cadre().metSansCarte();
+    }
 
     // After creeImage1: the picture and the chart.
     ImageCarte* image() const { return image_; }
