@@ -106,15 +106,8 @@ ActionSouris OutilsCarte::Image1_MouseDown(int bouton, double xTwips, double yTw
             tronconATerminer_ = true;
         }
     }
-    if (bouton == BoutonGauche && ModuleDeplace != 0) {
-        Label62Visible = true;
-        Label62GaucheTwips = xTwips - 1700;
-        Label62HautTwips = yTwips - 800;
-        action.genre = ActionSouris::Genre::DeplacerModule;
-        action.ModuleDeplace = ModuleDeplace;
-        action.xTwips = xTwips;
-        action.yTwips = yTwips;
-    }
+    if (bouton == BoutonGauche && ModuleDeplace != 0)
+        action = deplaceModule(xTwips, yTwips);
     if (bouton == BoutonGauche && ModuleDeplace == 0) {
         XClic = static_cast<float>(xTwips);
         YClic = static_cast<float>(yTwips);
@@ -122,6 +115,21 @@ ActionSouris OutilsCarte::Image1_MouseDown(int bouton, double xTwips, double yTw
         action.xTwips = xTwips;
         action.yTwips = yTwips;
     }
+    return action;
+}
+
+// A left press or drag with a panel picked up moves that panel there, with
+// the move hint beside the pointer.
+ActionSouris OutilsCarte::deplaceModule(double xTwips, double yTwips)
+{
+    Label62Visible = true;
+    Label62GaucheTwips = xTwips - 1700;
+    Label62HautTwips = yTwips - 800;
+    ActionSouris action;
+    action.genre = ActionSouris::Genre::DeplacerModule;
+    action.ModuleDeplace = ModuleDeplace;
+    action.xTwips = xTwips;
+    action.yTwips = yTwips;
     return action;
 }
 
@@ -153,15 +161,8 @@ ActionSouris OutilsCarte::Image1_MouseMove(int boutons, double xTwips, double yT
     }
 
     ActionSouris action;
-    if (boutons == BoutonGauche && ModuleDeplace != 0) {
-        Label62Visible = true;
-        Label62GaucheTwips = xTwips - 1700;
-        Label62HautTwips = yTwips - 800;
-        action.genre = ActionSouris::Genre::DeplacerModule;
-        action.ModuleDeplace = ModuleDeplace;
-        action.xTwips = xTwips;
-        action.yTwips = yTwips;
-    }
+    if (boutons == BoutonGauche && ModuleDeplace != 0)
+        action = deplaceModule(xTwips, yTwips);
     return action;
 }
 

@@ -117,6 +117,7 @@ public:
     void Command19_Click();
 
 private:
+    ActionSouris deplaceModule(double xTwips, double yTwips);
     void marqueDepart(Surface& surface) const;
     // A leg was drawn by a right press: its release records it.
     bool tronconATerminer_ = false;

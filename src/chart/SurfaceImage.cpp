@@ -67,6 +67,16 @@ void SurfaceImage::terminePeinture() const
     }
 }
 
+QPainter& SurfaceImage::peintreAvecStylo(Couleur couleur)
+{
+    QPainter& peintre = this->peintre();
+    QPen stylo(enQColor(couleur));
+    stylo.setWidth(largeurTrait());
+    stylo.setStyle(enStyleQt(styleVisible()));
+    peintre.setPen(stylo);
+    return peintre;
+}
+
 const QImage& SurfaceImage::image() const
 {
     terminePeinture();
@@ -107,11 +117,7 @@ void SurfaceImage::peintEfface()
 void SurfaceImage::peintLigne(double x1Twips, double y1Twips, double x2Twips, double y2Twips,
                               Couleur couleur)
 {
-    QPainter& peintre = this->peintre();
-    QPen stylo(enQColor(couleur));
-    stylo.setWidth(largeurTrait());
-    stylo.setStyle(enStyleQt(styleVisible()));
-    peintre.setPen(stylo);
+    QPainter& peintre = peintreAvecStylo(couleur);
     peintre.drawLine(QPointF(borne(x1Twips / twipsParPixel_), borne(y1Twips / twipsParPixel_)),
                      QPointF(borne(x2Twips / twipsParPixel_), borne(y2Twips / twipsParPixel_)));
 }
@@ -119,11 +125,7 @@ void SurfaceImage::peintLigne(double x1Twips, double y1Twips, double x2Twips, do
 void SurfaceImage::peintCercle(double xCentreTwips, double yCentreTwips, double rayonTwips,
                                Couleur couleur)
 {
-    QPainter& peintre = this->peintre();
-    QPen stylo(enQColor(couleur));
-    stylo.setWidth(largeurTrait());
-    stylo.setStyle(enStyleQt(styleVisible()));
-    peintre.setPen(stylo);
+    QPainter& peintre = peintreAvecStylo(couleur);
     peintre.setBrush(Qt::NoBrush);
     const double rayon = borne(std::fabs(rayonTwips) / twipsParPixel_);
     peintre.drawEllipse(QPointF(borne(xCentreTwips / twipsParPixel_),

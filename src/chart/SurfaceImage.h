@@ -52,6 +52,8 @@ private:
     // costs several times the line itself. It is closed before the picture is
     // read, resized or its font changed.
     QPainter& peintre();
+    // The painter with a pen of this colour, the surface's width and style.
+    QPainter& peintreAvecStylo(Couleur couleur);
     void terminePeinture() const;
 
     double twipsParPixel_;
