@@ -1,0 +1,15 @@
+# Runs the two builds of the series record and fails when their outputs differ.
+foreach(cote A B)
+  execute_process(COMMAND ${${cote}} OUTPUT_FILE ${DOSSIER}/releve_${cote}.txt RESULT_VARIABLE code)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "${${cote}} failed (${code})")
+  endif()
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${DOSSIER}/releve_A.txt ${DOSSIER}/releve_B.txt
+                RESULT_VARIABLE difference)
+if(NOT difference EQUAL 0)
+  message(FATAL_ERROR "The series differ between -O0 and -O2: compare ${DOSSIER}/releve_A.txt and ${DOSSIER}/releve_B.txt")
+endif()
+file(STRINGS ${DOSSIER}/releve_A.txt lignes)
+list(LENGTH lignes nombre)
+message(STATUS "${nombre} values identical to the bit")
