@@ -48,16 +48,17 @@ PositionDirecte PosSoleil(const Horloge& horloge, float latitudeDeg, float longi
 {
     const DateHeure i = instantHorloge(horloge);
     const double heureTuH = i.heure + i.minute / 60.0 + i.seconde / 3600.0;
-    const ResultatSoleil s = CalculSoleil(i.jour, i.mois, static_cast<short>(i.annee), heureTuH, latitudeDeg,
-                                          longitudeOuestDeg);
+    // The live position holds every value of the Sun computation in double.
+    const ResultatSoleilDouble s = CalculSoleilDouble(i.jour, i.mois, static_cast<short>(i.annee), heureTuH,
+                                                      latitudeDeg, longitudeOuestDeg);
     PositionDirecte p;
     p.ZnDeg = s.azimutDeg;
     p.HcDeg = s.hauteurDeg;
     p.declinaisonDeg = s.declinaisonDeg;
     p.ascensionDroiteDeg = s.ascensionDroiteDeg;
-    p.LatSoleil = s.declinaisonDeg;
-    const float gha = s.angleHoraireGreenwichDeg;
-    p.LonSoleil = gha <= 180 ? gha : gha - 360;
+    p.LatSoleil = static_cast<float>(s.declinaisonDeg);
+    const double gha = s.angleHoraireGreenwichDeg;
+    p.LonSoleil = static_cast<float>(gha <= 180 ? gha : gha - 360);
     p.Label64 = msg.MSG(20) + (p.LatSoleil > 0 ? QStringLiteral("N ") : QStringLiteral("S "))
         + degresPointMinutes(p.LatSoleil) + QStringLiteral("   ")
         + (p.LonSoleil > 0 ? QStringLiteral(" W ") : QStringLiteral(" E ")) + degresPointMinutes(p.LonSoleil);

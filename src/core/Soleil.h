@@ -20,22 +20,27 @@
 
 namespace pelmora {
 
-// Every value of the computation, in the order it is formed.
-struct ResultatSoleil {
-    float jourJulien0hTu = 0.0f;     // JD0, Julian day at 0 h UT of the date (exact in float)
+// Every value of the computation, in the order it is formed. S is the
+// precision of the values the sight reduction holds in single precision
+// (float there); the live position holds them all in double.
+template <typename S>
+struct ResultatSoleilEn {
+    S jourJulien0hTu = 0;            // JD0, Julian day at 0 h UT of the date (exact in float)
     double siecles = 0.0;            // T, Julian centuries from JD 2415020 to 0 h UT
     double sieclesInstant = 0.0;     // T', T plus the UT as a fraction of a century
     double tempsSideralH = 0.0;      // GMST, Greenwich mean sidereal time, hours [0, 24)
-    float anomalieMoyenneDeg = 0.0f; // M, not reduced to [0, 360)
-    float longitudeDeg = 0.0f;       // L, apparent longitude, not reduced
-    float obliquiteDeg = 0.0f;       // epsilon, obliquity of the ecliptic
-    float ascensionDroiteDeg = 0.0f; // alpha, (-90, 270)
-    float declinaisonDeg = 0.0f;     // delta
-    float angleHoraireGreenwichDeg = 0.0f; // GHA, [0, 360)
-    float angleHoraireLocalDeg = 0.0f;     // LHA, [0, 360]
+    S anomalieMoyenneDeg = 0;        // M, not reduced to [0, 360)
+    S longitudeDeg = 0;              // L, apparent longitude, not reduced
+    S obliquiteDeg = 0;              // epsilon, obliquity of the ecliptic
+    S ascensionDroiteDeg = 0;        // alpha, (-90, 270)
+    S declinaisonDeg = 0;            // delta
+    S angleHoraireGreenwichDeg = 0;  // GHA, [0, 360)
+    S angleHoraireLocalDeg = 0;      // LHA, [0, 360]
     double hauteurDeg = 0.0;         // Hc, computed altitude
-    float azimutDeg = 0.0f;          // Zn, true azimuth clockwise from North, [0, 360]
+    S azimutDeg = 0;                 // Zn, true azimuth clockwise from North, [0, 360]
 };
+using ResultatSoleil = ResultatSoleilEn<float>;
+using ResultatSoleilDouble = ResultatSoleilEn<double>;
 
 // CalculSoleil(D, Mo, Y, UT, phi, lambda):
 //   jour       D, day of month (0 accepted: the day before the first)
@@ -49,5 +54,10 @@ struct ResultatSoleil {
 // 180; on the meridian Zn is 0 or 180 (the geometric limits).
 ResultatSoleil CalculSoleil(double jour, double mois, short annee, double heureTuH,
                             float latitudeDeg, float longitudeOuestDeg);
+
+// The same computation with every value held in double precision, for the
+// live position of the Sun.
+ResultatSoleilDouble CalculSoleilDouble(double jour, double mois, short annee, double heureTuH,
+                                        double latitudeDeg, double longitudeOuestDeg);
 
 } // namespace pelmora

@@ -106,7 +106,25 @@ TEST(CalculSoleil, EquinoxesEtSolstices2024)
         EXPECT_NEAR(ecartDeg(r.ascensionDroiteDeg, c.adDeg), 0, 0.006) << "alpha " << r.ascensionDroiteDeg;
         EXPECT_GT(r.ascensionDroiteDeg, -90.0f);
         EXPECT_LT(r.ascensionDroiteDeg, 270.0f);
+        // The live position's all-double form of the same theory.
+        const ResultatSoleilDouble d = CalculSoleilDouble(c.jour, c.mois, c.annee, c.heureTuH, 45, 0);
+        EXPECT_NEAR(d.declinaisonDeg, c.decDeg, 0.003);
+        EXPECT_NEAR(ecartDeg(d.ascensionDroiteDeg, c.adDeg), 0, 0.006) << "alpha " << d.ascensionDroiteDeg;
     }
+}
+
+// In double precision the mean anomaly and longitude (about 45,700 degrees
+// today) keep digits that single precision loses: the two forms differ by a
+// few thousandths of a degree, no more.
+TEST(CalculSoleil, FormeDoubleProcheDeLaFormeSimple)
+{
+    const ResultatSoleil f = CalculSoleil(20, 7, 2025, 12 + 47 / 60.0, 43.2367f, 77.5335f);
+    const ResultatSoleilDouble d = CalculSoleilDouble(20, 7, 2025, 12 + 47 / 60.0, 43.2367, 77.5335);
+    EXPECT_NE(static_cast<double>(f.longitudeDeg), d.longitudeDeg);
+    EXPECT_NEAR(f.longitudeDeg, d.longitudeDeg, 0.005);
+    EXPECT_NEAR(f.declinaisonDeg, d.declinaisonDeg, 0.005);
+    EXPECT_NEAR(f.hauteurDeg, d.hauteurDeg, 0.005);
+    EXPECT_NEAR(f.azimutDeg, d.azimutDeg, 0.01);
 }
 
 TEST(CalculSoleil, ExempleDeMeeus)
