@@ -50,8 +50,9 @@ using ResultatSoleilDouble = ResultatSoleilEn<double>;
 //   latitudeDeg  phi, North positive
 //   longitudeOuestDeg  lambda, West positive
 // Before 1582 October 15 the date is a Julian-calendar date.
-// At the zenith of the place Hc is 90 and Zn, undefined there, comes out 0 or
-// 180; on the meridian Zn is 0 or 180 (the geometric limits).
+// At the zenith of the place Hc is 90 and Zn, undefined there, is still an
+// angle in [0, 360] (90 or 270 when the latitude equals the declination); on
+// the meridian Zn is 0 or 180 (the geometric limits).
 ResultatSoleil CalculSoleil(double jour, double mois, short annee, double heureTuH,
                             float latitudeDeg, float longitudeOuestDeg);
 

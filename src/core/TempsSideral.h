@@ -55,8 +55,9 @@ struct PositionHorizontale {
 //   360 - Z when sin LHA > 0 (body west of the meridian).
 // Zn is held in single precision, Hc in double precision.
 // Awkward places: on the meridian Zn is 0 or 180; at the zenith Hc is 90 and
-// Zn, undefined there, comes out 0 or 180; at the poles the azimuth follows
-// from the rounded pi (the cosine of the latitude is tiny, not zero).
+// Zn, undefined there, is still an angle in [0, 360] (90 when the
+// declination equals the latitude); at the poles the azimuth follows from
+// the rounded pi (the cosine of the latitude is tiny, not zero).
 // Inputs are taken by value and are not changed.
 PositionHorizontale HauteurAzimut(const DateHeure& instant, double adDeg, double decDeg,
                                   double latDeg, double lonEstDeg);
