@@ -22,7 +22,6 @@ bool dansLaCarte(const CadreCarte& cadre, const Surface& surface, double latitud
 
 int DessineVilles(const std::vector<Ville>& villes, const CadreCarte& cadre, Surface& surface)
 {
-    const Couleur couleurTexteAvant = surface.couleurTexte();
     const bool nomsPermis = !(cadre.latCentreDeg > 90.0f);
     const double echelleY = cadre.echelleYTwipsParMin;
     int dessinees = 0;
@@ -40,7 +39,6 @@ int DessineVilles(const std::vector<Ville>& villes, const CadreCarte& cadre, Sur
             surface.imprime(ville.nom);
         ++dessinees;
     }
-    surface.couleurTexte(couleurTexteAvant);
     return dessinees;
 }
 
