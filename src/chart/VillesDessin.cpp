@@ -22,6 +22,7 @@ bool dansLaCarte(const CadreCarte& cadre, const Surface& surface, double latitud
 
 int DessineVilles(const std::vector<Ville>& villes, const CadreCarte& cadre, Surface& surface)
 {
+    const Couleur couleurTexteAvant = surface.couleurTexte();
     const bool nomsPermis = !(cadre.latCentreDeg > 90.0f);
     const double echelleY = cadre.echelleYTwipsParMin;
     int dessinees = 0;
@@ -39,6 +40,7 @@ int DessineVilles(const std::vector<Ville>& villes, const CadreCarte& cadre, Sur
             surface.imprime(ville.nom);
         ++dessinees;
     }
+    surface.couleurTexte(couleurTexteAvant);
     return dessinees;
 }
 

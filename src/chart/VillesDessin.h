@@ -26,8 +26,8 @@ inline constexpr int ZoomSansNomsVilles = 1000;
 // of the frame's reference point: a circle at each and, on a sheet, its
 // name with its top left corner at the city. Without a sheet (LatCentre
 // above 90) no name is printed. Longitude differences are taken the short
-// way round. The surface's text colour is left at the name colour of the
-// last city drawn (unchanged when none is). Returns the number drawn.
+// way round. The surface's text colour is given back as it was. Returns the
+// number of cities drawn.
 int DessineVilles(const std::vector<Ville>& villes, const CadreCarte& cadre, Surface& surface);
 
 // True when (latitude, West longitude) lies within the chart's half-height

@@ -69,8 +69,7 @@ TEST(VillesDessin, ClassesEtZoom)
             EXPECT_NEAR(textes[0].x1Twips, cercles[0].x1Twips, 1e-9) << "name's corner at the city";
             EXPECT_NEAR(textes[0].y1Twips, cercles[0].y1Twips, 1e-9);
         }
-        // The text colour stays at the city's name colour, named or not.
-        EXPECT_EQ(surface.couleurTexte(), k.couleurNom);
+        EXPECT_EQ(surface.couleurTexte(), CouleurVerte) << "text colour given back";
     }
 }
 
