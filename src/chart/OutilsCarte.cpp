@@ -168,12 +168,15 @@ ActionSouris OutilsCarte::Image1_MouseMove(int boutons, double xTwips, double yT
 
 void OutilsCarte::Image1_MouseUp(int, double, double, Surface& surface)
 {
-    if (ModeDistance && tronconATerminer_) {
-        tronconATerminer_ = false;
-        totalMilles += DistTroncon;
+    if (ModeDistance) {
+        if (tronconATerminer_) {
+            tronconATerminer_ = false;
+            totalMilles += DistTroncon;
+            List1.append(ligneTroncon(DistTroncon, totalMilles, CapTroncon));
+            marqueDepart(surface);
+        }
+        // Every release shows the route total, 0 before the first leg.
         Label15 = QString::number(totalMilles);
-        List1.append(ligneTroncon(DistTroncon, totalMilles, CapTroncon));
-        marqueDepart(surface);
     }
     Label62Visible = false;
 }

@@ -29,8 +29,13 @@ HauteurAzimutLuneResultat HauteurAzimutLune(const PositionLune& lune, float lati
                    - lune.t3Siecles / 38710000 + longitudeEstDeg;
     // Whole turns first (exact, as repeated subtraction would be), so that a
     // far date takes no long loop.
-    if (std::fabs(theta) > 720)
+    // A whole number of turns above 0 ends on 360, as the subtraction would.
+    if (std::fabs(theta) > 720) {
+        const bool positif = theta > 0;
         theta = std::fmod(theta, 360.0);
+        if (positif && theta == 0)
+            theta = 360;
+    }
     while (theta < 0 || theta > 360)
         theta += theta < 0 ? 360 : -360;
     r.tempsSideralLocalDeg = theta;

@@ -155,7 +155,7 @@ std::optional<PlacePlanete> EphemPlanete(const QString& planete, bool utiliserMa
         instant = DateHeureVisee(visee);
     if (!instant)
         return std::nullopt;
-    return CoordPlanete(planete, JourJulien(*instant), source);
+    return CoordPlanete(planete, JourJulien(*instant, utiliserMaintenant), source);
 }
 
 } // namespace pelmora

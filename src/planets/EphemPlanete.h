@@ -44,6 +44,10 @@ struct DateHeureTu {
 
 // Julian day: Julian calendar up to 4 October 1582, Gregorian after.
 double JourJulien(const DateHeureTu& instant);
+// The same for the current instant (maintenant true): the time of day is the
+// clock's fraction of a day, held in single precision as the UTC clock gives
+// it (whole seconds); false is the sight's instant, as above.
+double JourJulien(const DateHeureTu& instant, bool maintenant);
 
 // The clock read once: date and time of day of the same reading.
 DateHeureTu DateHeureMaintenant(const Horloge& horloge);

@@ -23,6 +23,11 @@ long long divEntiere(long long a, long long b)
 
 double JourJulien(const DateHeureTu& instant)
 {
+    return JourJulien(instant, false);
+}
+
+double JourJulien(const DateHeureTu& instant, bool maintenant)
+{
     const long long d = instant.jour;
     const long long m = instant.mois;
     const long long y = instant.annee;
@@ -32,7 +37,9 @@ double JourJulien(const DateHeureTu& instant)
     long long j = divEntiere(1461 * (y + 4800 - a), 4) + divEntiere(367 * (m + 12 * a - 2), 12) + d - 32113;
     if (j > 2299160)
         j = j - divEntiere(3 * divEntiere(y + 100 - a, 100), 4) + 2;
-    const double fraction = (instant.heure + instant.minute / 60.0 + instant.seconde / 3600.0) / 24.0;
+    double fraction = (instant.heure + instant.minute / 60.0 + instant.seconde / 3600.0) / 24.0;
+    if (maintenant)
+        fraction = static_cast<float>(fraction);   // the clock's fraction of a day, single precision
     return static_cast<double>(j) - 0.5 + fraction;
 }
 

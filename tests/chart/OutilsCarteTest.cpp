@@ -74,11 +74,13 @@ TEST(OutilsCarte, UnTronconNEstCompteQuUneFois)
     outils.Image1_MouseDown(BoutonDroit, 3000, 3000, CadreCarte{}, surface);
     EXPECT_EQ(outils.XDepart, 0.0f);
 
-    // First press: the start, nothing drawn, nothing recorded on release.
+    // First press: the start, nothing drawn, nothing recorded on release,
+    // but the route total then reads 0.
     outils.Image1_MouseDown(BoutonDroit, 3000, 3000, cadre, surface);
     outils.Image1_MouseUp(BoutonDroit, 3000, 3000, surface);
     EXPECT_TRUE(surface.traces().empty());
     EXPECT_TRUE(outils.List1.isEmpty());
+    EXPECT_EQ(outils.Label15, QStringLiteral("0"));
 
     outils.Image1_MouseMove(0, 3000 + 10 * EY, 3000, cadre, W, 1000);
     outils.Image1_MouseDown(BoutonDroit, 3000 + 10 * EY, 3000, cadre, surface);

@@ -62,6 +62,24 @@ TEST(HauteurAzimutLune, ExempleTravaille)
     EXPECT_NEAR(r.tempsSideralLocalDeg, 210.44222, 5e-6);
 }
 
+TEST(HauteurAzimutLune, TempsSideralDeToursEntiersResteA360)
+{
+    // A sidereal time that comes out a whole number of turns above 0 is
+    // brought down one turn at a time and stops at 360, however many turns.
+    // Fixture: at JD 2451545 the T^3 term cancels the constant 280.46061837
+    // exactly, so the sidereal time is the longitude given.
+    PositionLune lune = placeExemple();
+    lune.jjTu = 2451545.0;
+    lune.t2Siecles = 0.0;
+    lune.t3Siecles = 280.46061837 * 38710000.0;
+    for (float lon : {360.0f, 720.0f, 1080.0f, 3600.0f}) {
+        const HauteurAzimutLuneResultat r = HauteurAzimutLune(lune, 45.0f, lon);
+        EXPECT_EQ(r.tempsSideralLocalDeg, 360.0) << lon;
+    }
+    EXPECT_EQ(HauteurAzimutLune(lune, 45.0f, 1090.5f).tempsSideralLocalDeg, 10.5);
+    EXPECT_EQ(HauteurAzimutLune(lune, 45.0f, -1069.5f).tempsSideralLocalDeg, 10.5);
+}
+
 TEST(HauteurAzimutLune, PlaceGeocentriqueEquatoriale)
 {
     // Meeus ex. 47.a with ex. 13.a's conversion: from CalculLune the geocentric

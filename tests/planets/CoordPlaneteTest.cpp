@@ -3,6 +3,7 @@
 #include "SeriesVsop87Fichiers.h"
 #include "planets/EphemPlanete.h"
 
+#include "core/TempsUniversel.h"
 #include "core/Visee.h"
 #include "platform/Horloge.h"
 
@@ -177,9 +178,35 @@ TEST(EphemPlanete, MaintenantLitLHorlogeUneFois)
     const SourceHelio source = test::SourceVsop87Fichiers();
     const Visee visee;   // not read for the current instant
     const auto maintenant = EphemPlanete(QStringLiteral("Venus"), true, horloge, visee, source);
-    const auto direct = CoordPlanete(QStringLiteral("Venus"), JourJulien(instant), source);
+    const auto direct = CoordPlanete(QStringLiteral("Venus"), JourJulien(instant, true), source);
     ASSERT_TRUE(maintenant && direct);
     EXPECT_EQ(maintenant->ascensionDroiteDeg, direct->ascensionDroiteDeg);
+}
+
+TEST(EphemPlanete, MaintenantFractionDuJourEnSimplePrecision)
+{
+    // The current instant takes its time of day from the UTC clock's fraction
+    // of a day, a single-precision number of whole seconds: JD = J - 0.5 + f.
+    struct {
+        QTime heure;
+        double jourMinuit;   // Julian day of the date at 0h
+    } const cas[] = {
+        {QTime(12, 0, 0), 2448975.5},
+        {QTime(23, 59, 59), 2448975.5},
+        {QTime(19, 26, 24, 999), 2448975.5},   // milliseconds not used
+        {QTime(0, 0, 1), 2448975.5},
+    };
+    for (const auto& c : cas) {
+        HorlogeFigee horloge(QDateTime(QDate(1992, 12, 19), c.heure, Qt::UTC));
+        const double jj = JourJulien(DateHeureMaintenant(horloge), true);
+        SCOPED_TRACE(c.heure.toString().toStdString());
+        EXPECT_EQ(jj, c.jourMinuit + HeureTUFraction(horloge));
+        // The sight's instant keeps the fraction in double precision.
+        const double jjVisee = JourJulien(DateHeureMaintenant(horloge), false);
+        EXPECT_NEAR(jj, jjVisee, 6e-8);
+    }
+    HorlogeFigee midi(QDateTime(QDate(2000, 1, 1), QTime(12, 0, 0), Qt::UTC));
+    EXPECT_EQ(JourJulien(DateHeureMaintenant(midi), true), 2451545.0);
 }
 
 TEST(EphemPlanete, InstantDeLaVisee)
