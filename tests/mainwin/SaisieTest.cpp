@@ -344,7 +344,8 @@ TEST_F(Saisie, ChoixDeLAstre)
 }
 
 // The lists whose text can be typed over keep the entries they were filled
-// with: a text typed and confirmed with Enter is not added to them.
+// with: a text typed and confirmed with Enter is not added to them, and
+// chooses the entry that reads the same.
 TEST_F(Saisie, ListesSaisissablesGardentLeursArticles)
 {
     clique(option("Option7", 2));
@@ -369,6 +370,14 @@ TEST_F(Saisie, ListesSaisissablesGardentLeursArticles)
         EXPECT_EQ(liste->findText(QString::fromUtf8(c.tape)), -1);
     }
     EXPECT_EQ(f->c<QComboBox>("Combo7")->itemText(3), QStringLiteral("Saturne"));
+    // A typed name of the list chooses that entry.
+    QComboBox* planetes = f->c<QComboBox>("Combo7");
+    planetes->lineEdit()->setFocus(Qt::TabFocusReason);
+    planetes->lineEdit()->selectAll();
+    QTest::keyClicks(planetes->lineEdit(), QStringLiteral("Mars"));
+    QTest::keyClick(planetes->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(planetes->currentIndex(), 1);
+    EXPECT_EQ(planetes->count(), 4);
 }
 
 TEST_F(Saisie, ChangerDeLangueGardeLesValeurs)
