@@ -4,6 +4,7 @@
 #include "core/CorrectionsHauteur.h"
 #include "core/Nombres.h"
 #include "core/ReductionCommune.h"
+#include "core/ReductionEquatoriale.h"
 #include "core/Soleil.h"
 #include "core/TextesReduction.h"
 
@@ -17,6 +18,13 @@ ResultatReduction Calcul_DroiteSOL(const Visee& visee, const TableMessages& msg)
     const std::optional<ReglagesLus> reglages = litReglages(visee, msg, r);
     if (!reglages)
         return r;
+    // The year is taken as a 16-bit whole number; a year beyond that range
+    // (only a damaged sight file can hold one) forms no date to compute for.
+    const double annee = std::round(LitNombreSimple(visee.annee));
+    if (!(annee >= -32768 && annee <= 32767)) {
+        r.message = messageDateImpossible(msg);
+        return r;
+    }
     const float hs = static_cast<float>(reglages->hsDeg);
     const float oeil = static_cast<float>(reglages->hauteurOeilM);
     const float collimation = static_cast<float>(reglages->collimationMinArc);
@@ -31,7 +39,6 @@ ResultatReduction Calcul_DroiteSOL(const Visee& visee, const TableMessages& msg)
     r.lignesDetail[2] = ligneMinutes(msg, 16, c.parallaxeDeg);
     r.lignesDetail[3] = msg.MSG(17) + texteDegresMinutes(c.hauteurObserveeDeg);
 
-    const double annee = std::round(LitNombreSimple(visee.annee));
     const ResultatSoleil soleil =
         CalculSoleil(LitNombreSimple(visee.jour), LitNombreSimple(visee.mois), static_cast<short>(annee),
                      visee.heureViseeH, visee.latEstimeeDeg, visee.lonEstimeeDeg);

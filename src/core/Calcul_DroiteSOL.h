@@ -11,7 +11,8 @@
 //         declination), the tooltip, the two result boxes, Text25, Text10
 //         and Text11 as they must show.
 //         No line (droite false) when the reading is 0, or when the height of
-//         eye or the index correction cannot be read (with a message).
+//         eye or the index correction cannot be read, or the year lies
+//         outside −32768 to 32767 (each with a message).
 // Method : the correction chain of CorrectionsHauteur.h in single precision
 //          with the Sun's horizontal parallax 0.147' and semi-diameter
 //          0.26666°, and the Sun's place, Hc and Zn from CalculSoleil

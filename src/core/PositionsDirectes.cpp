@@ -108,7 +108,7 @@ std::optional<PositionDirecte> PosPlanete(const Horloge& horloge, float latitude
         return std::nullopt;
     const DateHeure i = instantHorloge(horloge);
     const std::optional<PlacePlanete> place = CoordPlanete(
-        NomsPlanetes[indexPlanete], JourJulien(DateHeureTu{i.annee, i.mois, i.jour, i.heure, i.minute, i.seconde}),
+        NomsPlanetes[indexPlanete], JourJulien(DateHeureTu{i.annee, i.mois, i.jour, i.heure, i.minute, i.seconde}, true),
         source);
     if (!place)
         return std::nullopt;

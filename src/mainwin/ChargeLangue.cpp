@@ -26,11 +26,19 @@ std::optional<int> IndexTableau(const QObject* controle)
     return index.isValid() ? std::optional<int>(index.toInt()) : std::nullopt;
 }
 
+// A label that shows a picture (a body, a flag, a close box) has no caption:
+// setting its text would wipe the picture.
+bool EstImage(const QLabel* etiquette)
+{
+    return !etiquette->pixmap().isNull();
+}
+
 void FixeLegende(QObject* controle, const QString& legende)
 {
-    if (auto* etiquette = qobject_cast<QLabel*>(controle))
-        etiquette->setText(legende);
-    else if (auto* bouton = qobject_cast<QAbstractButton*>(controle))
+    if (auto* etiquette = qobject_cast<QLabel*>(controle)) {
+        if (!EstImage(etiquette))
+            etiquette->setText(legende);
+    } else if (auto* bouton = qobject_cast<QAbstractButton*>(controle))
         bouton->setText(legende);
     else if (auto* cadre = qobject_cast<QGroupBox*>(controle))
         cadre->setTitle(legende);
@@ -60,8 +68,6 @@ void FixeInfoBulle(QObject* controle, const QString& infoBulle)
         action->setToolTip(infoBulle);
 }
 
-// The day label of the main window: the window being localised when it is
-// the main window, else the program's main window.
 // The caption, text and tooltip a control has; nullopt where it has none.
 struct Proprietes {
     std::optional<QString> legende, texte, infoBulle;
@@ -70,9 +76,10 @@ struct Proprietes {
 Proprietes ProprietesDe(const QObject* c)
 {
     Proprietes p;
-    if (auto* e = qobject_cast<const QLabel*>(c))
-        p.legende = e->text();
-    else if (auto* b = qobject_cast<const QAbstractButton*>(c))
+    if (auto* e = qobject_cast<const QLabel*>(c)) {
+        if (!EstImage(e))
+            p.legende = e->text();
+    } else if (auto* b = qobject_cast<const QAbstractButton*>(c))
         p.legende = b->text();
     else if (auto* g = qobject_cast<const QGroupBox*>(c))
         p.legende = g->title();
@@ -91,6 +98,8 @@ Proprietes ProprietesDe(const QObject* c)
     return p;
 }
 
+// The day label of the main window: the window being localised when it is
+// the main window, else the program's main window.
 QLabel* EtiquetteJourDonnees(QWidget* fenetre)
 {
     if (fenetre->objectName() == QString::fromUtf8(NomDonnees))

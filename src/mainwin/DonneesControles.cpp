@@ -92,6 +92,19 @@ QFont Gras(QFont f, double points = 0)
     return f;
 }
 
+// A list whose text can be typed over: a text confirmed with Enter chooses
+// the entry that reads the same, and is never added to the list.
+void SaisieSansAjout(QComboBox* liste)
+{
+    liste->setEditable(true);
+    liste->setInsertPolicy(QComboBox::NoInsert);
+    QObject::connect(liste->lineEdit(), &QLineEdit::returnPressed, liste, [liste] {
+        const int i = liste->findText(liste->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        if (i >= 0)
+            liste->setCurrentIndex(i);
+    });
+}
+
 } // namespace
 
 void Donnees::creeControles()
@@ -319,7 +332,7 @@ void Donnees::creePanneauDonnees()
     Combo6 = Cree<QComboBox>(Frame17, "Combo6", Place(90, 1320, 2190, 330));
     Combo8 = Cree<QComboBox>(Frame17, "Combo8", Place(90, 1320, 2190, 330));
     Combo7 = Cree<QComboBox>(Frame17, "Combo7", Place(90, 1320, 2190, 330));
-    Combo7->setEditable(true);
+    SaisieSansAjout(Combo7);   // the list keeps its four planets
     Combo7->addItems({QStringLiteral("Venus"), QStringLiteral("Mars"), QStringLiteral("Jupiter"), QStringLiteral("Saturne")});
     Combo7->setCurrentIndex(-1);
     Combo7->setEditText(QStringLiteral("Planetes"));
@@ -397,7 +410,7 @@ void Donnees::creePanneaux()
     Combo3 = Cree<QComboBox>(Frame4, "Combo3", Place(1050, 840, 900, 315));
     Combo4 = Cree<QComboBox>(Frame4, "Combo4", Place(2040, 840, 900, 315));
     for (QComboBox* liste : {Combo1, Combo2, Combo3, Combo4})
-        liste->setEditable(true);
+        SaisieSansAjout(liste);   // the lists keep 00 to 23 and 00 to 59
     Frame4->hide();
 
     Frame8 = Panneau(this, "Frame8", Place(11475, 3450, 3690, 2280));

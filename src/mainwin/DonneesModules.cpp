@@ -121,7 +121,7 @@ void Donnees::relieModules()
     for (const char* cadran : {"PicAZ", "PicHE"})
         if (QWidget* c = findChild<QWidget*>(QString::fromLatin1(cadran)))
             SurRelachementSouris(c, [this] { services_.carte->PrendModule(8, false); });
-        Timer1 = new QTimer(this);
+    Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1400);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });

@@ -172,6 +172,24 @@ TEST(ReductionSoleil, PasDeDroite)
         EXPECT_FALSE(r.affichageAzimut.has_value());
         EXPECT_FALSE(r.texteHauteurOeil.has_value());
     }
+
+    // A year that no 16-bit whole number holds (from a damaged sight file)
+    // gives no line and says why; the largest one that fits still reduces.
+    for (const char* annee : {"40000", "99999999999999999999", "-40000"}) {
+        SCOPED_TRACE(annee);
+        Visee v = base;
+        v.degresSextant = QStringLiteral("30");
+        v.annee = QString::fromLatin1(annee);
+        const ResultatReduction r = Calcul_DroiteSOL(v, msg);
+        EXPECT_FALSE(r.droite);
+        EXPECT_FALSE(r.message.isEmpty());
+        EXPECT_FALSE(r.lignesDetail[3].has_value());
+        EXPECT_FALSE(r.affichageIntercept.has_value());
+    }
+    Visee limite = base;
+    limite.degresSextant = QStringLiteral("30");
+    limite.annee = QStringLiteral("32767");
+    EXPECT_TRUE(Calcul_DroiteSOL(limite, msg).droite);
 }
 
 TEST(ReductionSoleil, PassageAuMeridien)

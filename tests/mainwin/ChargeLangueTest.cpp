@@ -140,6 +140,44 @@ TEST(ChargeLangue, FichiersDuProgrammeNommentDesControlesDeLaFenetre)
     }
 }
 
+// A language file made from the main window's own template (a section line
+// above it) applies the captions and tooltips it holds; the labels that show
+// a picture (body, flags, close boxes, the Sun on the chart) have no caption:
+// they take a tooltip and keep their picture.
+TEST(ChargeLangue, ModeleDeLaFenetreGardeSesImages)
+{
+    Fenetre f;
+    Donnees& d = f.demarre();
+    QList<QLabel*> images;
+    for (QLabel* e : d.findChildren<QLabel*>())
+        if (!e->pixmap().isNull())
+            images << e;
+    ASSERT_GE(images.size(), 14);   // ImAstre(0..3), Image10(0..1), seven close boxes, Soleil
+    QTemporaryDir dossier;
+    ASSERT_TRUE(GenereFichierLangue(&d, dossier.path()));
+    QFile modele(dossier.path() + QString::fromUtf8("/langDonnées.txt"));
+    ASSERT_TRUE(modele.open(QIODevice::ReadOnly));
+    QByteArray contenu = modele.readAll();
+    contenu.replace("\\Sortie du logiciel (F2)\\", "\\Quitter (F2)\\");
+    // A translator's line giving a picture a caption as well as a tooltip.
+    contenu += "Image10\\Anglais\\\\English\\1\r\n";
+    QFile langue(dossier.path() + QStringLiteral("/XX.txt"));
+    ASSERT_TRUE(langue.open(QIODevice::WriteOnly));
+    langue.write("Form=Donn\xe9" "es" + contenu);
+    langue.close();
+
+    TableMessages msg;
+    ASSERT_TRUE(ChargeLangue(QStringLiteral("\\XX.txt"), &d, msg, f.messages, dossier.path()));
+    for (QLabel* e : images) {
+        SCOPED_TRACE(e->objectName().toStdString() + " " + e->property("Index").toString().toStdString());
+        EXPECT_FALSE(e->pixmap().isNull());
+    }
+    EXPECT_EQ(f.c<QPushButton>("Sortie")->toolTip(), QStringLiteral("Quitter (F2)"));
+    EXPECT_EQ(f.c<QLabel>("Image10", 1)->toolTip(), QStringLiteral("English"));
+    EXPECT_EQ(f.c<QRadioButton>("Option7", 2)->text(), QString::fromUtf8("Planètes"));
+    EXPECT_EQ(f.c<QLabel>("Label14")->text(), QStringLiteral("Hauteur lue"));
+}
+
 } // namespace
 } // namespace pelmora::test
 

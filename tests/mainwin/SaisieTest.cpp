@@ -343,6 +343,43 @@ TEST_F(Saisie, ChoixDeLAstre)
         EXPECT_FALSE(f->c<QLabel>("ImAstre", i)->isVisible());
 }
 
+// The lists whose text can be typed over keep the entries they were filled
+// with: a text typed and confirmed with Enter is not added to them, and
+// chooses the entry that reads the same.
+TEST_F(Saisie, ListesSaisissablesGardentLeursArticles)
+{
+    clique(option("Option7", 2));
+    struct Cas {
+        const char* liste;
+        const char* tape;
+        int articles;
+    };
+    const Cas cas[] = {{"Combo7", "Pluton", 4}, {"Combo1", "99", 24}, {"Combo2", "75", 60},
+                       {"Combo3", "99", 24}, {"Combo4", "75", 60}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.liste);
+        QComboBox* liste = f->c<QComboBox>(c.liste);
+        liste->parentWidget()->show();
+        const int avant = liste->currentIndex();
+        liste->lineEdit()->setFocus(Qt::TabFocusReason);
+        liste->lineEdit()->selectAll();
+        QTest::keyClicks(liste->lineEdit(), QString::fromUtf8(c.tape));
+        QTest::keyClick(liste->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(liste->count(), c.articles);
+        EXPECT_EQ(liste->currentIndex(), avant);
+        EXPECT_EQ(liste->findText(QString::fromUtf8(c.tape)), -1);
+    }
+    EXPECT_EQ(f->c<QComboBox>("Combo7")->itemText(3), QStringLiteral("Saturne"));
+    // A typed name of the list chooses that entry.
+    QComboBox* planetes = f->c<QComboBox>("Combo7");
+    planetes->lineEdit()->setFocus(Qt::TabFocusReason);
+    planetes->lineEdit()->selectAll();
+    QTest::keyClicks(planetes->lineEdit(), QStringLiteral("Mars"));
+    QTest::keyClick(planetes->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(planetes->currentIndex(), 1);
+    EXPECT_EQ(planetes->count(), 4);
+}
+
 TEST_F(Saisie, ChangerDeLangueGardeLesValeurs)
 {
     tape(champ("Text8"), QStringLiteral("45"));
