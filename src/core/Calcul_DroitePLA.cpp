@@ -23,8 +23,7 @@ ResultatReduction Calcul_DroitePLA(const Visee& visee, const TableMessages& msg,
     const std::optional<PlacePlanete> place =
         CoordPlanete(NomsPlanetes[visee.indexPlanete], JourJulien(instantTu), source);
     if (!place || !(place->distanceKm > RayonEquatorialTerreKm)) {
-        r.message = texteMessage(msg, MsgPositionIncalculable,
-                                 QStringLiteral("La position de la planète ne peut pas être calculée pour cette date."));
+        r.message = msg.MSG(MsgPositionIncalculable);
         return r;
     }
 

@@ -4,12 +4,6 @@
 
 namespace pelmora {
 
-QString texteMessage(const TableMessages& msg, int n, const QString& texteFrancais)
-{
-    const QString texte = msg.MSG(n);
-    return texte.isEmpty() ? texteFrancais : texte;
-}
-
 LectureSextant litSextant(const Visee& visee)
 {
     LectureSextant lecture;

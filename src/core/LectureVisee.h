@@ -10,14 +10,11 @@
 namespace pelmora {
 
 // Message-table entries of the refusals below (their texts live in the
-// language files; a built-in French text stands in while an entry is empty).
+// language files and in the program's built-in table).
 inline constexpr int MsgHauteurOeilIllisible = 60;
 inline constexpr int MsgCollimationIllisible = 61;
 inline constexpr int MsgDateImpossible = 62;
 inline constexpr int MsgPositionIncalculable = 63;
-
-// The text of MSG(n), or the given French text while that entry is empty.
-QString texteMessage(const TableMessages& msg, int n, const QString& texteFrancais);
 
 // The sextant reading of Text13 (degrees), Text12 (minutes) and Text25
 // (seconds of arc or hundredths of a minute, as the unit says), each read

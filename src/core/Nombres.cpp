@@ -8,11 +8,12 @@
 
 namespace pelmora {
 
-double LitNombreSimple(const QString& texte)
+std::optional<double> LitNombreSimpleVerifie(const QString& texte)
 {
     std::string chiffres;
     bool pointVu = false;
     bool signePermis = true;
+    bool entierNonNul = false;   // a digit other than 0 before the point
     for (const QChar c : texte) {
         if (c == QLatin1Char(' ') || c == QLatin1Char('\t'))
             continue;
@@ -24,6 +25,7 @@ double LitNombreSimple(const QString& texte)
         signePermis = false;
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
             chiffres += c.toLatin1();
+            entierNonNul = entierNonNul || (!pointVu && c != QLatin1Char('0'));
         } else if (c == QLatin1Char('.') && !pointVu) {
             chiffres += '.';
             pointVu = true;
@@ -39,8 +41,20 @@ double LitNombreSimple(const QString& texte)
     if (*debut == '+')
         ++debut;
     double valeur = 0.0;
-    std::from_chars(debut, chiffres.data() + chiffres.size(), valeur);
+    const auto [fin, erreur] = std::from_chars(debut, chiffres.data() + chiffres.size(), valeur);
+    if (erreur == std::errc::result_out_of_range) {
+        // Beyond the largest double when a whole part is there; else below
+        // the smallest, which is zero to every digit a reader can see.
+        if (entierNonNul)
+            return std::nullopt;
+        return chiffres.front() == '-' ? -0.0 : 0.0;
+    }
     return valeur;
+}
+
+double LitNombreSimple(const QString& texte)
+{
+    return LitNombreSimpleVerifie(texte).value_or(0.0);
 }
 
 std::optional<double> LitNombreLocal(const QString& texte)

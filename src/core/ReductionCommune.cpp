@@ -16,16 +16,12 @@ std::optional<ReglagesLus> litReglages(const Visee& visee, const TableMessages& 
 
     const std::optional<double> oeil = litReglageSextant(visee.hauteurOeil);
     if (!oeil) {
-        resultat.message = texteMessage(msg, MsgHauteurOeilIllisible,
-                                        QStringLiteral("Hauteur de l'oeil illisible : tapez un nombre de mètres, "
-                                                       "par exemple 2,5."));
+        resultat.message = msg.MSG(MsgHauteurOeilIllisible);
         return std::nullopt;
     }
     const std::optional<double> collimation = litReglageSextant(visee.collimation);
     if (!collimation) {
-        resultat.message = texteMessage(msg, MsgCollimationIllisible,
-                                        QStringLiteral("Collimation illisible : tapez un nombre de minutes d'arc, "
-                                                       "par exemple -1,5."));
+        resultat.message = msg.MSG(MsgCollimationIllisible);
         return std::nullopt;
     }
     return ReglagesLus{sextant.hsDeg, *oeil, *collimation};

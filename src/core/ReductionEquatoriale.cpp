@@ -31,9 +31,7 @@ std::optional<DateHeure> instantVisee(const Visee& visee)
 
 QString messageDateImpossible(const TableMessages& msg)
 {
-    return texteMessage(msg, MsgDateImpossible,
-                        QStringLiteral("Date ou heure de la visée impossible : vérifiez le jour, le mois, "
-                                       "l'année et l'heure."));
+    return msg.MSG(MsgDateImpossible);
 }
 
 QString messageAstreAChoisir()

@@ -1,6 +1,9 @@
 #include "lang/FichierLangue.h"
 
+#include <QDir>
+#include <QFile>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -21,23 +24,28 @@ constexpr std::array<char16_t, 32> Page1252_80_9F = {
 };
 
 // The whole number closest to the plain reading of Texte, halves to the even
-// neighbour; empty when it is too large to be an index at all.
+// neighbour; empty when it is unreadable or too large to be an index at all.
 std::optional<long> EntierArrondiPair(const QString& texte)
 {
-    const double v = std::nearbyint(LitNombreSimple(texte));   // default mode: to nearest, ties to even
-    if (!std::isfinite(v) || std::fabs(v) > 1e9)
+    const auto lu = LitNombreSimpleVerifie(texte);
+    if (!lu)
+        return std::nullopt;
+    const double v = std::nearbyint(*lu);   // default mode: to nearest, ties to even
+    if (std::fabs(v) > 1e9)
         return std::nullopt;
     return static_cast<long>(v);
 }
 
-QStringList DecoupeLignes(const QString& texte)
+// The lines of Texte, split at CR LF, CR or LF. A last piece that no line
+// end closes is a line, unless Coupe says the text was cut through it.
+QStringList DecoupeLignes(const QString& texte, bool coupe)
 {
     QString t = texte;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList lignes = t.split(QLatin1Char('\n'));
-    if (!lignes.isEmpty() && lignes.last().isEmpty())
-        lignes.removeLast();   // the CR LF that ends the last line
+    if (coupe || lignes.last().isEmpty())
+        lignes.removeLast();   // the cut line, or the nothing after the last CR LF
     return lignes;
 }
 
@@ -50,11 +58,11 @@ std::optional<QString> Champ(const QStringList& champs, int n)
 
 QString DecodeWindows1252(const QByteArray& octets)
 {
-    QString texte;
-    texte.reserve(octets.size());
+    QString texte(octets.size(), Qt::Uninitialized);
+    QChar* sortie = texte.data();
     for (const char c : octets) {
         const auto o = static_cast<unsigned char>(c);
-        texte.append(o >= 0x80 && o <= 0x9F ? QChar(Page1252_80_9F[o - 0x80]) : QChar(o));
+        *sortie++ = o >= 0x80 && o <= 0x9F ? QChar(Page1252_80_9F[o - 0x80]) : QChar(o);
     }
     return texte;
 }
@@ -84,21 +92,38 @@ bool LigneAtteint(const LigneControle& ligne, const QString& nom, std::optional<
         return false;
     if (ligne.indexRetenu.isEmpty())
         return true;
-    return indexTableau.has_value() && LitNombreSimple(ligne.indexRetenu) == *indexTableau;
+    if (!ligne.index || !indexTableau)
+        return false;
+    const auto index = LitNombreSimpleVerifie(*ligne.index);
+    return index && *index == *indexTableau;
 }
 
-void LitSectionsLangue(const QByteArray& contenu, const QString& fenetre, TableMessages& messages,
-                       const std::function<void(const LigneControle&)>& applique)
+CoupesLangue LitSectionsLangue(const QByteArray& contenu, const QString& fenetre, TableMessages& messages,
+                               const std::function<void(const LigneControle&)>& applique)
 {
     static const QString Section = QStringLiteral("Form=");
     static const QString Message = QStringLiteral("MSG");
     const QChar separateur = QLatin1Char('\\');
 
+    CoupesLangue coupes;
+    const bool coupe = contenu.size() > TailleMaxFichierLangue;
+    QStringList lignes = DecoupeLignes(DecodeWindows1252(contenu.left(TailleMaxFichierLangue)), coupe);
+    if (coupe)
+        coupes.arreteeALaLigne = static_cast<int>(std::min<qsizetype>(lignes.size(), NombreMaxLignesLangue)) + 1;
+    if (lignes.size() > NombreMaxLignesLangue) {
+        lignes.erase(lignes.begin() + NombreMaxLignesLangue, lignes.end());
+        coupes.arreteeALaLigne = NombreMaxLignesLangue + 1;
+    }
+
     std::optional<QString> sectionCourante;   // no section before the first "Form=" line
     QString indexRetenu;
     long indexMessage = 0;
 
-    for (const QString& ligne : DecoupeLignes(DecodeWindows1252(contenu))) {
+    for (const QString& ligne : lignes) {
+        if (ligne.size() > LongueurMaxLigneLangue) {
+            ++coupes.lignesTropLongues;
+            continue;
+        }
         if (ligne.startsWith(Section))
             sectionCourante = ligne.mid(Section.size());
         if (sectionCourante != fenetre)
@@ -117,10 +142,32 @@ void LitSectionsLangue(const QByteArray& contenu, const QString& fenetre, TableM
                 messages.fixe(static_cast<int>(indexMessage), *texte);
             continue;
         }
-        if (const auto index = Champ(champs, 4))
+        const auto index = Champ(champs, 4);
+        if (index)
             indexRetenu = *index;
-        applique(LigneControle{champs.at(0), Champ(champs, 1), Champ(champs, 2), Champ(champs, 3), indexRetenu});
+        applique(LigneControle{champs.at(0), Champ(champs, 1), Champ(champs, 2), Champ(champs, 3), index, indexRetenu});
     }
+    return coupes;
+}
+
+std::optional<QByteArray> LitFichierLangue(const QString& chemin)
+{
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return fichier.read(TailleMaxFichierLangue + 1);
+}
+
+QString TexteCoupesLangue(const CoupesLangue& coupes, const QString& chemin, const TableMessages& messages)
+{
+    if (coupes.aucune())
+        return {};
+    QString texte = messages.MSG(MsgLangueLueEnPartie) + QDir::toNativeSeparators(chemin);
+    if (coupes.lignesTropLongues > 0)
+        texte += QLatin1Char('\n') + messages.MSG(MsgLignesTropLongues) + QString::number(coupes.lignesTropLongues);
+    if (coupes.arreteeALaLigne)
+        texte += QLatin1Char('\n') + messages.MSG(MsgLectureArretee) + QString::number(*coupes.arreteeALaLigne);
+    return texte;
 }
 
 } // namespace pelmora

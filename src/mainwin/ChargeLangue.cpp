@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -123,17 +124,17 @@ bool ChargeLangue(const QString& fichierLangue, QWidget* fenetre, TableMessages&
 {
     QString nom = fichierLangue;
     nom.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    QFile fichier(dossier + nom);
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        if (fenetre->objectName() == QString::fromUtf8(NomDonnees))
-            boites.MsgBox(QStringLiteral("Fichier absent."));
+    const QString chemin = dossier + nom;
+    const bool donnees = fenetre->objectName() == QString::fromUtf8(NomDonnees);
+    const std::optional<QByteArray> contenu = LitFichierLangue(chemin);
+    if (!contenu) {
+        if (donnees)
+            boites.MsgBox(table.MSG(MsgFichierAbsent) + QLatin1Char('\n') + QDir::toNativeSeparators(chemin));
         return false;
     }
-    const QByteArray contenu = fichier.readAll();
-    fichier.close();
 
     const QList<QObject*> controles = fenetre->findChildren<QObject*>();
-    LitSectionsLangue(contenu, fenetre->objectName(), table, [&](const LigneControle& ligne) {
+    const CoupesLangue coupes = LitSectionsLangue(*contenu, fenetre->objectName(), table, [&](const LigneControle& ligne) {
         for (QObject* controle : controles) {
             if (!LigneAtteint(ligne, controle->objectName(), IndexTableau(controle)))
                 continue;
@@ -148,6 +149,8 @@ bool ChargeLangue(const QString& fichierLangue, QWidget* fenetre, TableMessages&
 
     if (QLabel* label1 = EtiquetteJourDonnees(fenetre))
         label1->setProperty("Tag", label1->text());
+    if (donnees && !coupes.aucune())
+        boites.MsgBox(TexteCoupesLangue(coupes, chemin, table), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
     return true;
 }
 

@@ -60,7 +60,10 @@ QString ControleChamp(ChampVisee champ, const QString& texte, bool horizonNormal
 
 QString ControleDate(int index, const QString& texte)
 {
-    const double v = LitNombreSimple(texte);
+    const std::optional<double> lu = LitNombreSimpleVerifie(texte);
+    if (!lu)
+        return {};
+    const double v = *lu;
     switch (index) {
     case 0:
         return v < 0 || v > 31 ? QString() : FormatNombre(v, QStringLiteral("00"));

@@ -35,7 +35,8 @@ QString ControleChamp(ChampVisee champ, const QString& texte, bool horizonNormal
 // of the text (an empty field reads 0): a day outside 0 to 31 or a month
 // outside 0 to 12 empties the field, else it shows as two digits; a year
 // outside 0 to 5000 empties the field, a year below 100 is taken in the
-// 2000s, and it shows as four digits.
+// 2000s, and it shows as four digits. A number beyond the range of a double
+// is unreadable and empties the field.
 QString ControleDate(int index, const QString& texte);
 
 // Text25 holds at most two characters.

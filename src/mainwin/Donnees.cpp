@@ -171,8 +171,8 @@ void Donnees::relieGestionnaires()
         {"Image4", {findChild<QWidget*>(QStringLiteral("Frame1"))}},
         {"Image5", {Frame4}},         {"Image7", {FOptionCarte}}, {"Image8", {Frame8}},
     };
-    for (const auto& [nom, panneaux] : fermetures)
-        SurRelachementSouris(findChild<QLabel*>(QString::fromLatin1(nom)), [this, panneaux] {
+    for (const auto& [nom, fermes] : fermetures)
+        SurRelachementSouris(findChild<QLabel*>(QString::fromLatin1(nom)), [this, panneaux = fermes] {
             services_.carte->PrendModule(0, false);
             for (QWidget* p : panneaux)
                 p->hide();

@@ -55,12 +55,14 @@ constexpr const char* Panneaux[] = {"Frame7", "Frame9", "Frame10", "Frame4", "Fr
 
 void Donnees::PlaceLegendesAxes()
 {
-    if (!LabLat->property("Guette").toBool()) {
-        LabLat->setProperty("Guette", true);
-        auto* guet = new GuetPanneaux(this, [this] { PlaceLegendesAxes(); });
+    if (!guetPanneaux_) {
+        // Owned by a member of the window, not by its children: it goes
+        // with the window's members, before Qt hides the panels as it
+        // takes the window's children down.
+        guetPanneaux_ = std::make_unique<GuetPanneaux>(nullptr, [this] { PlaceLegendesAxes(); });
         for (const char* nom : Panneaux)
             if (QWidget* panneau = findChild<QWidget*>(QString::fromLatin1(nom)))
-                panneau->installEventFilter(guet);
+                panneau->installEventFilter(guetPanneaux_.get());
         QFont f(QStringLiteral("Arial"));
         f.setPointSizeF(9.75);
         f.setBold(true);

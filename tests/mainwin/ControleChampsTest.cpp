@@ -76,7 +76,8 @@ TEST(ControleChamps, ChampsNumeriques)
 }
 
 // The date fields take the plain reading (a "," ends the number) and show
-// it as two or four digits; an empty field is written back as 00 or 2000.
+// it as two or four digits; an empty field is written back as 00 or 2000,
+// a number beyond a double's range ("1" and 400 zeros) is refused.
 TEST(ControleChamps, ChampsDate)
 {
     struct Cas {
@@ -89,6 +90,10 @@ TEST(ControleChamps, ChampsDate)
         {0, "", "00"},     {0, "-1", ""},     {1, "12", "12"},   {1, "13", ""},      {1, "", "00"},
         {2, "9", "2009"},  {2, "99", "2099"}, {2, "100", "0100"}, {2, "2026", "2026"}, {2, "5000", "5000"},
         {2, "5001", ""},   {2, "-5", ""},     {2, "", "2000"},
+        {0, "1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+            "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+            "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+            "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000", ""},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(QStringLiteral("TDate(%1) \"%2\"").arg(c.index).arg(QString::fromUtf8(c.texte)).toStdString());

@@ -1,0 +1,87 @@
+#include "lang/MessagesIntegres.h"
+
+#include <QList>
+
+namespace pelmora {
+
+namespace {
+
+struct MessageIntegre {
+    int index;
+    const char* francais;   // UTF-8
+    const char* anglais;
+};
+
+// One line per message: its index, the French text, the English text.
+// Messages 1 to 34 are the table's own; 35 to 45 and 60 to 63 were added by
+// the program (settings, language and damaged files, sight readings).
+constexpr MessageIntegre Messages[] = {
+    {1, "Le fichier des villes (Villes.txt) est absent ou illisible.", "The cities file (Villes.txt) is missing or unreadable."},
+    {2, "Le fichier des lieux (Utilisateur.txt) est absent ou illisible.", "The places file (Utilisateur.txt) is missing or unreadable."},
+    {3, "Impossible de lire le fichier de carte ", "Cannot read the map file "},
+    {4, "Le départ et l'arrivée sont le même point.", "Departure and arrival are the same point."},
+    {5, "Caps et distances", "Courses and distances"},
+    {6, "Voulez-vous quitter le logiciel ?", "Do you want to quit the program?"},
+    {7, " à ", " at "},
+    {8, "Visée : ", "Sight: "},
+    {9, "", ""},
+    {10, "Effacer les quatre droites mémorisées ?", "Erase the four stored lines?"},
+    {11, "Cette mémoire est vide.", "This slot is empty."},
+    {12, "Choisissez le numéro de la droite sur laquelle transporter.", "Choose the number of the line to transfer to."},
+    {13, "Effacer cette droite mémorisée ?", "Erase this stored line?"},
+    {14, "Dépression : ", "Dip: "},
+    {15, "Réfraction : ", "Refraction: "},
+    {16, "Parallaxe : ", "Parallax: "},
+    {17, "Ho = ", "Ho = "},
+    {18, "D = ", "Dec = "},
+    {19, "Hc = ", "Hc = "},
+    {20, "Soleil : ", "Sun: "},
+    {21, "Azimut : ", "Azimuth: "},
+    {22, "Hauteur : ", "Altitude: "},
+    {23, "Calculs astronomiques du logiciel.", "Astronomical computations of the program."},
+    {24, "L'impression a échoué.", "Printing failed."},
+    {25, "Lieux définis par l'utilisateur", "User-defined places"},
+    {26, "Carte tracée en ", "Map drawn in "},
+    {27, " seconde", " second"},
+    {28, "AHL = ", "LHA = "},
+    {29, "AHG = ", "GHA = "},
+    {30, "Position de la Lune", "Position of the Moon"},
+    {31, "Diamètre : ", "Diameter: "},
+    {32, "Coordonnées de la Lune :", "Coordinates of the Moon:"},
+    {33, "AD = ", "RA = "},
+    {34, "Coordonnées de l'astre :", "Coordinates of the body:"},
+    {35, "Les réglages n'ont pas pu être enregistrés.", "The settings could not be saved."},
+    {36, "Fichier absent.", "File not found."},
+    {37, "Fichier de langue lu en partie : ", "Language file read in part: "},
+    {38, "Lignes trop longues ignorées : ", "Lines too long, skipped: "},
+    {39, "Lecture arrêtée à la ligne ", "Reading stopped at line "},
+    {40, "Valeurs enregistrées inutilisables, remplacées par leur valeur par défaut : ", "Stored values that could not be used, replaced by their defaults: "},
+    {41, "Rendez le fichier ou son dossier accessible en écriture, puis réessayez.", "Make the file or its folder writable, then try again."},
+    {42, "Réessayer", "Try again"},
+    {43, "Quitter sans enregistrer", "Quit without saving"},
+    {44, "Revenir au logiciel", "Back to the program"},
+    {60, "Hauteur de l'oeil illisible : tapez un nombre de mètres, par exemple 2,5.", "Height of eye unreadable: type a number of metres, for example 2.5."},
+    {61, "Collimation illisible : tapez un nombre de minutes d'arc, par exemple -1,5.", "Index correction unreadable: type a number of minutes of arc, for example -1.5."},
+    {62, "Date ou heure de la visée impossible : vérifiez le jour, le mois, l'année et l'heure.", "Impossible date or time of sight: check the day, month, year and time."},
+    {63, "La position de la planète ne peut pas être calculée pour cette date.", "The planet's position cannot be computed for this date."},
+};
+
+} // namespace
+
+std::optional<QString> TexteIntegre(int n, Langue langue)
+{
+    for (const MessageIntegre& m : Messages)
+        if (m.index == n)
+            return QString::fromUtf8(langue == Langue::Anglais ? m.anglais : m.francais);
+    return std::nullopt;
+}
+
+QList<int> IndexIntegres()
+{
+    QList<int> index;
+    for (const MessageIntegre& m : Messages)
+        index.append(m.index);
+    return index;
+}
+
+} // namespace pelmora
