@@ -1,6 +1,7 @@
 // Reading language files: the code page, the sections, the control lines and
 // the message lines.
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -233,6 +234,26 @@ TEST(FichierLangue, LimitesDeLecture)
             EXPECT_EQ(msg.lu(6), QStringLiteral("Quitter ?"));   // nothing before the cut is lost
         EXPECT_EQ(msg.lu(7).has_value(), c.finLue);
     }
+}
+
+// The file is read only so far: one byte past the limit, so that a longer
+// file is seen as cut, however long it is; a missing file reads as nothing.
+TEST(FichierLangue, LectureDuFichierBornee)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString chemin = dossier.filePath(QStringLiteral("FR.txt"));
+    {
+        QFile fichier(chemin);
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+        const QByteArray ligne = QByteArray(98, 'x') + "\r\n";
+        for (int i = 0; i < 3 * TailleMaxFichierLangue / ligne.size(); ++i)
+            fichier.write(ligne);
+    }
+    const auto contenu = LitFichierLangue(chemin);
+    ASSERT_TRUE(contenu.has_value());
+    EXPECT_EQ(contenu->size(), TailleMaxFichierLangue + 1);
+    EXPECT_FALSE(LitFichierLangue(dossier.filePath(QStringLiteral("EN.txt"))).has_value());
 }
 
 // The message that tells the cuts: the file's path and what was left out,
