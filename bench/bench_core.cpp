@@ -1,8 +1,8 @@
 // Speed of the core astronomy: one altitude-azimuth, one Sun position, and
 // the places of the whole star catalogue (as the sky view asks for them,
 // and carried to a date as the star sight does for one star).
-#include "core/Etoiles.h"
-#include "core/Soleil.h"
+#include "stars/Etoiles.h"
+#include "sun/Soleil.h"
 #include "core/TempsSideral.h"
 
 #include <benchmark/benchmark.h>

@@ -1,11 +1,11 @@
 // One full sight reduction per body, as "Calcul" runs it, and the list of
 // visible stars. A reduction should take well under a millisecond; the
 // planet's is bounded by the VSOP87D series (see bench_planetes).
-#include "core/Calcul_DroiteLUN.h"
-#include "core/Calcul_DroitePLA.h"
-#include "core/Calcul_DroiteSOL.h"
-#include "core/Calcul_DroiteSTAR.h"
-#include "core/EtoilesVisibles.h"
+#include "reduction/Calcul_DroiteLUN.h"
+#include "reduction/Calcul_DroitePLA.h"
+#include "reduction/Calcul_DroiteSOL.h"
+#include "reduction/Calcul_DroiteSTAR.h"
+#include "reduction/EtoilesVisibles.h"
 
 #include <benchmark/benchmark.h>
 

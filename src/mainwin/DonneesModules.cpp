@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "core/PositionsDirectes.h"
+#include "reduction/PositionsDirectes.h"
 #include "core/TempsUniversel.h"
 #include "mainwin/Cadrans.h"
 #include "mainwin/Donnees.h"

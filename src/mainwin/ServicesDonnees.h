@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "chart/OutilsCarte.h"
-#include "core/EtoilesVisibles.h"
-#include "core/PositionsDirectes.h"
+#include "reduction/EtoilesVisibles.h"
+#include "reduction/PositionsDirectes.h"
 #include "core/Visee.h"
 #include "lang/TableMessages.h"
 

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <limits>
 
-#include "core/Calcul_DroiteLUN.h"
-#include "core/Calcul_DroitePLA.h"
-#include "core/Calcul_DroiteSOL.h"
-#include "core/Calcul_DroiteSTAR.h"
-#include "core/Etoiles.h"
-#include "core/Soleil.h"
+#include "reduction/Calcul_DroiteLUN.h"
+#include "reduction/Calcul_DroitePLA.h"
+#include "reduction/Calcul_DroiteSOL.h"
+#include "reduction/Calcul_DroiteSTAR.h"
+#include "stars/Etoiles.h"
+#include "sun/Soleil.h"
 #include "moon/CalculLune.h"
 #include "moon/HauteurAzimutLune.h"
 

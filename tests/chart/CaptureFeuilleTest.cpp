@@ -3,7 +3,7 @@
 // look at are written to $PELMORA_CAPTURES when it is set; the checks here
 // are on the chart's state, not on pixels.
 #include "chart/widgets/CarteFeuille.h"
-#include "core/Calcul_DroiteSOL.h"
+#include "reduction/Calcul_DroiteSOL.h"
 #include "mainwin/Donnees.h"
 #include "platform/Horloge.h"
 #include "platform/Messages.h"

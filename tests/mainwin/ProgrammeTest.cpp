@@ -11,11 +11,11 @@
 #include <gtest/gtest.h>
 
 #include "FenetreTest.h"
-#include "core/Calcul_DroitePLA.h"
-#include "core/Calcul_DroiteSOL.h"
-#include "core/Calcul_DroiteSTAR.h"
-#include "core/Etoiles.h"
-#include "core/PositionsDirectes.h"
+#include "reduction/Calcul_DroitePLA.h"
+#include "reduction/Calcul_DroiteSOL.h"
+#include "reduction/Calcul_DroiteSTAR.h"
+#include "stars/Etoiles.h"
+#include "reduction/PositionsDirectes.h"
 #include "mainwin/ServicesProgramme.h"
 
 namespace pelmora::test {

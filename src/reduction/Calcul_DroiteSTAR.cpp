@@ -1,7 +1,7 @@
-#include "core/Calcul_DroiteSTAR.h"
+#include "reduction/Calcul_DroiteSTAR.h"
 
 #include "core/Nombres.h"
-#include "core/ReductionEquatoriale.h"
+#include "reduction/ReductionEquatoriale.h"
 
 namespace pelmora {
 

@@ -1,12 +1,12 @@
-#include "core/Calcul_DroiteSOL.h"
+#include "reduction/Calcul_DroiteSOL.h"
 
 #include "core/Conversions.h"
-#include "core/CorrectionsHauteur.h"
+#include "reduction/CorrectionsHauteur.h"
 #include "core/Nombres.h"
-#include "core/ReductionCommune.h"
-#include "core/ReductionEquatoriale.h"
-#include "core/Soleil.h"
-#include "core/TextesReduction.h"
+#include "reduction/ReductionCommune.h"
+#include "reduction/ReductionEquatoriale.h"
+#include "sun/Soleil.h"
+#include "reduction/TextesReduction.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // The Sun sight reduction against published almanac places.
-#include "core/Calcul_DroiteSOL.h"
-#include "core/CorrectionsHauteur.h"
-#include "core/ReductionReference.h"
+#include "reduction/Calcul_DroiteSOL.h"
+#include "reduction/CorrectionsHauteur.h"
+#include "reduction/ReductionReference.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

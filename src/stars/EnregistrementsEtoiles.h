@@ -1,7 +1,7 @@
 #pragma once
 // The star catalogue's records as text, entry 1 at position 0 (see
 // EnregistrementsEtoiles.cpp for the source and the form of each field).
-#include "core/Etoiles.h"
+#include "stars/Etoiles.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
-#include "core/Calcul_DroiteLUN.h"
+#include "reduction/Calcul_DroiteLUN.h"
 
-#include "core/CorrectionsHauteur.h"
+#include "reduction/CorrectionsHauteur.h"
 #include "core/Nombres.h"
-#include "core/ReductionCommune.h"
-#include "core/TextesReduction.h"
+#include "reduction/ReductionCommune.h"
+#include "reduction/TextesReduction.h"
 #include "moon/CalculLune.h"
 #include "moon/HauteurAzimutLune.h"
 #include "moon/TextesLune.h"

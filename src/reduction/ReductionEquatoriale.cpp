@@ -1,10 +1,10 @@
-#include "core/ReductionEquatoriale.h"
+#include "reduction/ReductionEquatoriale.h"
 
 #include "core/Conversions.h"
-#include "core/CorrectionsHauteur.h"
+#include "reduction/CorrectionsHauteur.h"
 #include "core/LectureVisee.h"
 #include "core/Nombres.h"
-#include "core/TextesReduction.h"
+#include "reduction/TextesReduction.h"
 
 #include <QDate>
 #include <QTime>

@@ -1,8 +1,8 @@
-#include "core/PositionsDirectes.h"
+#include "reduction/PositionsDirectes.h"
 
-#include "core/Calcul_DroitePLA.h"
+#include "reduction/Calcul_DroitePLA.h"
 #include "core/Nombres.h"
-#include "core/Soleil.h"
+#include "sun/Soleil.h"
 #include "core/TempsUniversel.h"
 #include "moon/CalculLune.h"
 #include "moon/HauteurAzimutLune.h"

@@ -21,7 +21,7 @@
 //
 // To update: keep the order rules above, keep each record's form, and
 // run the core tests (every record is checked against its J2000 place).
-#include "core/EnregistrementsEtoiles.h"
+#include "stars/EnregistrementsEtoiles.h"
 
 namespace pelmora {
 

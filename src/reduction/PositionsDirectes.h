@@ -16,7 +16,7 @@
 // other bodies it moves the Sun's image off the chart. The sky view reads
 // the same results (azimuth, altitude, declination, right ascension).
 #include "chart/CadreCarte.h"
-#include "core/Etoiles.h"
+#include "stars/Etoiles.h"
 #include "core/TempsSideral.h"
 #include "core/Visee.h"
 #include "lang/TableMessages.h"

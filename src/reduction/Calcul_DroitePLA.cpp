@@ -1,10 +1,10 @@
-#include "core/Calcul_DroitePLA.h"
+#include "reduction/Calcul_DroitePLA.h"
 
 #include "core/Conversions.h"
-#include "core/CorrectionsHauteur.h"
+#include "reduction/CorrectionsHauteur.h"
 #include "core/LectureVisee.h"
 #include "core/Nombres.h"
-#include "core/ReductionEquatoriale.h"
+#include "reduction/ReductionEquatoriale.h"
 
 #include <cmath>
 

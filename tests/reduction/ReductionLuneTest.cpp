@@ -1,7 +1,7 @@
 // The Moon sight reduction against a published lunar place.
-#include "core/Calcul_DroiteLUN.h"
-#include "core/CorrectionsHauteur.h"
-#include "core/ReductionReference.h"
+#include "reduction/Calcul_DroiteLUN.h"
+#include "reduction/CorrectionsHauteur.h"
+#include "reduction/ReductionReference.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

@@ -17,7 +17,7 @@
 //          and Zn by HauteurAzimut, the correction chain without parallax or
 //          semi-diameter. No nutation or aberration: the place is a mean
 //          place, good to about 0.5' against the almanac's apparent place.
-#include "core/Etoiles.h"
+#include "stars/Etoiles.h"
 #include "core/Visee.h"
 #include "lang/TableMessages.h"
 

@@ -1,8 +1,8 @@
 // The altitude-correction chain, the reading of the sextant fields and the
 // detail-line texts of a reduction.
-#include "core/CorrectionsHauteur.h"
+#include "reduction/CorrectionsHauteur.h"
 #include "core/LectureVisee.h"
-#include "core/TextesReduction.h"
+#include "reduction/TextesReduction.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/TextesReduction.h"
+#include "reduction/TextesReduction.h"
 
 #include "core/Nombres.h"
 

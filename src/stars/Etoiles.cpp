@@ -1,7 +1,7 @@
-#include "core/Etoiles.h"
+#include "stars/Etoiles.h"
 
 #include "core/Conversions.h"
-#include "core/EnregistrementsEtoiles.h"
+#include "stars/EnregistrementsEtoiles.h"
 #include "core/JourJulien.h"
 #include "core/Nombres.h"
 

@@ -3,7 +3,7 @@
 // the date and UT fields, the observed altitude without parallax or
 // semi-diameter, and the reduction of a right ascension and declination to
 // Zn, Hc and the intercept through HauteurAzimut.
-#include "core/ReductionCommune.h"
+#include "reduction/ReductionCommune.h"
 #include "core/TempsSideral.h"
 #include "core/Visee.h"
 #include "lang/TableMessages.h"

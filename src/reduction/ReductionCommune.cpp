@@ -1,7 +1,7 @@
-#include "core/ReductionCommune.h"
+#include "reduction/ReductionCommune.h"
 
 #include "core/LectureVisee.h"
-#include "core/TextesReduction.h"
+#include "reduction/TextesReduction.h"
 
 namespace pelmora {
 

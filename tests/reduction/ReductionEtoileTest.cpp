@@ -1,7 +1,7 @@
 // The star sight reduction against published almanac places.
-#include "core/Calcul_DroiteSTAR.h"
-#include "core/CorrectionsHauteur.h"
-#include "core/ReductionReference.h"
+#include "reduction/Calcul_DroiteSTAR.h"
+#include "reduction/CorrectionsHauteur.h"
+#include "reduction/ReductionReference.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "core/Conversions.h"
-#include "core/Etoiles.h"
+#include "stars/Etoiles.h"
 
-#include "core/ReferenceEtoilesBsc.h"
+#include "stars/ReferenceEtoilesBsc.h"
 
 #include <gtest/gtest.h>
 

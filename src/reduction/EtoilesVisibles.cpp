@@ -1,6 +1,6 @@
-#include "core/EtoilesVisibles.h"
+#include "reduction/EtoilesVisibles.h"
 
-#include "core/ReductionEquatoriale.h"
+#include "reduction/ReductionEquatoriale.h"
 #include "core/TempsSideral.h"
 
 namespace pelmora {

@@ -1,4 +1,4 @@
-#include "core/Soleil.h"
+#include "sun/Soleil.h"
 
 #include "core/Conversions.h"
 #include "core/JourJulien.h"

@@ -1,7 +1,7 @@
 // Live positions for a frozen clock, the Sun's ground point on the chart,
 // and the main window's title.
-#include "core/PositionsDirectes.h"
-#include "core/ReductionReference.h"
+#include "reduction/PositionsDirectes.h"
+#include "reduction/ReductionReference.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

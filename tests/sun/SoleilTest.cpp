@@ -1,6 +1,6 @@
 #include "core/Conversions.h"
 #include "core/JourJulien.h"
-#include "core/Soleil.h"
+#include "sun/Soleil.h"
 
 #include <gtest/gtest.h>
 

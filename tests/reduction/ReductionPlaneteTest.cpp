@@ -1,7 +1,7 @@
 // The planet sight reduction against a published planet place.
-#include "core/Calcul_DroitePLA.h"
-#include "core/CorrectionsHauteur.h"
-#include "core/ReductionReference.h"
+#include "reduction/Calcul_DroitePLA.h"
+#include "reduction/CorrectionsHauteur.h"
+#include "reduction/ReductionReference.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The list of visible navigation stars.
-#include "core/EtoilesVisibles.h"
-#include "core/ReductionReference.h"
+#include "reduction/EtoilesVisibles.h"
+#include "reduction/ReductionReference.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 // Method : the catalogued J2000.0 place of each star (no precession, about
 //          0.3° off in 2025), HauteurAzimut for the instant; a star within a
 //          few tenths of a degree of the horizon may be listed or not.
-#include "core/Etoiles.h"
+#include "stars/Etoiles.h"
 #include "core/Visee.h"
 #include "lang/TableMessages.h"
 
