@@ -282,7 +282,7 @@ void TracePositionEtRose(Surface& surface, const CadreCarte& cadre,
     surface.ligne(XC, YC, XC + W / 6, YC, CouleurNoire);
     surface.styleTrait(StyleTrait::Plein);
     for (int i = 0; i <= 12; ++i) {
-        const double a = i * 2 * PiCarte / 12;
+        const double a = i * 2 * kPiDouzeDecimales / 12;
         surface.cercle(XC + std::sin(a) * W / 15, YC + std::cos(a) * W / 15, W / 250, CouleurNoire);
     }
 }

@@ -36,7 +36,7 @@ QString texteCoordonnees(PositionCarte position)
 int capTroncon(double xDepart, double yDepart, double xArrivee, double yArrivee, double dNMilles,
                double dEMilles)
 {
-    const int c = dNMilles == 0 ? 0 : arrondiPair(std::atan(dEMilles / dNMilles) / PiCarte * 180);
+    const int c = dNMilles == 0 ? 0 : arrondiPair(std::atan(dEMilles / dNMilles) / kPiDouzeDecimales * 180);
     const bool droite = xArrivee > xDepart, gauche = xArrivee < xDepart;
     const bool haut = yArrivee < yDepart, bas = yArrivee > yDepart;
     if (!droite && !gauche)

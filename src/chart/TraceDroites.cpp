@@ -29,7 +29,7 @@ void TraceFlecheAzimut(EtatCarte& etat, Surface& surface, double xTwips, double 
                        float ZnDeg, Couleur couleur)
 {
     const double W = surface.largeurTwips();
-    etat.angleAzimutRad = static_cast<float>((ZnDeg - 90.0) * PiCarte / 180.0);
+    etat.angleAzimutRad = static_cast<float>((ZnDeg - 90.0) * kPiDouzeDecimales / 180.0);
     etat.diviseurFleche = static_cast<float>(etat.cadre.zoomMilles / 100.0 + 5);
     surface.styleTrait(StyleTrait::Plein);
     surface.largeurTrait(2);
@@ -41,8 +41,8 @@ void TraceFlecheAzimut(EtatCarte& etat, Surface& surface, double xTwips, double 
     surface.ligne(xTwips, yTwips, tx, ty, couleur);
 
     const double h = longueurBarbesTwips(etat.cadre.zoomMilles);
-    const double a1 = (ZnDeg - 85.0) * PiCarte / 180.0;
-    const double a2 = (ZnDeg - 95.0) * PiCarte / 180.0;
+    const double a1 = (ZnDeg - 85.0) * kPiDouzeDecimales / 180.0;
+    const double a2 = (ZnDeg - 95.0) * kPiDouzeDecimales / 180.0;
     surface.ligne(tx, ty, tx + h * std::cos(a1), ty + h * std::sin(a1), couleur);
     surface.ligne(tx + h * std::cos(a2), ty + h * std::sin(a2), tx, ty, couleur);
 

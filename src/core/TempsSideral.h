@@ -40,8 +40,8 @@ struct PositionHorizontale {
     // azimuth (the 15-significant-digit value the dead-reckoning end time
     // field FinEstime is given as text).
     double angleHoraireLocalRad = 0.0;
-    double declinaisonRad = 0.0;     // declination, radians (pi = kPiAzimut)
-    double latitudeRad = 0.0;        // latitude, radians (pi = kPiAzimut)
+    double declinaisonRad = 0.0;     // declination, radians (pi = kPiDouzeDecimales)
+    double latitudeRad = 0.0;        // latitude, radians (pi = kPiDouzeDecimales)
 };
 
 // HauteurAzimut: azimuth and altitude of a body of right ascension adDeg and

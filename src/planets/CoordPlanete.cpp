@@ -4,6 +4,7 @@
 #include "planets/EphemPlanete.h"
 #include "planets/TextesAngle.h"
 
+#include "core/Angles.h"
 #include "core/Visee.h"
 
 #include <algorithm>
@@ -13,10 +14,10 @@ namespace pelmora {
 
 namespace {
 
-const double UnQuartPi = std::atan(1.0);   // pi/4: degrees become radians as x * atan(1) / 45
+const double UnQuartPi = std::atan(1.0);   // pi/4, the full pi of the planet places
 
-double enRadians(double deg) { return deg * UnQuartPi / 45.0; }
-double enDegres(double rad) { return rad * 45.0 / UnQuartPi; }
+double enRadians(double deg) { return degresVersRadiansArcTan(deg); }
+double enDegres(double rad) { return radiansVersDegresArcTan(rad); }
 
 // Light time per astronomical unit, days (499.0048 s).
 constexpr double TempsLumiereJourParUA = 0.00577551830441213;
@@ -135,7 +136,7 @@ std::optional<PlacePlanete> CoordPlanete(const QString& planete, double jj, cons
     const double b = enRadians(beta);
     place.ascensionDroiteDeg = enDegres(angleTour(std::sin(l) * std::cos(epsilon) - std::tan(b) * std::sin(epsilon),
                                                   std::cos(l)));
-    place.declinaisonDeg = ArcSinDeg(std::sin(b) * std::cos(epsilon) + std::cos(b) * std::sin(epsilon) * std::sin(l));
+    place.declinaisonDeg = enDegres(ASin(std::sin(b) * std::cos(epsilon) + std::cos(b) * std::sin(epsilon) * std::sin(l)));
     place.distanceUA = delta;
     place.distanceKm = UAenKm(delta);
     place.rayonHelioUA = r;

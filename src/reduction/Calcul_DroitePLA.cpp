@@ -1,6 +1,7 @@
 #include "reduction/Calcul_DroitePLA.h"
 
-#include "core/Conversions.h"
+#include "core/Angles.h"
+#include "core/Constantes.h"
 #include "reduction/CorrectionsHauteur.h"
 #include "core/LectureVisee.h"
 #include "core/Nombres.h"
@@ -22,7 +23,7 @@ ResultatReduction Calcul_DroitePLA(const Visee& visee, const TableMessages& msg,
                                 instant.heure, instant.minute, instant.seconde};
     const std::optional<PlacePlanete> place =
         CoordPlanete(NomsPlanetes[visee.indexPlanete], JourJulien(instantTu), source);
-    if (!place || !(place->distanceKm > RayonEquatorialTerreKm)) {
+    if (!place || !(place->distanceKm > kRayonEquatorialTerreKm)) {
         r.message = texteMessage(msg, MsgPositionIncalculable,
                                  QStringLiteral("La position de la planète ne peut pas être calculée pour cette date."));
         return r;
@@ -30,7 +31,7 @@ ResultatReduction Calcul_DroitePLA(const Visee& visee, const TableMessages& msg,
 
     const double ho = hauteurObserveeSansParallaxe(debut->reglages, visee, msg, r);
     const double distanceKm = std::floor(place->distanceKm * 1000 + 0.5) / 1000;
-    const double parallaxeRad = ASin(RayonEquatorialTerreKm / distanceKm);
+    const double parallaxeRad = ASin(kRayonEquatorialTerreKm / distanceKm);
     r.lignesDetail[2] =
         msg.MSG(16) + FormatNombre(parallaxeRad / kDegEnRad * 3600, QStringLiteral("0.00")) + QStringLiteral(" ''");
     termineReductionEquatoriale(r, msg, visee, instant, place->ascensionDroiteDeg, place->declinaisonDeg, ho);

@@ -32,7 +32,4 @@ ResultatReduction Calcul_DroitePLA(const Visee& visee, const TableMessages& msg,
 inline const QString NomsPlanetes[4] = {QStringLiteral("Venus"), QStringLiteral("Mars"),
                                         QStringLiteral("Jupiter"), QStringLiteral("Saturne")};
 
-// Earth's equatorial radius, km (IAU 1976).
-inline constexpr double RayonEquatorialTerreKm = 6378.14;
-
 } // namespace pelmora

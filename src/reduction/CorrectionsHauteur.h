@@ -13,7 +13,7 @@
 // with no dip and the full semi-diameter of the limb brought into contact.
 //
 // Every angle is in degrees unless its name says otherwise; sines and
-// cosines take degrees × kDegEnRad (0.017453292, core/Conversions.h, the
+// cosines take degrees × kDegEnRad (0.017453292, core/Constantes.h, the
 // factor the sight reductions use throughout). The chain is written once for the two
 // precisions the reductions work in: single for the Sun, double for the
 // Moon, the planets and the stars.
@@ -23,7 +23,7 @@
 // ch. 16, eq. 16.4 and the note after it): 0.06 × sin(14.7 R′ + 13°).
 // Dip: 0.0321° × √(eye in metres), i.e. 1.926′ × √h, with no allowance for
 // terrestrial refraction.
-#include "core/Conversions.h"
+#include "core/Constantes.h"
 #include "core/Visee.h"
 
 #include <cmath>

@@ -1,6 +1,7 @@
 #include "reduction/PositionsDirectes.h"
 
 #include "reduction/Calcul_DroitePLA.h"
+#include "core/Angles.h"
 #include "core/Nombres.h"
 #include "sun/Soleil.h"
 #include "core/TempsUniversel.h"
@@ -58,7 +59,7 @@ PositionDirecte PosSoleil(const Horloge& horloge, float latitudeDeg, float longi
     p.ascensionDroiteDeg = s.ascensionDroiteDeg;
     p.LatSoleil = static_cast<float>(s.declinaisonDeg);
     const double gha = s.angleHoraireGreenwichDeg;
-    p.LonSoleil = static_cast<float>(gha <= 180 ? gha : gha - 360);
+    p.LonSoleil = static_cast<float>(longitudeNormaleDeg(gha));
     p.Label64 = msg.MSG(20) + (p.LatSoleil > 0 ? QStringLiteral("N ") : QStringLiteral("S "))
         + degresPointMinutes(p.LatSoleil) + QStringLiteral("   ")
         + (p.LonSoleil > 0 ? QStringLiteral(" W ") : QStringLiteral(" E ")) + degresPointMinutes(p.LonSoleil);

@@ -1,5 +1,6 @@
 #include "reduction/ReductionEquatoriale.h"
 
+#include "core/Constantes.h"
 #include "core/Conversions.h"
 #include "reduction/CorrectionsHauteur.h"
 #include "core/LectureVisee.h"

@@ -1,6 +1,7 @@
 #include "sun/Soleil.h"
 
-#include "core/Conversions.h"
+#include "core/Angles.h"
+#include "core/Constantes.h"
 #include "core/JourJulien.h"
 
 #include <cmath>
@@ -11,13 +12,6 @@ namespace {
 
 constexpr double k = kDegEnRad;
 
-// [0, 360) in the precision the hour angle is held in.
-template <typename S>
-S ramene0a360(S angleDeg)
-{
-    return angleDeg - std::floor(angleDeg / S(360)) * S(360);
-}
-
 // The computation with its "single-precision" values held as S: float for the
 // sight reduction, double for the live position.
 template <typename S>
@@ -26,8 +20,8 @@ ResultatSoleilEn<S> calcule(double jour, double mois, short annee, double heureT
 {
     ResultatSoleilEn<S> r;
     r.jourJulien0hTu = static_cast<S>(JourJulien0hTU(jour, mois, annee));
-    r.siecles = (r.jourJulien0hTu - 2415020.0) / 36525;
-    r.sieclesInstant = r.siecles + heureTuH / 24 / 36525;
+    r.siecles = (r.jourJulien0hTu - kJourJulien1900) / kJoursParSiecleJulien;
+    r.sieclesInstant = r.siecles + heureTuH / 24 / kJoursParSiecleJulien;
     const double t = r.sieclesInstant;
 
     const double tempsSideral0hH = 6.6460656 + 2400.051262 * r.siecles;
@@ -53,14 +47,10 @@ ResultatSoleilEn<S> calcule(double jour, double mois, short annee, double heureT
     r.declinaisonDeg = delta;
 
     S gha = static_cast<S>(tempsSideralH * 15 - alpha);
-    gha = ramene0a360(gha);
+    gha = ramene0a360<S>(gha);
     r.angleHoraireGreenwichDeg = gha;
 
-    S lha = gha - longitudeOuestDeg;
-    if (lha < 0)
-        lha = lha + S(360);
-    if (lha > 360)
-        lha = lha - S(360);
+    const S lha = ramene0a360UnPas<S>(gha - longitudeOuestDeg);
     r.angleHoraireLocalDeg = lha;
 
     const S x = static_cast<S>(std::sin(delta * k) * std::sin(latitudeDeg * k)

@@ -1,4 +1,5 @@
 #include "core/Conversions.h"
+#include "core/Constantes.h"
 #include "core/TempsSideral.h"
 
 #include <QLocale>
@@ -77,9 +78,9 @@ TEST(HauteurAzimut, ExemplePublie)
     const PositionHorizontale p = HauteurAzimut({1987, 4, 10, 19, 21, 0}, ad, dec, lat, -lonOuest);
     EXPECT_NEAR(p.hauteurDeg, 15.1249, 0.002);
     EXPECT_NEAR(p.azimutDeg, 248.0337, 0.002);
-    EXPECT_NEAR(p.angleHoraireLocalRad * 180 / kPiAzimut, 64.352133, 0.002);
-    EXPECT_NEAR(p.declinaisonRad, dec * kPiAzimut / 180, 1e-15);
-    EXPECT_NEAR(p.latitudeRad, lat * kPiAzimut / 180, 1e-15);
+    EXPECT_NEAR(p.angleHoraireLocalRad * 180 / kPiDouzeDecimales, 64.352133, 0.002);
+    EXPECT_NEAR(p.declinaisonRad, dec * kPiDouzeDecimales / 180, 1e-15);
+    EXPECT_NEAR(p.latitudeRad, lat * kPiDouzeDecimales / 180, 1e-15);
 }
 
 TEST(HauteurAzimut, QuadrantsEtLimites)
@@ -121,7 +122,7 @@ TEST(HauteurAzimut, AngleHoraireSurQuinzeChiffres)
     std::snprintf(texte, sizeof texte, "%.15g", p.angleHoraireLocalRad);
     EXPECT_EQ(std::strtod(texte, nullptr), p.angleHoraireLocalRad);
     EXPECT_GE(p.angleHoraireLocalRad, 0.0);
-    EXPECT_LT(p.angleHoraireLocalRad, 2 * kPiAzimut);
+    EXPECT_LT(p.angleHoraireLocalRad, 2 * kPiDouzeDecimales);
 }
 
 TEST(TexteAzimutHauteur, SeparateurDeLaLocale)

@@ -1,4 +1,5 @@
 // The Moon's geocentric place against published examples.
+#include "core/Constantes.h"
 #include "moon/CalculLune.h"
 #include "moon/SeriesLune.h"
 #include "moon/TablesLune.h"
@@ -93,7 +94,7 @@ TEST(SeriesLune, TermesHorsProblemePrincipalAJ2000)
 {
     // At T = 0 every argument is its constant term: the planetary terms add
     // up to 12.6205" and the terms in zeta to 5.0218".
-    const double k = DegParRadLune;
+    const double k = kDegParRadPiDouze;
     ArgumentsLune a;
     a.venusRad = 181.979801 / k;
     a.terreRad = 100.46645 / k;

@@ -1,5 +1,6 @@
 // The Moon seen from the observer: topocentric place, altitude, azimuth,
 // the meridian passage and the small angle routines.
+#include "core/Constantes.h"
 #include "moon/AnglesLune.h"
 #include "moon/CalculLune.h"
 #include "moon/HauteurAzimutLune.h"
@@ -182,12 +183,9 @@ TEST(HauteurAzimutLune, ArgumentsEntrantsSansEffet)
     EXPECT_EQ(a.ZnLuneDeg, b.ZnLuneDeg);
 }
 
-TEST(AnglesLune, ModuloArcTan2ArcCosArcSin)
+TEST(AnglesLune, ArcTan2)
 {
-    const double pi = PiLune;
-    EXPECT_NEAR(Modulo2Pi(-1.0f), DeuxPiLune - 1.0, 1e-7);
-    EXPECT_NEAR(Modulo2Pi(7.0f), 7.0 - DeuxPiLune, 1e-6);
-    EXPECT_GE(Modulo2Pi(-1e-9f), 0.0);
+    const double pi = kPiDouzeDecimales;
     // ArcTan2 in [0, 2pi): the four quadrants and the axes.
     struct {
         double y, x, attendu;
@@ -197,15 +195,6 @@ TEST(AnglesLune, ModuloArcTan2ArcCosArcSin)
     };
     for (const auto& q : quadrants)
         EXPECT_NEAR(ArcTan2(q.y, q.x), q.attendu, 1e-12) << q.y << ", " << q.x;
-    // Clamped at and beyond +/-1: no sentinel.
-    EXPECT_EQ(ArcCos(1.0), 0.0);
-    EXPECT_EQ(ArcCos(1.0000000001), 0.0);
-    EXPECT_NEAR(ArcCos(-1.0), 3.14159265358979, 1e-14);
-    EXPECT_NEAR(ArcCos(-1.5), 3.14159265358979, 1e-14);
-    EXPECT_NEAR(ArcCos(0.5), 3.14159265358979 / 3, 1e-14);
-    EXPECT_NEAR(ArcSin(1.5), 3.14159265358979 / 2, 1e-14);
-    EXPECT_NEAR(ArcSin(-1.0), -3.14159265358979 / 2, 1e-14);
-    EXPECT_NEAR(ArcSin(0.5), 3.14159265358979 / 6, 1e-14);
 }
 
 TEST(TextesLune, DeclinaisonEtAscensionDroite)

@@ -1,3 +1,4 @@
+#include "core/Constantes.h"
 #include "core/Conversions.h"
 #include "stars/Etoiles.h"
 
