@@ -2,6 +2,7 @@
 
 #include "core/Angles.h"
 #include "core/Constantes.h"
+#include "core/JourJulien.h"
 #include "core/Nombres.h"
 
 #include <cmath>
@@ -10,25 +11,16 @@
 
 namespace pelmora {
 
-double TempsSideralLocal(const DateHeure& instant, double lonEstDeg)
+double TempsSideralLocal(const DateHeureTu& instant, double lonEstDeg)
 {
-    double y = instant.annee;
-    double m = instant.mois;
-    if (m == 1 || m == 2) {
-        y = y - 1;
-        m = m + 12;
-    }
-    const double a = std::floor(y / 100);
-    const double b = 2 - a + std::floor(a / 4);
-    const double n = b + std::floor(365.25 * y) + std::floor(30.6001 * (m + 1)) - 730550.5 + instant.jour
-        + (instant.heure + instant.minute / 60.0 + instant.seconde / 3600.0) / 24;
+    const double n = JoursDepuisJ2000Gregorien(instant);
     const double t = n / kJoursParSiecleJulien;
     double theta = 280.46061837 + 360.98564736629 * n + 0.000387933 * t * t - t * t * t / 38710000;
     theta = theta + lonEstDeg;
     return ramene0a360Inclus(theta);
 }
 
-PositionHorizontale HauteurAzimut(const DateHeure& instant, double adDeg, double decDeg,
+PositionHorizontale HauteurAzimut(const DateHeureTu& instant, double adDeg, double decDeg,
                                   double latDeg, double lonEstDeg)
 {
     const double theta = TempsSideralLocal(instant, lonEstDeg);

@@ -9,6 +9,7 @@
 #include "reduction/Calcul_DroiteSTAR.h"
 #include "stars/Etoiles.h"
 #include "sun/Soleil.h"
+#include "core/JourJulien.h"
 #include "moon/CalculLune.h"
 #include "moon/HauteurAzimutLune.h"
 
@@ -42,15 +43,11 @@ std::optional<float> HauteurLunePourBord(const InstantLieu& il)
 {
     if (!Fini(il))
         return std::nullopt;
-    InstantLune instant;
-    instant.jour = il.jour;
-    instant.mois = il.mois;   // the month itself: the Moon module shifts January and February
-    instant.annee = il.annee;
-    instant.heure = il.heure;
-    instant.minute = il.minute;
-    instant.seconde = static_cast<float>(il.seconde);
-    const HauteurAzimutLuneResultat lune = HauteurAzimutLune(
-        CalculLune(instant), static_cast<float>(il.latitudeDeg), -static_cast<float>(il.longitudeDeg));
+    // The month itself: the Moon's Julian day shifts January and February.
+    const DateHeureLue instant{il.jour, il.mois, il.annee, il.heure, il.minute, il.seconde};
+    const HauteurAzimutLuneResultat lune = HauteurAzimutLune(CalculLune(JourJulienLune(instant)),
+                                                             static_cast<float>(il.latitudeDeg),
+                                                             -static_cast<float>(il.longitudeDeg));
     return std::isfinite(lune.HcLuneDeg) ? std::optional<float>(lune.HcLuneDeg) : std::nullopt;
 }
 

@@ -23,27 +23,10 @@ double polynome(double c0, double c1, double c2, double t3Terme, double t4Terme,
 
 } // namespace
 
-double JourJulienLune(const InstantLune& instant)
-{
-    double y = instant.annee;
-    double m = instant.mois;
-    if (!(instant.mois > 2)) {
-        y = instant.annee - 1;
-        m = instant.mois + 12;
-    }
-    double b = 0;
-    if (y * 10000 + m * 100 + instant.jour >= 15821015) {
-        const double a = std::floor(y / 100);
-        b = 2 - a + std::floor(a / 4);
-    }
-    return 1720994.5 + std::floor(365.25 * y) + std::floor(30.6001 * (m + 1)) + b + instant.jour
-           + instant.heure / 24 + instant.minute / 1440 + instant.seconde / 86400.0;
-}
-
-PositionLune CalculLune(const InstantLune& instant)
+PositionLune CalculLune(double jjTu)
 {
     PositionLune lune;
-    lune.jjTu = JourJulienLune(instant);
+    lune.jjTu = jjTu;
     const double t = (lune.jjTu - kJourJulienJ2000) / kJoursParSiecleJulien;
     const Puissances p{t, t * t, t * t * t, (t * t) * (t * t)};
     lune.tSiecles = p.t;

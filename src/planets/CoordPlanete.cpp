@@ -5,6 +5,8 @@
 #include "planets/TextesAngle.h"
 
 #include "core/Angles.h"
+#include "core/JourJulien.h"
+#include "core/TempsUniversel.h"
 #include "core/Visee.h"
 
 #include <algorithm>
@@ -149,14 +151,12 @@ std::optional<PlacePlanete> CoordPlanete(const QString& planete, double jj, cons
 std::optional<PlacePlanete> EphemPlanete(const QString& planete, bool utiliserMaintenant, const Horloge& horloge,
                                          const Visee& visee, const SourceHelio& source)
 {
-    std::optional<DateHeureTu> instant;
     if (utiliserMaintenant)
-        instant = DateHeureMaintenant(horloge);
-    else
-        instant = DateHeureVisee(visee);
+        return CoordPlanete(planete, JourJulienHorloge(dateHeureHorloge(horloge)), source);
+    const std::optional<DateHeureTu> instant = DateHeureVisee(visee);
     if (!instant)
         return std::nullopt;
-    return CoordPlanete(planete, JourJulien(*instant, utiliserMaintenant), source);
+    return CoordPlanete(planete, JourJulien(*instant), source);
 }
 
 } // namespace pelmora

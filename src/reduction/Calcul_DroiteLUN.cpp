@@ -1,6 +1,7 @@
 #include "reduction/Calcul_DroiteLUN.h"
 
 #include "reduction/CorrectionsHauteur.h"
+#include "core/JourJulien.h"
 #include "core/Nombres.h"
 #include "reduction/ReductionCommune.h"
 #include "reduction/TextesReduction.h"
@@ -17,14 +18,14 @@ ResultatReduction Calcul_DroiteLUN(const Visee& visee, const TableMessages& msg)
     if (!reglages)
         return r;
 
-    InstantLune instant;
+    DateHeureLue instant;
     instant.heure = LitNombreSimple(visee.heure);
     instant.minute = LitNombreSimple(visee.minute);
-    instant.seconde = static_cast<float>(LitNombreSimple(visee.seconde));
+    instant.seconde = LitNombreSimple(visee.seconde);
     instant.jour = LitNombreSimple(visee.jour);
     instant.mois = LitNombreSimple(visee.mois);
     instant.annee = LitNombreSimple(visee.annee);
-    const PositionLune lune = CalculLune(instant);
+    const PositionLune lune = CalculLune(JourJulienLune(instant));
     const HauteurAzimutLuneResultat vue = HauteurAzimutLune(lune, visee.latEstimeeDeg, -visee.lonEstimeeDeg);
     const float hc = vue.HcLuneDeg;
     const float zn = vue.ZnLuneDeg;

@@ -2,6 +2,7 @@
 
 #include "core/Angles.h"
 #include "core/Constantes.h"
+#include "core/JourJulien.h"
 #include "reduction/CorrectionsHauteur.h"
 #include "core/LectureVisee.h"
 #include "core/Nombres.h"
@@ -18,11 +19,9 @@ ResultatReduction Calcul_DroitePLA(const Visee& visee, const TableMessages& msg,
         commenceReductionEquatoriale(visee, msg, visee.indexPlanete >= 0 && visee.indexPlanete <= 3, r);
     if (!debut)
         return r;
-    const DateHeure& instant = debut->instant;
-    const DateHeureTu instantTu{instant.annee, instant.mois, instant.jour,
-                                instant.heure, instant.minute, instant.seconde};
+    const DateHeureTu& instant = debut->instant;
     const std::optional<PlacePlanete> place =
-        CoordPlanete(NomsPlanetes[visee.indexPlanete], JourJulien(instantTu), source);
+        CoordPlanete(NomsPlanetes[visee.indexPlanete], JourJulien(instant), source);
     if (!place || !(place->distanceKm > kRayonEquatorialTerreKm)) {
         r.message = texteMessage(msg, MsgPositionIncalculable,
                                  QStringLiteral("La position de la planète ne peut pas être calculée pour cette date."));

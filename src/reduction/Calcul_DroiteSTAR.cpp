@@ -14,7 +14,10 @@ ResultatReduction Calcul_DroiteSTAR(const Visee& visee, const TableMessages& msg
         commenceReductionEquatoriale(visee, msg, !visee.etoile.isEmpty() && index.has_value(), r);
     if (!debut)
         return r;
-    const DateVisee date{LitNombreSimple(visee.jour), LitNombreSimple(visee.mois), LitNombreSimple(visee.annee)};
+    DateHeureLue date;
+    date.jour = LitNombreSimple(visee.jour);
+    date.mois = LitNombreSimple(visee.mois);
+    date.annee = LitNombreSimple(visee.annee);
     const std::optional<PositionEquatoriale> place = catalogue.CoordEtoile(*index, true, date);
     if (!place) {
         r.message = messageAstreAChoisir();

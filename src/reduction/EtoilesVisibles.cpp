@@ -8,7 +8,7 @@ namespace pelmora {
 ListeVisible ListeEtoilesVisibles(const Visee& visee, const CatalogueEtoiles& catalogue, const TableMessages& msg)
 {
     ListeVisible liste;
-    const std::optional<DateHeure> instant = instantVisee(visee);
+    const std::optional<DateHeureTu> instant = instantVisee(visee);
     if (!instant) {
         liste.message = messageDateImpossible(msg);
         return liste;

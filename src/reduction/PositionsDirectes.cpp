@@ -2,6 +2,7 @@
 
 #include "reduction/Calcul_DroitePLA.h"
 #include "core/Angles.h"
+#include "core/JourJulien.h"
 #include "core/Nombres.h"
 #include "sun/Soleil.h"
 #include "core/TempsUniversel.h"
@@ -38,17 +39,11 @@ PositionDirecte depuisHorizontale(const PositionHorizontale& h, double adDeg, do
 
 } // namespace
 
-DateHeure instantHorloge(const Horloge& horloge)
-{
-    const TempsSysteme t = horloge.GetSystemTime();
-    return DateHeure{t.annee, t.mois, t.jour, t.heure, t.minute, t.seconde};
-}
-
 PositionDirecte PosSoleil(const Horloge& horloge, float latitudeDeg, float longitudeOuestDeg,
                           const TableMessages& msg)
 {
-    const DateHeure i = instantHorloge(horloge);
-    const double heureTuH = i.heure + i.minute / 60.0 + i.seconde / 3600.0;
+    const DateHeureTu i = dateHeureHorloge(horloge);
+    const double heureTuH = heuresTu(i);
     // The live position holds every value of the Sun computation in double.
     const ResultatSoleilDouble s = CalculSoleilDouble(i.jour, i.mois, static_cast<short>(i.annee), heureTuH,
                                                       latitudeDeg, longitudeOuestDeg);
@@ -69,15 +64,11 @@ PositionDirecte PosSoleil(const Horloge& horloge, float latitudeDeg, float longi
 PositionDirecte PosLune(const Horloge& horloge, float latitudeDeg, float longitudeOuestDeg,
                         const TableMessages& msg)
 {
-    const DateHeure i = instantHorloge(horloge);
-    InstantLune instant;
-    instant.jour = i.jour;
-    instant.mois = i.mois;
-    instant.annee = i.annee;
-    instant.heure = i.heure;
-    instant.minute = i.minute;
-    instant.seconde = static_cast<float>(i.seconde);
-    const HauteurAzimutLuneResultat vue = HauteurAzimutLune(CalculLune(instant), latitudeDeg, -longitudeOuestDeg);
+    const DateHeureTu i = dateHeureHorloge(horloge);
+    const DateHeureLue instant{double(i.jour), double(i.mois), double(i.annee),
+                               double(i.heure), double(i.minute), double(i.seconde)};
+    const HauteurAzimutLuneResultat vue =
+        HauteurAzimutLune(CalculLune(JourJulienLune(instant)), latitudeDeg, -longitudeOuestDeg);
     PositionDirecte p;
     p.ZnDeg = vue.ZnLuneDeg;
     p.HcDeg = vue.HcLuneDeg;
@@ -97,7 +88,7 @@ std::optional<PositionDirecte> PosEtoile(const Horloge& horloge, float latitudeD
     const std::optional<PositionEquatoriale> place = catalogue.CoordEtoile(*index, false);
     if (!place)
         return std::nullopt;
-    const PositionHorizontale h = HauteurAzimut(instantHorloge(horloge), place->ascensionDroiteDeg,
+    const PositionHorizontale h = HauteurAzimut(dateHeureHorloge(horloge), place->ascensionDroiteDeg,
                                                 place->declinaisonDeg, latitudeDeg, -double(longitudeOuestDeg));
     return depuisHorizontale(h, place->ascensionDroiteDeg, place->declinaisonDeg, nomEtoile);
 }
@@ -107,10 +98,8 @@ std::optional<PositionDirecte> PosPlanete(const Horloge& horloge, float latitude
 {
     if (indexPlanete < 0 || indexPlanete > 3)
         return std::nullopt;
-    const DateHeure i = instantHorloge(horloge);
-    const std::optional<PlacePlanete> place = CoordPlanete(
-        NomsPlanetes[indexPlanete], JourJulien(DateHeureTu{i.annee, i.mois, i.jour, i.heure, i.minute, i.seconde}, true),
-        source);
+    const DateHeureTu i = dateHeureHorloge(horloge);
+    const std::optional<PlacePlanete> place = CoordPlanete(NomsPlanetes[indexPlanete], JourJulienHorloge(i), source);
     if (!place)
         return std::nullopt;
     const PositionHorizontale h = HauteurAzimut(i, place->ascensionDroiteDeg, place->declinaisonDeg, latitudeDeg,

@@ -43,9 +43,6 @@ struct PositionDirecte {
     float LonSoleil = 0.0f;
 };
 
-// The instant of the clock as a calendar date and time (UT, whole second).
-DateHeure instantHorloge(const Horloge& horloge);
-
 // PosSoleil: the Sun by the low-precision theory (core/Soleil.h). Label64:
 // MSG(20), "N " or "S ", the degrees and minutes of LatSoleil, three
 // blanks, " W " or " E ", those of LonSoleil ("00" pictures joined by ".",

@@ -13,7 +13,7 @@
 
 namespace pelmora {
 
-std::optional<DateHeure> instantVisee(const Visee& visee)
+std::optional<DateHeureTu> instantVisee(const Visee& visee)
 {
     const auto entier = [](const QString& texte) -> std::optional<int> {
         const double valeur = std::floor(LitNombreSimple(texte));
@@ -27,7 +27,7 @@ std::optional<DateHeure> instantVisee(const Visee& visee)
         return std::nullopt;
     if (!QDate(*annee, *mois, *jour).isValid() || !QTime(*heure, *minute, *seconde).isValid())
         return std::nullopt;
-    return DateHeure{*annee, *mois, *jour, *heure, *minute, *seconde};
+    return DateHeureTu{*annee, *mois, *jour, *heure, *minute, *seconde};
 }
 
 QString messageDateImpossible(const TableMessages& msg)
@@ -52,7 +52,7 @@ std::optional<DebutReduction> commenceReductionEquatoriale(const Visee& visee, c
     const std::optional<ReglagesLus> reglages = litReglages(visee, msg, resultat);
     if (!reglages)
         return std::nullopt;
-    const std::optional<DateHeure> instant = instantVisee(visee);
+    const std::optional<DateHeureTu> instant = instantVisee(visee);
     if (!instant) {
         resultat.message = messageDateImpossible(msg);
         return std::nullopt;
@@ -72,7 +72,7 @@ double hauteurObserveeSansParallaxe(const ReglagesLus& reglages, const Visee& vi
 }
 
 void termineReductionEquatoriale(ResultatReduction& resultat, const TableMessages& msg, const Visee& visee,
-                                 const DateHeure& instant, double adDeg, double decDeg, double hoDeg)
+                                 const DateHeureTu& instant, double adDeg, double decDeg, double hoDeg)
 {
     const PositionHorizontale position =
         HauteurAzimut(instant, adDeg, decDeg, visee.latEstimeeDeg, -double(visee.lonEstimeeDeg));

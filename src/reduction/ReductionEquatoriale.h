@@ -16,7 +16,7 @@ namespace pelmora {
 // second from Text3 to Text5, each read with the plain reading and taken to
 // the whole unit. Empty when they form no calendar date and time of day
 // (the 31st of a 30-day month, a day or month of 0, hour 24...).
-std::optional<DateHeure> instantVisee(const Visee& visee);
+std::optional<DateHeureTu> instantVisee(const Visee& visee);
 
 // The refusal of an impossible sight instant.
 QString messageDateImpossible(const TableMessages& msg);
@@ -27,7 +27,7 @@ QString messageDateImpossible(const TableMessages& msg);
 // when no line can come of the sight; resultat then says why.
 struct DebutReduction {
     ReglagesLus reglages;
-    DateHeure instant;
+    DateHeureTu instant;
 };
 std::optional<DebutReduction> commenceReductionEquatoriale(const Visee& visee, const TableMessages& msg,
                                                            bool astreChoisi, ResultatReduction& resultat);
@@ -45,6 +45,6 @@ double hauteurObserveeSansParallaxe(const ReglagesLus& reglages, const Visee& vi
 // ascension in hours), 7 (MSG 18 and the declination), 5 (MSG 34), the
 // intercept 60 (Ho − Hc) and the closing texts.
 void termineReductionEquatoriale(ResultatReduction& resultat, const TableMessages& msg, const Visee& visee,
-                                 const DateHeure& instant, double adDeg, double decDeg, double hoDeg);
+                                 const DateHeureTu& instant, double adDeg, double decDeg, double hoDeg);
 
 } // namespace pelmora

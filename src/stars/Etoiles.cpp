@@ -46,11 +46,6 @@ const std::array<EtoileNavigation, NombreEtoilesNavigation> EtoilesNavigation = 
     {"Castor", 50, -0.0135, -0.099},
 }};
 
-DateVisee LitDateVisee(const QString& jour, const QString& mois, const QString& annee)
-{
-    return {LitNombreSimple(jour), LitNombreSimple(mois), LitNombreSimple(annee)};
-}
-
 std::optional<double> LitAscensionDroite(const QString& texte)
 {
     // hh:mm,m | hh:mm:ss | hh:mm:ss,s | hh:mm:ss.s
@@ -161,7 +156,7 @@ const EtoileNavigation* CatalogueEtoiles::etoileNavigation(int index) const
 }
 
 std::optional<PositionEquatoriale> CatalogueEtoiles::CoordEtoile(int index, bool precession,
-                                                                 const DateVisee& date) const
+                                                                 const DateHeureLue& date) const
 {
     if (index < 1 || index > NombreEtoiles)
         return std::nullopt;

@@ -17,6 +17,8 @@
 // (Hoffleit & Warren 1991), J2000.0, to the rounding of each record (a
 // test checks every record); the proper motions of the navigation stars are
 // in seconds of time and seconds of arc per year.
+#include "core/DateHeure.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -57,19 +59,6 @@ struct PositionEquatoriale {
     double declinaisonDeg = 0.0;     // delta
 };
 
-// The sight date as the date fields read (plain reading; a field that holds
-// no number reads 0).
-struct DateVisee {
-    double jour = 0.0;
-    double mois = 0.0;
-    double annee = 0.0;
-};
-
-// The sight date from the date fields' texts (day, month, year), each read
-// with the plain reading ("." as the only decimal point, stopping at the
-// first other character; an empty field reads 0).
-DateVisee LitDateVisee(const QString& jour, const QString& mois, const QString& annee);
-
 // Right ascension text, any of the four forms, in degrees: "02:58,2" is
 // 2 h 58.2 min (a tenth of a minute is six seconds), "01:37:42,6" and
 // "09:08:22.3" carry tenths of a second. Empty when the text is none of them.
@@ -105,7 +94,8 @@ public:
     // CoordEtoile: position of entry `index` (1 to 246), degrees. The star
     // chosen in the star list is entry (list position + 1).
     // Without precession: the catalogued J2000.0 place.
-    // With precession: carried from J2000.0 to 0 h UT of `date` by the
+    // With precession: carried from J2000.0 to 0 h UT of the day of `date`
+    // (JourJulien0hTU of its day, month and year; the time is not read) by the
     // navigation star's proper motion (none for other stars) and the annual
     // precession
     //   m  = 3.07496 + 0.00186 T s,  n = 1.33621 - 0.00057 T s,
@@ -117,7 +107,7 @@ public:
     // arc seconds within a century of 2000, poorer near the poles.
     // Index outside 1 to 246: empty.
     std::optional<PositionEquatoriale> CoordEtoile(int index, bool precession = false,
-                                                   const DateVisee& date = {}) const;
+                                                   const DateHeureLue& date = {}) const;
 
 private:
     std::vector<FicheEtoile> fiches_;   // entry 0 unused, 1 to 246

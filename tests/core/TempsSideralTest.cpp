@@ -11,7 +11,7 @@ using namespace pelmora;
 
 namespace {
 
-constexpr DateHeure J2000Midi{2000, 1, 1, 12, 0, 0};
+constexpr DateHeureTu J2000Midi{2000, 1, 1, 12, 0, 0};
 constexpr double TempsSideralJ2000Deg = 280.46061837;
 
 } // namespace
@@ -20,7 +20,7 @@ TEST(TempsSideralLocal, ExemplesPublies)
 {
     const struct {
         const char* source;
-        DateHeure instant;
+        DateHeureTu instant;
         double lonEstDeg, attenduDeg, toleranceDeg;
     } cas[] = {
         {"IAU 1982 at J2000.0 (N = 0)", J2000Midi, 0, TempsSideralJ2000Deg, 1e-9},

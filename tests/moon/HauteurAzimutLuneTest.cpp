@@ -2,6 +2,7 @@
 // the meridian passage and the small angle routines.
 #include "core/Constantes.h"
 #include "moon/AnglesLune.h"
+#include "core/JourJulien.h"
 #include "moon/CalculLune.h"
 #include "moon/HauteurAzimutLune.h"
 #include "moon/TextesLune.h"
@@ -86,7 +87,7 @@ TEST(HauteurAzimutLune, PlaceGeocentriqueEquatoriale)
     // Meeus ex. 47.a with ex. 13.a's conversion: from CalculLune the geocentric
     // place gives alpha 134.688470°, delta 13.768368° (Meeus p. 343): the
     // longitude, latitude and obliquity handed to the topocentric step agree.
-    const PositionLune lune = CalculLune({12, 4, 1992, 0, 0, 0.0f});
+    const PositionLune lune = CalculLune(JourJulienLune({12, 4, 1992, 0, 0, 0.0f}));
     const double k = 3.14159265358979323846 / 180;
     const double alpha = std::atan2(std::sin(lune.lambdaRad) * std::cos(lune.epsilonRad)
                                         - std::tan(lune.betaRad) * std::sin(lune.epsilonRad),
@@ -117,7 +118,7 @@ float longitudeAuMeridien(const PositionLune& lune, float latDeg, bool inferieur
 TEST(HauteurAzimutLune, PassageAuMeridien)
 {
     struct Cas {
-        InstantLune instant;
+        DateHeureLue instant;
         float latDeg;
         bool inferieur;        // lower transit (hour angle 180)
         double znAttenduDeg;   // 0 north, 180 south
@@ -135,7 +136,7 @@ TEST(HauteurAzimutLune, PassageAuMeridien)
         {{20, 11, 2025, 6, 0, 0.0f}, -85.0f, true, 180.0},
     };
     for (const Cas& c : cas) {
-        const PositionLune lune = CalculLune(c.instant);
+        const PositionLune lune = CalculLune(JourJulienLune(c.instant));
         const float lon = longitudeAuMeridien(lune, c.latDeg, c.inferieur);
         const HauteurAzimutLuneResultat r = HauteurAzimutLune(lune, c.latDeg, lon);
         SCOPED_TRACE(testing::Message() << "jj " << lune.jjTu << " lat " << c.latDeg << " lon " << lon
@@ -157,7 +158,7 @@ TEST(HauteurAzimutLune, PassagesAuMeridienBalayes)
     // about one case in twelve the azimuth cosine rounds to +/-1 exactly,
     // where an unguarded arccosine gives no angle at all.
     for (int jour = 1; jour <= 28; jour += 3) {
-        const PositionLune lune = CalculLune({static_cast<double>(jour), 3, 2026, 5, 0, 0.0f});
+        const PositionLune lune = CalculLune(JourJulienLune({static_cast<double>(jour), 3, 2026, 5, 0, 0.0f}));
         for (float lat = -80.0f; lat <= 80.0f; lat += 10.0f) {
             const float lon = longitudeAuMeridien(lune, lat, false);
             const HauteurAzimutLuneResultat r = HauteurAzimutLune(lune, lat, lon);

@@ -3,6 +3,7 @@
 #include "SeriesVsop87Fichiers.h"
 #include "planets/EphemPlanete.h"
 
+#include "core/JourJulien.h"
 #include "core/TempsUniversel.h"
 #include "core/Visee.h"
 #include "platform/Horloge.h"
@@ -172,13 +173,13 @@ TEST(EphemPlanete, MaintenantLitLHorlogeUneFois)
     // so the Julian day is that of 23:59:59, never the next day's date with
     // the old time of day.
     HorlogeFigee horloge(QDateTime(QDate(1992, 12, 19), QTime(23, 59, 59), Qt::UTC));
-    const DateHeureTu instant = DateHeureMaintenant(horloge);
+    const DateHeureTu instant = dateHeureHorloge(horloge);
     EXPECT_NEAR(JourJulien(instant), 2448976.5 - 1.0 / 86400, 1e-9);
 
     const SourceHelio source = test::SourceVsop87Fichiers();
     const Visee visee;   // not read for the current instant
     const auto maintenant = EphemPlanete(QStringLiteral("Venus"), true, horloge, visee, source);
-    const auto direct = CoordPlanete(QStringLiteral("Venus"), JourJulien(instant, true), source);
+    const auto direct = CoordPlanete(QStringLiteral("Venus"), JourJulienHorloge(instant), source);
     ASSERT_TRUE(maintenant && direct);
     EXPECT_EQ(maintenant->ascensionDroiteDeg, direct->ascensionDroiteDeg);
 }
@@ -198,15 +199,15 @@ TEST(EphemPlanete, MaintenantFractionDuJourEnSimplePrecision)
     };
     for (const auto& c : cas) {
         HorlogeFigee horloge(QDateTime(QDate(1992, 12, 19), c.heure, Qt::UTC));
-        const double jj = JourJulien(DateHeureMaintenant(horloge), true);
+        const double jj = JourJulienHorloge(dateHeureHorloge(horloge));
         SCOPED_TRACE(c.heure.toString().toStdString());
         EXPECT_EQ(jj, c.jourMinuit + HeureTUFraction(horloge));
         // The sight's instant keeps the fraction in double precision.
-        const double jjVisee = JourJulien(DateHeureMaintenant(horloge), false);
+        const double jjVisee = JourJulien(dateHeureHorloge(horloge));
         EXPECT_NEAR(jj, jjVisee, 6e-8);
     }
     HorlogeFigee midi(QDateTime(QDate(2000, 1, 1), QTime(12, 0, 0), Qt::UTC));
-    EXPECT_EQ(JourJulien(DateHeureMaintenant(midi), true), 2451545.0);
+    EXPECT_EQ(JourJulienHorloge(dateHeureHorloge(midi)), 2451545.0);
 }
 
 TEST(EphemPlanete, InstantDeLaVisee)

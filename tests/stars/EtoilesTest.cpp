@@ -1,5 +1,6 @@
 #include "core/Constantes.h"
 #include "core/Conversions.h"
+#include "core/Nombres.h"
 #include "stars/Etoiles.h"
 
 #include "stars/ReferenceEtoilesBsc.h"
@@ -180,7 +181,7 @@ TEST(CoordEtoile, PrecessionEtMouvementPropre)
     // Proper motion only for the navigation stars: over a century, Hoedus
     // (none) moves by precession alone; Arcturus (-1.998"/yr) by a further
     // 199.8" south.
-    const DateVisee dans100Ans{1, 1, 2100};
+    const DateHeureLue dans100Ans{1, 1, 2100};
     for (int index : {34, 74}) {
         SCOPED_TRACE(index);
         const PositionEquatoriale p0 = *c.CoordEtoile(index);
@@ -192,9 +193,11 @@ TEST(CoordEtoile, PrecessionEtMouvementPropre)
     }
 
     // The date as the date fields give it (plain reading, empty reads 0).
-    const DateVisee lue = LitDateVisee(QStringLiteral("0"), QStringLiteral(" 1"), QStringLiteral("1978"));
+    const DateHeureLue lue{LitNombreSimple(QStringLiteral("0")), LitNombreSimple(QStringLiteral(" 1")),
+                           LitNombreSimple(QStringLiteral("1978"))};
     EXPECT_EQ(c.CoordEtoile(119, true, lue)->ascensionDroiteDeg, regulus->ascensionDroiteDeg);
-    const DateVisee vide = LitDateVisee(QString(), QStringLiteral("x"), QStringLiteral("2026,5"));
+    const DateHeureLue vide{LitNombreSimple(QString()), LitNombreSimple(QStringLiteral("x")),
+                            LitNombreSimple(QStringLiteral("2026,5"))};
     EXPECT_EQ(vide.jour, 0);
     EXPECT_EQ(vide.mois, 0);
     EXPECT_EQ(vide.annee, 2026);
