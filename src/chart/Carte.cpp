@@ -49,18 +49,18 @@ void Carte::dessine()
         surDessin();
 }
 
-void Carte::TraceDroites(const DroiteCarte& droite)
+void Carte::nouvelleFeuille(const DroiteHauteur& droite, const ChampsPositionEstimee& graduation)
 {
-    dessine(QString(), [this, droite] {
-        const auto captions = pelmora::TraceDroites(etat_, surface_, droite);
+    dessine(QString(), [this, droite, graduation] {
+        const auto captions = TraceDroites(etat_, surface_, droite, graduation);
         if (captions && surCaptions)
             surCaptions(*captions);
     });
 }
 
-void Carte::AjouDroites(const DroiteCarte& droite)
+void Carte::ajouteDroite(const DroiteHauteur& droite, const ChampsPositionEstimee& graduation)
 {
-    dessine(QString(), [this, droite] { pelmora::AjouDroites(etat_, surface_, droite); });
+    dessine(QString(), [this, droite, graduation] { AjouDroites(etat_, surface_, droite, graduation); });
 }
 
 void Carte::efface()

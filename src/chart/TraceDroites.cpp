@@ -61,9 +61,10 @@ void marquePositionEstimee(Surface& surface, double x, double y)
 
 } // namespace
 
-std::optional<CaptionsAxes> TraceDroites(EtatCarte& etat, Surface& surface, const DroiteCarte& droite)
+std::optional<CaptionsAxes> TraceDroites(EtatCarte& etat, Surface& surface, const DroiteHauteur& droite,
+                                         const ChampsPositionEstimee& graduation)
 {
-    if (!droite.droite)
+    if (!droite.existe)
         return std::nullopt;
     CouleurAstre(etat, droite.type);
     const double W = surface.largeurTwips();
@@ -77,8 +78,8 @@ std::optional<CaptionsAxes> TraceDroites(EtatCarte& etat, Surface& surface, cons
     cadre.echellesFeuille(H, droite.latEstimeeDeg);
 
     if (!etat.sansGrille)
-        TraceGrille(surface, cadre, droite.champs, etat.couleurGrille);
-    const CaptionsAxes captions = captionsAxes(droite.champs);
+        TraceGrille(surface, cadre, graduation, etat.couleurGrille);
+    const CaptionsAxes captions = captionsAxes(graduation);
 
     const double XC = cadre.xCentreTwips, YC = cadre.yCentreTwips;
     marquePositionEstimee(surface, XC, YC);
@@ -90,7 +91,7 @@ std::optional<CaptionsAxes> TraceDroites(EtatCarte& etat, Surface& surface, cons
     surface.styleTrait(StyleTrait::Plein);
 
     if (etat.sansGrille || cadre.zoomMilles < 100)
-        TracePositionEtRose(surface, cadre, droite.champs);
+        TracePositionEtRose(surface, cadre, graduation);
 
     AffIntercept(etat, surface, XC, YC, CouleurRouge, droite.InterceptMilles);
     TraceEchelle(surface, cadre.echelleYTwipsParMin, cadre.zoomMilles);
@@ -103,12 +104,13 @@ std::optional<CaptionsAxes> TraceDroites(EtatCarte& etat, Surface& surface, cons
     return captions;
 }
 
-bool AjouDroites(EtatCarte& etat, Surface& surface, const DroiteCarte& droite)
+bool AjouDroites(EtatCarte& etat, Surface& surface, const DroiteHauteur& droite,
+                 const ChampsPositionEstimee& graduation)
 {
-    if (!droite.droite)
+    if (!droite.existe)
         return false;
     if (etat.cadre.sansCarte() || !etat.cadre.echellesPosees())
-        return TraceDroites(etat, surface, droite).has_value();
+        return TraceDroites(etat, surface, droite, graduation).has_value();
     CouleurAstre(etat, droite.type);
     const double W = surface.largeurTwips();
     const double H = surface.hauteurTwips();

@@ -53,6 +53,12 @@ constexpr const char* Panneaux[] = {"Frame7", "Frame9", "Frame10", "Frame4", "Fr
 
 } // namespace
 
+void Donnees::AfficheCaptions(const CaptionsAxes& captions)
+{
+    LabLon->setText(captions.longitude);
+    LabLat->setText(captions.latitude);
+}
+
 void Donnees::PlaceLegendesAxes()
 {
     if (!LabLat->property("Guette").toBool()) {

@@ -153,8 +153,8 @@ std::optional<PlacePlanete> EphemPlanete(const QString& planete, bool utiliserMa
 {
     if (utiliserMaintenant)
         return CoordPlanete(planete, JourJulienHorloge(dateHeureHorloge(horloge)), source);
-    const std::optional<DateHeureTu> instant = DateHeureVisee(visee);
-    if (!instant)
+    const std::optional<DateHeureTu>& instant = visee.instant;
+    if (!instant || instant->annee < -4712 || instant->annee > 9999)
         return std::nullopt;
     return CoordPlanete(planete, JourJulien(*instant), source);
 }

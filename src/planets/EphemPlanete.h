@@ -34,10 +34,6 @@ struct Visee;
 // blanks trimmed and upper-cased; empty for any other name.
 QString ClePlanete(const QString& nom);
 
-// The sight's date and UT fields, each read as its leading number (whole
-// seconds); no value when they form no calendar date and time of day.
-std::optional<DateHeureTu> DateHeureVisee(const Visee& visee);
-
 // Heliocentric ecliptic place of date of one body, as the series give it.
 struct LBRHelio {
     double longitudeDeg = 0.0;   // [0, 360]
@@ -71,8 +67,10 @@ std::optional<PlacePlanete> CoordPlanete(const QString& planete, double jj,
                                          const SourceHelio& source = SourceHelioSeries());
 
 // Place at the current instant (utiliserMaintenant true, the clock read
-// once) or at the sight's instant; no value for an unknown planet or sight
-// fields that form no date.
+// once, JourJulienHorloge) or at the sight's calendar instant as read
+// (core/LectureVisee.h; JourJulien); no value for an unknown planet, or
+// for a sight whose fields form no calendar instant or whose year lies
+// outside -4712 to 9999.
 std::optional<PlacePlanete> EphemPlanete(const QString& planete, bool utiliserMaintenant,
                                          const Horloge& horloge, const Visee& visee,
                                          const SourceHelio& source = SourceHelioSeries());

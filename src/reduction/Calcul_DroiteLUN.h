@@ -1,25 +1,27 @@
 #pragma once
 // Calcul_DroiteLUN: reduction of a Moon sight to a line of position.
 //
-// Given : the sight (date and UT fields, the estimated position as read by
-//         LitPositionEstimee, sextant fields, height of eye, index
-//         correction, horizon, limb) and the message table.
-// Returns: Zn, Hc (the Moon's topocentric computed altitude, parallax
-//         included), Intercept (nautical miles, positive toward the Moon),
-//         detail lines 0 to 7 (dip, refraction, Ho, Hc, MSG 32, declination
-//         text, right ascension text, the Moon's diameter), the tooltip, the
-//         two boxes, Text25 and Text11 as they must show (Text10 is left as
-//         typed). No line when the reading is 0 or a setting is unreadable.
+// Given : the sight read (core/LectureVisee.h): the date and UT fields as
+//         read (no check: the Moon theory takes them as they stand), the
+//         estimated position, the sextant reading, height of eye, index
+//         correction, horizon and limb.
+// Returns: the line (Zn; Intercept, nautical miles, positive toward the
+//         Moon) and the numbers of the detail lines: dip, refraction, Ho, Hc
+//         (the Moon's topocentric computed altitude, parallax included,
+//         single precision), the topocentric declination and right ascension
+//         (hours), the semi-diameter (minutes of arc), and the index
+//         correction as used. DetailsLune (TextesReduction.h) writes them
+//         out. No line when the reading is 0 or a setting is unreadable.
 // Method : the Moon's place from CalculLune for the UT of the fields (no ΔT),
 //          seen from the estimated position by HauteurAzimutLune; the
 //          correction chain of CorrectionsHauteur.h in double precision with
 //          no parallax term (it is in Hc) and the Moon's semi-diameter by
 //          limb. Intercept = 60 (Ho − Hc).
+#include "core/ResultatReduction.h"
 #include "core/Visee.h"
-#include "lang/TableMessages.h"
 
 namespace pelmora {
 
-ResultatReduction Calcul_DroiteLUN(const Visee& visee, const TableMessages& msg);
+ResultatReduction Calcul_DroiteLUN(const Visee& visee);
 
 } // namespace pelmora

@@ -2,31 +2,31 @@
 // Calcul_DroitePLA: reduction of a sight of Venus, Mars, Jupiter or Saturn
 // to a line of position.
 //
-// Given : the sight (planet chosen by its list index 0 Venus, 1 Mars,
-//         2 Jupiter, 3 Saturne, −1 none; date and UT fields; the estimated
-//         position; sextant fields, height of eye, index correction,
-//         horizon), the message table, and the source of heliocentric places
-//         (the program's VSOP87D series unless a test gives another).
-// Returns: Zn, Hc, Intercept (nautical miles, positive toward the planet),
-//         detail lines 0 to 7 (dip, refraction, horizontal parallax in
-//         seconds of arc, Ho, Hc, MSG 34, right ascension, declination), the
-//         tooltip, the two boxes and Text25. Text10 and Text11 are left as
-//         typed. No line, with a message, when no planet is chosen, the
-//         settings are unreadable or the date and time form no calendar
-//         instant; no line and no message for a reading of 0.
+// Given : the sight read (planet chosen by its list index 0 Venus, 1 Mars,
+//         2 Jupiter, 3 Saturne, −1 none; the calendar instant; the estimated
+//         position; sextant reading, height of eye, index correction,
+//         horizon) and the source of heliocentric places (the program's
+//         VSOP87D series unless a test gives another).
+// Returns: the line (Zn; Intercept, nautical miles, positive toward the
+//         planet; the planet's list index) and the numbers of the detail
+//         lines: dip, refraction, the horizontal parallax in seconds of arc,
+//         Ho, Hc, right ascension and declination. DetailsPlanete
+//         (TextesReduction.h) writes them out. No line when no planet is
+//         chosen (AstreAChoisir), the reading is 0, a setting is unreadable,
+//         the date and time form no calendar instant (DateImpossible) or the
+//         place cannot be computed (PositionIncalculable).
 // Method : the apparent place from CoordPlanete for the UT of the fields
 //          (no ΔT); Hc and Zn by HauteurAzimut; the correction chain without
 //          parallax or semi-diameter (both below 0.5' for these planets).
 //          The parallax shown is asin(6378.14 km / distance), the
 //          equatorial horizontal parallax, in seconds of arc.
+#include "core/ResultatReduction.h"
 #include "core/Visee.h"
-#include "lang/TableMessages.h"
 #include "planets/EphemPlanete.h"
 
 namespace pelmora {
 
-ResultatReduction Calcul_DroitePLA(const Visee& visee, const TableMessages& msg,
-                                   const SourceHelio& source = SourceHelioSeries());
+ResultatReduction Calcul_DroitePLA(const Visee& visee, const SourceHelio& source = SourceHelioSeries());
 
 // The planet list's items, by index.
 inline const QString NomsPlanetes[4] = {QStringLiteral("Venus"), QStringLiteral("Mars"),

@@ -1,29 +1,29 @@
 #pragma once
 // Calcul_DroiteSOL: reduction of a Sun sight to a line of position.
 //
-// Given : the sight (date fields, HeureVisee, LatEstimee/LonEstimee, sextant
-//         fields, height of eye, index correction, horizon, limb) and the
-//         message table for the captions of the detail lines.
-// Returns: Zn (true azimuth, degrees), Hc (computed altitude, degrees; the
-//         Sun's own, which the main window keeps out of its shared Hc),
-//         Intercept (nautical miles, positive toward the Sun), the detail
-//         lines 0 to 7 (dip, refraction, parallax, Ho, Hc, LHA, GHA,
-//         declination), the tooltip, the two result boxes, Text25, Text10
-//         and Text11 as they must show.
-//         No line (droite false) when the reading is 0, or when the height of
-//         eye or the index correction cannot be read, or the year lies
-//         outside −32768 to 32767 (each with a message).
+// Given : the sight read (core/LectureVisee.h): the date fields as read,
+//         the UT in hours, the estimated position, the sextant reading,
+//         height of eye, index correction, horizon and limb.
+// Returns: the line (Zn, true azimuth, degrees; Intercept, nautical miles,
+//         positive toward the Sun) and the numbers of the detail lines: dip,
+//         refraction, parallax in altitude, Ho, Hc (double precision), LHA,
+//         GHA, declination, and the height of eye and index correction as
+//         used (single precision). DetailsSoleil (TextesReduction.h) writes
+//         them out.
+//         No line when the reading is 0 (LectureNulle), when the height of
+//         eye or the index correction cannot be read, or when the year lies
+//         outside −32768 to 32767 (DateImpossible on the year).
 // Method : the correction chain of CorrectionsHauteur.h in single precision
 //          with the Sun's horizontal parallax 0.147' and semi-diameter
 //          0.26666°, and the Sun's place, Hc and Zn from CalculSoleil
 //          (core/Soleil.h). Intercept = 60 (Ho − Hc).
 // Accuracy: that of the low-precision Sun theory, about 0.01° in place; on
 //          the meridian Zn is 0 or 180, never a previous sight's.
+#include "core/ResultatReduction.h"
 #include "core/Visee.h"
-#include "lang/TableMessages.h"
 
 namespace pelmora {
 
-ResultatReduction Calcul_DroiteSOL(const Visee& visee, const TableMessages& msg);
+ResultatReduction Calcul_DroiteSOL(const Visee& visee);
 
 } // namespace pelmora

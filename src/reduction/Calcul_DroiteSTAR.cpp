@@ -1,31 +1,23 @@
 #include "reduction/Calcul_DroiteSTAR.h"
 
-#include "core/Nombres.h"
+#include "reduction/ReductionCommune.h"
 #include "reduction/ReductionEquatoriale.h"
 
 namespace pelmora {
 
-ResultatReduction Calcul_DroiteSTAR(const Visee& visee, const TableMessages& msg,
-                                    const CatalogueEtoiles& catalogue)
+ResultatReduction Calcul_DroiteSTAR(const Visee& visee, const CatalogueEtoiles& catalogue)
 {
-    ResultatReduction r;
     const std::optional<int> index = catalogue.indexDuNom(visee.etoile);
-    const std::optional<DebutReduction> debut =
-        commenceReductionEquatoriale(visee, msg, !visee.etoile.isEmpty() && index.has_value(), r);
-    if (!debut)
-        return r;
-    DateHeureLue date;
-    date.jour = LitNombreSimple(visee.jour);
-    date.mois = LitNombreSimple(visee.mois);
-    date.annee = LitNombreSimple(visee.annee);
-    const std::optional<PositionEquatoriale> place = catalogue.CoordEtoile(*index, true, date);
-    if (!place) {
-        r.message = messageAstreAChoisir();
-        return r;
-    }
-    const double ho = hauteurObserveeSansParallaxe(debut->reglages, visee, msg, r);
-    r.lignesDetail[2] = msg.MSG(16) + QStringLiteral("0.0'");
-    termineReductionEquatoriale(r, msg, visee, debut->instant, place->ascensionDroiteDeg, place->declinaisonDeg, ho);
+    const DebutReduction debut = commenceReductionEquatoriale(visee, !visee.etoile.isEmpty() && index.has_value());
+    if (!debut.instant)
+        return debut.resultat;
+    const std::optional<PositionEquatoriale> place = catalogue.CoordEtoile(*index, true, visee.lue);
+    if (!place)
+        return sansDroite({ChampVisee::Astre, MotifRefus::AstreAChoisir}, true);
+    ResultatReduction r = debut.resultat;
+    const double ho = hauteurObserveeSansParallaxe(visee, r);
+    termineReductionEquatoriale(r, visee, TypeAstre::Etoile, *index, *debut.instant, place->ascensionDroiteDeg,
+                                place->declinaisonDeg, ho);
     return r;
 }
 

@@ -25,22 +25,22 @@ QString degresPointMinutes(float angleDeg)
     return FormatNombre(degres, image) + QLatin1Char('.') + FormatNombre((absolu - degres) * 60, image);
 }
 
-PositionDirecte depuisHorizontale(const PositionHorizontale& h, double adDeg, double decDeg, const QString& nom)
+PositionDirecte depuisHorizontale(TypeAstre type, const PositionHorizontale& h, double adDeg, double decDeg,
+                                  const QString& nom)
 {
     PositionDirecte p;
+    p.type = type;
+    p.nomAstre = nom;
     p.ZnDeg = h.azimutDeg;
     p.HcDeg = static_cast<float>(h.hauteurDeg);
     p.ascensionDroiteDeg = adDeg;
     p.declinaisonDeg = decDeg;
-    p.Label64 = nom;
-    p.soleilHorsCarte = true;
     return p;
 }
 
 } // namespace
 
-PositionDirecte PosSoleil(const Horloge& horloge, float latitudeDeg, float longitudeOuestDeg,
-                          const TableMessages& msg)
+PositionDirecte PosSoleil(const Horloge& horloge, float latitudeDeg, float longitudeOuestDeg)
 {
     const DateHeureTu i = dateHeureHorloge(horloge);
     const double heureTuH = heuresTu(i);
@@ -55,14 +55,10 @@ PositionDirecte PosSoleil(const Horloge& horloge, float latitudeDeg, float longi
     p.LatSoleil = static_cast<float>(s.declinaisonDeg);
     const double gha = s.angleHoraireGreenwichDeg;
     p.LonSoleil = static_cast<float>(longitudeNormaleDeg(gha));
-    p.Label64 = msg.MSG(20) + (p.LatSoleil > 0 ? QStringLiteral("N ") : QStringLiteral("S "))
-        + degresPointMinutes(p.LatSoleil) + QStringLiteral("   ")
-        + (p.LonSoleil > 0 ? QStringLiteral(" W ") : QStringLiteral(" E ")) + degresPointMinutes(p.LonSoleil);
     return p;
 }
 
-PositionDirecte PosLune(const Horloge& horloge, float latitudeDeg, float longitudeOuestDeg,
-                        const TableMessages& msg)
+PositionDirecte PosLune(const Horloge& horloge, float latitudeDeg, float longitudeOuestDeg)
 {
     const DateHeureTu i = dateHeureHorloge(horloge);
     const DateHeureLue instant{double(i.jour), double(i.mois), double(i.annee),
@@ -70,12 +66,11 @@ PositionDirecte PosLune(const Horloge& horloge, float latitudeDeg, float longitu
     const HauteurAzimutLuneResultat vue =
         HauteurAzimutLune(CalculLune(JourJulienLune(instant)), latitudeDeg, -longitudeOuestDeg);
     PositionDirecte p;
+    p.type = TypeAstre::Lune;
     p.ZnDeg = vue.ZnLuneDeg;
     p.HcDeg = vue.HcLuneDeg;
     p.declinaisonDeg = vue.declinaisonDeg;
     p.ascensionDroiteDeg = vue.ascensionDroiteH * 15;
-    p.Label64 = msg.MSG(30);
-    p.soleilHorsCarte = true;
     return p;
 }
 
@@ -90,7 +85,7 @@ std::optional<PositionDirecte> PosEtoile(const Horloge& horloge, float latitudeD
         return std::nullopt;
     const PositionHorizontale h = HauteurAzimut(dateHeureHorloge(horloge), place->ascensionDroiteDeg,
                                                 place->declinaisonDeg, latitudeDeg, -double(longitudeOuestDeg));
-    return depuisHorizontale(h, place->ascensionDroiteDeg, place->declinaisonDeg, nomEtoile);
+    return depuisHorizontale(TypeAstre::Etoile, h, place->ascensionDroiteDeg, place->declinaisonDeg, nomEtoile);
 }
 
 std::optional<PositionDirecte> PosPlanete(const Horloge& horloge, float latitudeDeg, float longitudeOuestDeg,
@@ -104,18 +99,19 @@ std::optional<PositionDirecte> PosPlanete(const Horloge& horloge, float latitude
         return std::nullopt;
     const PositionHorizontale h = HauteurAzimut(i, place->ascensionDroiteDeg, place->declinaisonDeg, latitudeDeg,
                                                 -double(longitudeOuestDeg));
-    return depuisHorizontale(h, place->ascensionDroiteDeg, place->declinaisonDeg, NomsPlanetes[indexPlanete]);
+    return depuisHorizontale(TypeAstre::Planete, h, place->ascensionDroiteDeg, place->declinaisonDeg,
+                             NomsPlanetes[indexPlanete]);
 }
 
 std::optional<PositionDirecte> PositionAstreChoisi(const Horloge& horloge, float latitudeDeg,
                                                    float longitudeOuestDeg, const AstreDirect& astre,
-                                                   const TableMessages& msg, const CatalogueEtoiles& catalogue)
+                                                   const CatalogueEtoiles& catalogue)
 {
     switch (astre.type) {
     case TypeAstre::Soleil:
-        return PosSoleil(horloge, latitudeDeg, longitudeOuestDeg, msg);
+        return PosSoleil(horloge, latitudeDeg, longitudeOuestDeg);
     case TypeAstre::Lune:
-        return PosLune(horloge, latitudeDeg, longitudeOuestDeg, msg);
+        return PosLune(horloge, latitudeDeg, longitudeOuestDeg);
     case TypeAstre::Planete:
         return PosPlanete(horloge, latitudeDeg, longitudeOuestDeg, astre.indexPlanete);
     case TypeAstre::Etoile:
@@ -124,25 +120,20 @@ std::optional<PositionDirecte> PositionAstreChoisi(const Horloge& horloge, float
     return std::nullopt;
 }
 
-PlacementSoleil PlaceSoleil(float LatSoleil, float LonSoleil, const CadreCarte& cadre, double largeurTwips,
-                            double hauteurTwips)
+QString LegendePosition(const PositionDirecte& p, const TableMessages& msg)
 {
-    PlacementSoleil placement;
-    if (cadre.echelleXTwipsParMin == 0 || cadre.echelleYTwipsParMin == 0)
-        return placement;
-    const PositionCarte reference = cadre.reference();
-    placement.etat = PlacementSoleil::Etat::HorsCarte;
-    placement.gaucheTwips = GaucheSoleilHorsCarteTwips;
-    if (std::fabs(LatSoleil - reference.latitudeDeg) > hauteurTwips / (cadre.echelleYTwipsParMin * 60.0) / 2)
-        return placement;
-    if (std::fabs(ecartLongitudeDeg(reference.longitudeOuestDeg, LonSoleil))
-        > largeurTwips / (cadre.echelleXTwipsParMin * 60.0) / 2)
-        return placement;
-    placement.etat = PlacementSoleil::Etat::SurCarte;
-    placement.point = cadre.positionVersTwips(PositionCarte{LatSoleil, LonSoleil});
-    placement.gaucheTwips = placement.point.xTwips - 240;
-    placement.hautTwips = placement.point.yTwips - 240;
-    return placement;
+    switch (p.type) {
+    case TypeAstre::Soleil:
+        return msg.MSG(20) + (p.LatSoleil > 0 ? QStringLiteral("N ") : QStringLiteral("S "))
+            + degresPointMinutes(p.LatSoleil) + QStringLiteral("   ")
+            + (p.LonSoleil > 0 ? QStringLiteral(" W ") : QStringLiteral(" E ")) + degresPointMinutes(p.LonSoleil);
+    case TypeAstre::Lune:
+        return msg.MSG(30);
+    case TypeAstre::Planete:
+    case TypeAstre::Etoile:
+        break;
+    }
+    return p.nomAstre;
 }
 
 QString TitreFenetre(const QDateTime& heureLocale, const QString& HeureGMT, const TableMessages& msg,
@@ -161,7 +152,7 @@ TicPosition Timer1_Timer(const Horloge& horloge, const TableMessages& msg, const
 {
     TicPosition tic;
     if (panneauVisible)
-        tic.position = PositionAstreChoisi(horloge, latitudeDeg, longitudeOuestDeg, astre, msg, catalogue);
+        tic.position = PositionAstreChoisi(horloge, latitudeDeg, longitudeOuestDeg, astre, catalogue);
     tic.titre = TitreFenetre(horloge.heureLocale(), LitDateHeureTU(horloge).HeureGMT, msg, NomCourant);
     return tic;
 }

@@ -11,17 +11,17 @@
 // degrees, North and West positive.
 //
 // What the window does with a result: with the panel shown it draws the
-// dials (TraceCadrans(ZnDeg, HcDeg)) and shows Label64; for the Sun it keeps
-// LatSoleil/LonSoleil and places the Sun's image (PlaceSoleil); for the
-// other bodies it moves the Sun's image off the chart. The sky view reads
-// the same results (azimuth, altitude, declination, right ascension).
-#include "chart/CadreCarte.h"
-#include "stars/Etoiles.h"
+// dials (TraceCadrans(ZnDeg, HcDeg)) and shows the caption
+// (LegendePosition); for the Sun it places the Sun's image on the chart at
+// the ground point (chart/PlacementSoleil.h); for the other bodies it moves
+// the image off the chart. The sky view reads the same results (azimuth,
+// altitude, declination, right ascension).
 #include "core/TempsSideral.h"
 #include "core/Visee.h"
 #include "lang/TableMessages.h"
 #include "planets/EphemPlanete.h"
 #include "platform/Horloge.h"
+#include "stars/Etoiles.h"
 
 #include <QDateTime>
 #include <QString>
@@ -30,38 +30,32 @@
 namespace pelmora {
 
 struct PositionDirecte {
+    TypeAstre type = TypeAstre::Soleil;
+    QString nomAstre;                 // the star's or the planet's name; empty for the Sun and the Moon
     double ZnDeg = 0.0;               // true azimuth, degrees, clockwise from North
     double HcDeg = 0.0;               // altitude, degrees (negative below the horizon)
     double declinaisonDeg = 0.0;
     double ascensionDroiteDeg = 0.0;  // Sun: as computed, in (−90, 270); others [0, 360)
-    QString Label64;                  // caption of the position panel
-    // The Sun's image leaves the chart (Moon, star, planet).
-    bool soleilHorsCarte = false;
     // Sun only: the ground point, degrees: LatSoleil = declination,
     // LonSoleil = GHA, or GHA − 360 above 180 (West positive, (−180, 180]).
     float LatSoleil = 0.0f;
     float LonSoleil = 0.0f;
 };
 
-// PosSoleil: the Sun by the low-precision theory (core/Soleil.h). Label64:
-// MSG(20), "N " or "S ", the degrees and minutes of LatSoleil, three
-// blanks, " W " or " E ", those of LonSoleil ("00" pictures joined by ".",
-// no carry: 59.5 minutes show as 60).
-PositionDirecte PosSoleil(const Horloge& horloge, float latitudeDeg, float longitudeOuestDeg,
-                          const TableMessages& msg);
+// PosSoleil: the Sun by the low-precision theory (sun/Soleil.h).
+PositionDirecte PosSoleil(const Horloge& horloge, float latitudeDeg, float longitudeOuestDeg);
 
-// PosLune: the Moon seen from the place (topocentric). Label64: MSG(30).
-PositionDirecte PosLune(const Horloge& horloge, float latitudeDeg, float longitudeOuestDeg,
-                        const TableMessages& msg);
+// PosLune: the Moon seen from the place (topocentric).
+PositionDirecte PosLune(const Horloge& horloge, float latitudeDeg, float longitudeOuestDeg);
 
 // PosEtoile: the catalogued (J2000.0) place of the named star. Nothing when
-// no star is chosen (empty or unknown name). Label64: the star's name.
+// no star is chosen (empty or unknown name).
 std::optional<PositionDirecte> PosEtoile(const Horloge& horloge, float latitudeDeg, float longitudeOuestDeg,
                                          const CatalogueEtoiles& catalogue, const QString& nomEtoile);
 
 // PosPlanete: the planet of list index 0 Venus, 1 Mars, 2 Jupiter,
 // 3 Saturne (apparent place of date). Nothing for no planet (index outside
-// 0 to 3) or a place that cannot be computed. Label64: the list item's text.
+// 0 to 3) or a place that cannot be computed.
 std::optional<PositionDirecte> PosPlanete(const Horloge& horloge, float latitudeDeg, float longitudeOuestDeg,
                                           int indexPlanete, const SourceHelio& source = SourceHelioSeries());
 
@@ -70,34 +64,18 @@ std::optional<PositionDirecte> PosPlanete(const Horloge& horloge, float latitude
 // planet is chosen (the dials and caption stay as they are).
 struct AstreDirect {
     TypeAstre type = TypeAstre::Soleil;
-    QString etoile;          // star list text (Combo6)
-    int indexPlanete = -1;   // planet list index (Combo7)
+    QString etoile;          // the star chosen in its list (its name)
+    int indexPlanete = -1;   // the planet list's index
 };
 std::optional<PositionDirecte> PositionAstreChoisi(const Horloge& horloge, float latitudeDeg,
                                                    float longitudeOuestDeg, const AstreDirect& astre,
-                                                   const TableMessages& msg, const CatalogueEtoiles& catalogue);
+                                                   const CatalogueEtoiles& catalogue);
 
-// Where the Sun's image goes (480 × 480 twips, centred on the ground point).
-struct PlacementSoleil {
-    enum class Etat {
-        Inchange,   // no plotting sheet drawn yet (a scale is 0): the image stays
-        HorsCarte,  // the ground point lies off the sheet: image left at −2000
-        SurCarte,   // image centred on the point
-    };
-    Etat etat = Etat::Inchange;
-    PointTwips point;                 // XPoint, YPoint when on the sheet
-    double gaucheTwips = 0.0;         // image left and top when on the sheet
-    double hautTwips = 0.0;
-};
-inline constexpr double GaucheSoleilHorsCarteTwips = -2000;
-
-// PlaceSoleil: the ground point on the chart of size largeur × hauteur
-// twips, through the chart frame's projection (around (0, 0) without a
-// sheet). Off the sheet when the latitude lies more than half the sheet's
-// height from the centre, or the longitude (the short way round) more than
-// half its width.
-PlacementSoleil PlaceSoleil(float LatSoleil, float LonSoleil, const CadreCarte& cadre, double largeurTwips,
-                            double hauteurTwips);
+// The caption of the position panel: for the Sun, MSG(20), "N " or "S ",
+// the degrees and minutes of LatSoleil, three blanks, " W " or " E ", those
+// of LonSoleil ("00" pictures joined by ".", no carry: 59.5 minutes show as
+// 60); for the Moon MSG(30); for a star or a planet its name.
+QString LegendePosition(const PositionDirecte& position, const TableMessages& msg);
 
 // The main window's title: the local date with the picture
 // "  dddd   d   mmmm   yyyy  " in the locale's language, MSG(7), the local

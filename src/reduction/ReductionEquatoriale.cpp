@@ -1,88 +1,54 @@
 #include "reduction/ReductionEquatoriale.h"
 
 #include "core/Constantes.h"
-#include "core/Conversions.h"
-#include "reduction/CorrectionsHauteur.h"
 #include "core/LectureVisee.h"
-#include "core/Nombres.h"
-#include "reduction/TextesReduction.h"
-
-#include <QDate>
-#include <QTime>
-#include <cmath>
+#include "core/TempsSideral.h"
+#include "reduction/CorrectionsHauteur.h"
+#include "reduction/ReductionCommune.h"
 
 namespace pelmora {
 
-std::optional<DateHeureTu> instantVisee(const Visee& visee)
+DebutReduction commenceReductionEquatoriale(const Visee& visee, bool astreChoisi)
 {
-    const auto entier = [](const QString& texte) -> std::optional<int> {
-        const double valeur = std::floor(LitNombreSimple(texte));
-        if (valeur < -1e6 || valeur > 1e6)
-            return std::nullopt;
-        return static_cast<int>(valeur);
-    };
-    const auto jour = entier(visee.jour), mois = entier(visee.mois), annee = entier(visee.annee);
-    const auto heure = entier(visee.heure), minute = entier(visee.minute), seconde = entier(visee.seconde);
-    if (!jour || !mois || !annee || !heure || !minute || !seconde)
-        return std::nullopt;
-    if (!QDate(*annee, *mois, *jour).isValid() || !QTime(*heure, *minute, *seconde).isValid())
-        return std::nullopt;
-    return DateHeureTu{*annee, *mois, *jour, *heure, *minute, *seconde};
-}
-
-QString messageDateImpossible(const TableMessages& msg)
-{
-    return texteMessage(msg, MsgDateImpossible,
-                        QStringLiteral("Date ou heure de la visée impossible : vérifiez le jour, le mois, "
-                                       "l'année et l'heure."));
-}
-
-QString messageAstreAChoisir()
-{
-    return QStringLiteral("sélectionnez un astre dans la liste");
-}
-
-std::optional<DebutReduction> commenceReductionEquatoriale(const Visee& visee, const TableMessages& msg,
-                                                           bool astreChoisi, ResultatReduction& resultat)
-{
+    DebutReduction debut;
     if (!astreChoisi) {
-        resultat.message = messageAstreAChoisir();
-        return std::nullopt;
+        debut.resultat = sansDroite({ChampVisee::Astre, MotifRefus::AstreAChoisir}, false);
+        return debut;
     }
-    const std::optional<ReglagesLus> reglages = litReglages(visee, msg, resultat);
-    if (!reglages)
-        return std::nullopt;
-    const std::optional<DateHeureTu> instant = instantVisee(visee);
-    if (!instant) {
-        resultat.message = messageDateImpossible(msg);
-        return std::nullopt;
+    if (const std::optional<Refus> refus = refusSextant(visee)) {
+        debut.resultat = sansDroite(*refus, true);
+        return debut;
     }
-    return DebutReduction{*reglages, *instant};
+    if (!visee.instant) {
+        debut.resultat = sansDroite({ChampVisee::Jour, MotifRefus::DateImpossible}, true);
+        return debut;
+    }
+    debut.instant = visee.instant;
+    debut.resultat.sextantLu = true;
+    return debut;
 }
 
-double hauteurObserveeSansParallaxe(const ReglagesLus& reglages, const Visee& visee, const TableMessages& msg,
-                                    ResultatReduction& resultat)
+double hauteurObserveeSansParallaxe(const Visee& visee, ResultatReduction& resultat)
 {
     const CorrectionsHauteur<double> c = corrigeHauteur<double>(
-        reglages.hsDeg, reglages.hauteurOeilM, reglages.collimationMinArc, visee.horizon, Bord::Centre, 0.0, 0.0);
-    resultat.lignesDetail[0] = ligneMinutes(msg, 14, c.depressionDeg);
-    resultat.lignesDetail[1] = ligneMinutes(msg, 15, c.refractionDeg);
-    resultat.lignesDetail[3] = msg.MSG(17) + texteDegresMinutes(c.hauteurObserveeDeg);
+        visee.hsDeg, *visee.hauteurOeilM, *visee.collimationMinArc, visee.horizon, Bord::Centre, 0.0, 0.0);
+    resultat.depressionDeg = c.depressionDeg;
+    resultat.refractionDeg = c.refractionDeg;
+    resultat.hauteurObserveeDeg = c.hauteurObserveeDeg;
     return c.hauteurObserveeDeg;
 }
 
-void termineReductionEquatoriale(ResultatReduction& resultat, const TableMessages& msg, const Visee& visee,
+void termineReductionEquatoriale(ResultatReduction& resultat, const Visee& visee, TypeAstre type, int indexAstre,
                                  const DateHeureTu& instant, double adDeg, double decDeg, double hoDeg)
 {
     const PositionHorizontale position =
         HauteurAzimut(instant, adDeg, decDeg, visee.latEstimeeDeg, -double(visee.lonEstimeeDeg));
     const float zn = position.azimutDeg;
     const float hc = static_cast<float>(position.hauteurDeg);
-    resultat.lignesDetail[6] = msg.MSG(33) + FormatHMS(adDeg);
-    resultat.lignesDetail[7] = msg.MSG(18) + FormatDMS(position.declinaisonRad / kDegEnRad);
-    resultat.lignesDetail[5] = msg.MSG(34);
+    resultat.ascensionDroiteDeg = adDeg;
+    resultat.declinaisonDeg = position.declinaisonRad / kDegEnRad;
     const float intercept = static_cast<float>(60 * (hoDeg - hc));
-    termineReduction(resultat, msg, zn, hc, intercept, 4);
+    termineReduction(resultat, visee, type, indexAstre, zn, hc, intercept);
 }
 
 } // namespace pelmora

@@ -1,50 +1,38 @@
 #pragma once
-// What the planet and star reductions share: the sight instant formed from
-// the date and UT fields, the observed altitude without parallax or
-// semi-diameter, and the reduction of a right ascension and declination to
-// Zn, Hc and the intercept through HauteurAzimut.
-#include "reduction/ReductionCommune.h"
-#include "core/TempsSideral.h"
+// What the planet and star reductions share: the opening (a body chosen,
+// the sextant settings, the calendar instant), the observed altitude
+// without parallax or semi-diameter, and the reduction of a right ascension
+// and declination to Zn, Hc and the intercept through HauteurAzimut.
+#include "core/DateHeure.h"
+#include "core/ResultatReduction.h"
 #include "core/Visee.h"
-#include "lang/TableMessages.h"
 
 #include <optional>
 
 namespace pelmora {
 
-// The sight instant: day, month and year from TDate(0..2), hour, minute and
-// second from Text3 to Text5, each read with the plain reading and taken to
-// the whole unit. Empty when they form no calendar date and time of day
-// (the 31st of a 30-day month, a day or month of 0, hour 24...).
-std::optional<DateHeureTu> instantVisee(const Visee& visee);
-
-// The refusal of an impossible sight instant.
-QString messageDateImpossible(const TableMessages& msg);
-
-// The opening of a planet or star reduction: the body must be chosen
-// (astreChoisi, else "sélectionnez un astre dans la liste"), the sextant
-// settings read (litReglages) and the instant formed (instantVisee). Empty
-// when no line can come of the sight; resultat then says why.
+// The opening of a planet or star reduction, in this order: the body must be
+// chosen (astreChoisi, else AstreAChoisir on the list), the sextant read
+// (refusSextant), the fields must form a calendar instant (else
+// DateImpossible on the day). Returns the instant and the result begun, or
+// no instant and the result without a line that says why.
 struct DebutReduction {
-    ReglagesLus reglages;
-    DateHeureTu instant;
+    std::optional<DateHeureTu> instant;
+    ResultatReduction resultat;
 };
-std::optional<DebutReduction> commenceReductionEquatoriale(const Visee& visee, const TableMessages& msg,
-                                                           bool astreChoisi, ResultatReduction& resultat);
+DebutReduction commenceReductionEquatoriale(const Visee& visee, bool astreChoisi);
 
-// The text a reduction shows when no body is chosen in its list.
-QString messageAstreAChoisir();
-
-// Lines 0, 1 and 3 (dip, refraction, Ho) and Ho, in double precision, with
-// no parallax and no semi-diameter.
-double hauteurObserveeSansParallaxe(const ReglagesLus& reglages, const Visee& visee, const TableMessages& msg,
-                                    ResultatReduction& resultat);
+// Dip, refraction and Ho in double precision, with no parallax and no
+// semi-diameter (negligible for the planets and stars): into the result,
+// and Ho returned.
+double hauteurObserveeSansParallaxe(const Visee& visee, ResultatReduction& resultat);
 
 // Hc and Zn of the body of right ascension adDeg and declination decDeg for
-// the estimated position at the instant, then lines 6 (MSG 33 and the right
-// ascension in hours), 7 (MSG 18 and the declination), 5 (MSG 34), the
-// intercept 60 (Ho − Hc) and the closing texts.
-void termineReductionEquatoriale(ResultatReduction& resultat, const TableMessages& msg, const Visee& visee,
+// the estimated position at the instant (HauteurAzimut), the intercept
+// 60 (Ho - Hc), and the line. The declination kept is the one carried to
+// the altitude (in radians with pi to twelve decimals, back to degrees by
+// kDegEnRad).
+void termineReductionEquatoriale(ResultatReduction& resultat, const Visee& visee, TypeAstre type, int indexAstre,
                                  const DateHeureTu& instant, double adDeg, double decDeg, double hoDeg);
 
 } // namespace pelmora

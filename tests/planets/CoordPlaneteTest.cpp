@@ -5,7 +5,7 @@
 
 #include "core/JourJulien.h"
 #include "core/TempsUniversel.h"
-#include "core/Visee.h"
+#include "core/LectureVisee.h"
 #include "platform/Horloge.h"
 
 #include "planets/LocaleFixe.h"
@@ -214,24 +214,26 @@ TEST(EphemPlanete, InstantDeLaVisee)
 {
     const SourceHelio source = test::SourceVsop87Fichiers();
     const HorlogeFigee horloge;
-    Visee visee;
-    visee.jour = QStringLiteral("20");
-    visee.mois = QStringLiteral("12");
-    visee.annee = QStringLiteral("1992");
-    visee.heure = QStringLiteral("00");
-    visee.minute = QStringLiteral("00");
-    visee.seconde = QStringLiteral("00");
-    const auto place = EphemPlanete(QStringLiteral("VENUS"), false, horloge, visee, source);
+    ChampsVisee champs;
+    champs.jour = QStringLiteral("20");
+    champs.mois = QStringLiteral("12");
+    champs.annee = QStringLiteral("1992");
+    champs.heure = QStringLiteral("00");
+    champs.minute = QStringLiteral("00");
+    champs.seconde = QStringLiteral("00");
+    const auto place = EphemPlanete(QStringLiteral("VENUS"), false, horloge, LitVisee(champs), source);
     ASSERT_TRUE(place);
     EXPECT_NEAR(place->declinaisonDeg, -(18 + 53.0 / 60 + 16.84 / 3600), 2.0 / 3600);
-    // Fields that form no date or time give no place (and no failure).
-    for (const auto& [champ, texte] : {std::pair{&Visee::mois, "13"}, std::pair{&Visee::jour, "31"},
-                                       std::pair{&Visee::heure, "24"}, std::pair{&Visee::seconde, "60"}}) {
-        Visee mauvaise = visee;
-        if (champ == &Visee::jour)
-            mauvaise.mois = QStringLiteral("11");
-        mauvaise.*champ = QString::fromLatin1(texte);
-        EXPECT_FALSE(EphemPlanete(QStringLiteral("VENUS"), false, horloge, mauvaise, source)) << texte;
+    // Fields that form no date or time give no place (and no failure), nor
+    // does a year outside -4712 to 9999.
+    for (const auto& [champ, texte] : {std::pair{&ChampsVisee::mois, "13"}, std::pair{&ChampsVisee::jour, "31"},
+                                       std::pair{&ChampsVisee::heure, "24"}, std::pair{&ChampsVisee::seconde, "60"},
+                                       std::pair{&ChampsVisee::annee, "10000"}, std::pair{&ChampsVisee::annee, "-4713"}}) {
+        ChampsVisee mauvais = champs;
+        if (champ == &ChampsVisee::jour)
+            mauvais.mois = QStringLiteral("11");
+        mauvais.*champ = QString::fromLatin1(texte);
+        EXPECT_FALSE(EphemPlanete(QStringLiteral("VENUS"), false, horloge, LitVisee(mauvais), source)) << texte;
     }
 }
 

@@ -1,5 +1,5 @@
-// Live positions for a frozen clock, the Sun's ground point on the chart,
-// and the main window's title.
+// Live positions for a frozen clock, the position panel's caption, and the
+// main window's title.
 #include "reduction/PositionsDirectes.h"
 #include "reduction/ReductionReference.h"
 
@@ -26,23 +26,24 @@ TEST(PositionsDirectes, SoleilMaintenant)
     // Nautical Almanac 2025, July 20 at 12h 47m UT: GHA 10°08.8', Dec
     // N 20°32.9'; from 43°14.20'N 77°32.01'W, Hc 30°10.9', Zn 089.4°.
     const HorlogeFigee horloge = horlogeA(2025, 7, 20, 12, 47, 0);
-    const PositionDirecte p = PosSoleil(horloge, float(degMin(43, 14.20)), float(degMin(77, 32.01)), msg);
+    const PositionDirecte p = PosSoleil(horloge, float(degMin(43, 14.20)), float(degMin(77, 32.01)));
     EXPECT_NEAR(p.HcDeg, degMin(30, 10.9), 0.6 / 60);
     EXPECT_NEAR(p.ZnDeg, 89.4, 0.1);
     EXPECT_NEAR(p.LatSoleil, degMin(20, 32.9), 0.6 / 60);
     EXPECT_NEAR(p.LonSoleil, degMin(10, 8.8), 0.6 / 60);
-    EXPECT_FALSE(p.soleilHorsCarte);
-    EXPECT_EQ(p.Label64, QStringLiteral("Soleil : N 20.33    W 10.09"));
+    EXPECT_EQ(p.type, TypeAstre::Soleil);
+    EXPECT_EQ(LegendePosition(p, msg), QStringLiteral("Soleil : N 20.33    W 10.09"));
 
     // At 01h UT on 2025 December 22 the Sun's GHA is about 195° (an hour
     // past the antimeridian, equation of time +2 min) and its declination
     // S 23°26': a GHA above 180 becomes an East longitude, E 164° to 165°.
-    const PositionDirecte d = PosSoleil(horlogeA(2025, 12, 22, 1, 0, 0), 0.f, 0.f, msg);
+    const PositionDirecte d = PosSoleil(horlogeA(2025, 12, 22, 1, 0, 0), 0.f, 0.f);
     EXPECT_LT(d.LatSoleil, -23.4);
     EXPECT_LT(d.LonSoleil, 0);
     EXPECT_GT(d.LonSoleil, -180);
-    EXPECT_TRUE(d.Label64.startsWith(QStringLiteral("Soleil : S 23.2")));
-    EXPECT_TRUE(d.Label64.contains(QStringLiteral("    E 16"))) << d.Label64.toStdString();
+    const QString legende = LegendePosition(d, msg);
+    EXPECT_TRUE(legende.startsWith(QStringLiteral("Soleil : S 23.2")));
+    EXPECT_TRUE(legende.contains(QStringLiteral("    E 16"))) << legende.toStdString();
 }
 
 TEST(PositionsDirectes, LuneEtoileSansEtoile)
@@ -53,12 +54,12 @@ TEST(PositionsDirectes, LuneEtoileSansEtoile)
     // The Moon of Meeus's example 47.a (1992 April 12, 0h), from two places.
     const HorlogeFigee horloge = horlogeA(1992, 4, 12, 0, 0, 0);
     for (const auto& [lat, lon] : {std::pair{degMin(43, 14.2), degMin(77, 32.0)}, std::pair{-33.87, -151.2}}) {
-        const PositionDirecte p = PosLune(horloge, float(lat), float(lon), msg);
+        const PositionDirecte p = PosLune(horloge, float(lat), float(lon));
         const HauteurAzimutAttendus attendu = lunePourLieu(lat, lon);
         EXPECT_NEAR(p.HcDeg, attendu.hcDeg, 0.5 / 60);
         EXPECT_NEAR(ecartAzimut(p.ZnDeg, attendu.znDeg), 0, 0.1);
-        EXPECT_EQ(p.Label64, QStringLiteral("Lune"));
-        EXPECT_TRUE(p.soleilHorsCarte);
+        EXPECT_EQ(LegendePosition(p, msg), QStringLiteral("Lune"));
+        EXPECT_EQ(p.type, TypeAstre::Lune);
     }
 
     // Vega's catalogued place (J2000.0: 18h36m56.3s, +38°47'01", Hipparcos,
@@ -74,7 +75,7 @@ TEST(PositionsDirectes, LuneEtoileSansEtoile)
         const HauteurAzimutAttendus attendu = triangle(gha, dec, lat, lon);
         EXPECT_NEAR(p->HcDeg, attendu.hcDeg, 0.05);
         EXPECT_NEAR(ecartAzimut(p->ZnDeg, attendu.znDeg), 0, 0.05);
-        EXPECT_EQ(p->Label64, QStringLiteral("Vega"));
+        EXPECT_EQ(LegendePosition(*p, msg), QStringLiteral("Vega"));
     }
     EXPECT_FALSE(PosEtoile(nuit, 50, 0, catalogue, QString()).has_value());
     EXPECT_FALSE(PosEtoile(nuit, 50, 0, catalogue, QStringLiteral("Nulle part")).has_value());
@@ -93,8 +94,8 @@ TEST(PositionsDirectes, PlaneteEtAstreChoisi)
     const HauteurAzimutAttendus attendu = triangle(gha, dec, lat, lon);
     EXPECT_NEAR(venus->HcDeg, attendu.hcDeg, 0.2 / 60);
     EXPECT_NEAR(ecartAzimut(venus->ZnDeg, attendu.znDeg), 0, 0.05);
-    EXPECT_EQ(venus->Label64, QStringLiteral("Venus"));
-    EXPECT_TRUE(venus->soleilHorsCarte);
+    EXPECT_EQ(LegendePosition(*venus, TableMessages()), QStringLiteral("Venus"));
+    EXPECT_EQ(venus->type, TypeAstre::Planete);
     EXPECT_FALSE(PosPlanete(horloge, 0, 0, -1).has_value());
 
     // A tick runs the routine of the chosen body type.
@@ -113,48 +114,14 @@ TEST(PositionsDirectes, PlaneteEtAstreChoisi)
         {{TypeAstre::Etoile, {}, -1}, nullptr},
     };
     for (const auto& c : cas) {
-        const auto p = PositionAstreChoisi(horloge, float(lat), float(lon), c.astre, msg, catalogue);
+        const auto p = PositionAstreChoisi(horloge, float(lat), float(lon), c.astre, catalogue);
         ASSERT_EQ(p.has_value(), c.legende != nullptr);
-        if (p)
-            EXPECT_TRUE(p->Label64.contains(QString::fromUtf8(c.legende))) << p->Label64.toStdString();
+        if (p) {
+            EXPECT_EQ(p->type, c.astre.type);
+            const QString legende = LegendePosition(*p, msg);
+            EXPECT_TRUE(legende.contains(QString::fromUtf8(c.legende))) << legende.toStdString();
+        }
     }
-}
-
-TEST(PositionsDirectes, PlaceSoleilSurLaCarte)
-{
-    // A sheet of 9000 × 6000 twips around 45°N 5°W at 200 miles: 30 twips
-    // per mile of latitude, 30 cos 45° per minute of longitude.
-    CadreCarte cadre;
-    const double largeur = 9000, hauteur = 6000;
-    EXPECT_EQ(PlaceSoleil(10, 5, cadre, largeur, hauteur).etat, PlacementSoleil::Etat::Inchange);
-    cadre.latCentreDeg = 45;
-    cadre.lonCentreDeg = 5;
-    cadre.zoomMilles = 200;
-    cadre.centreSurImage(largeur, hauteur);
-    cadre.echellesFeuille(hauteur, 45);
-    const double demiHauteurDeg = hauteur / (cadre.echelleYTwipsParMin * 60.0) / 2;
-    const double demiLargeurDeg = largeur / (cadre.echelleXTwipsParMin * 60.0) / 2;
-
-    const PlacementSoleil centre = PlaceSoleil(45, 5, cadre, largeur, hauteur);
-    ASSERT_EQ(centre.etat, PlacementSoleil::Etat::SurCarte);
-    EXPECT_NEAR(centre.gaucheTwips, largeur / 2 - 240, 1e-3);
-    EXPECT_NEAR(centre.hautTwips, hauteur / 2 - 240, 1e-3);
-    // One degree north and one degree east of the centre.
-    const PlacementSoleil nordEst = PlaceSoleil(46, 4, cadre, largeur, hauteur);
-    ASSERT_EQ(nordEst.etat, PlacementSoleil::Etat::SurCarte);
-    EXPECT_NEAR(nordEst.point.xTwips, largeur / 2 + 60 * cadre.echelleXTwipsParMin, 1e-2);
-    EXPECT_NEAR(nordEst.point.yTwips, hauteur / 2 - 60 * cadre.echelleYTwipsParMin, 1e-2);
-    // Half a sheet and a little to the north, or to the west: off the chart.
-    for (const auto& [lat, lon] : {std::pair{45 + demiHauteurDeg + 0.01, 5.0}, std::pair{45.0, 5 + demiLargeurDeg + 0.01}}) {
-        const PlacementSoleil hors = PlaceSoleil(float(lat), float(lon), cadre, largeur, hauteur);
-        EXPECT_EQ(hors.etat, PlacementSoleil::Etat::HorsCarte);
-        EXPECT_EQ(hors.gaucheTwips, GaucheSoleilHorsCarteTwips);
-    }
-    // A sheet across the date line shows the point beyond it.
-    cadre.lonCentreDeg = 179.5f;
-    const PlacementSoleil ligne = PlaceSoleil(45, -179.5f, cadre, largeur, hauteur);
-    ASSERT_EQ(ligne.etat, PlacementSoleil::Etat::SurCarte);
-    EXPECT_NEAR(ligne.point.xTwips, largeur / 2 - 60 * cadre.echelleXTwipsParMin, 1);
 }
 
 TEST(PositionsDirectes, TitreDeLaFenetre)

@@ -1,6 +1,7 @@
 // The list of visible navigation stars.
 #include "reduction/EtoilesVisibles.h"
 #include "reduction/ReductionReference.h"
+#include "reduction/TextesReduction.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,6 @@ const struct {
 TEST(PositionsEtoilesVisibles, EtoilesAuDessusDeLHorizon)
 {
     const CatalogueEtoiles catalogue;
-    const TableMessages msg;
     const struct {
         int annee, mois, jour, heure, minute;
         double latDeg, lonOuestDeg;
@@ -44,8 +44,8 @@ TEST(PositionsEtoilesVisibles, EtoilesAuDessusDeLHorizon)
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << c.annee << "-" << c.mois << "-" << c.jour << " " << c.latDeg);
         const Visee v = viseeEssai(c.annee, c.mois, c.jour, c.heure, c.minute, 0, c.latDeg, c.lonOuestDeg);
-        const ListeVisible liste = ListeEtoilesVisibles(v, catalogue, msg);
-        ASSERT_TRUE(liste.calculee);
+        const ListeVisible liste = ListeEtoilesVisibles(v, catalogue);
+        ASSERT_FALSE(liste.refus.has_value());
         EXPECT_LE(liste.noms.size(), NombreEtoilesNavigation);
         // Each star from its published place and the IAU 1982 sidereal time
         // (Meeus eq. 12.4): listed when clearly up, absent when clearly down.
@@ -70,7 +70,7 @@ TEST(PositionsEtoilesVisibles, EtoilesAuDessusDeLHorizon)
         EXPECT_FALSE(liste.noms.contains(QStringLiteral("Acamar")));
         EXPECT_FALSE(liste.noms.contains(QStringLiteral("Hoedus")));
         // The list depends on the sight fields only.
-        EXPECT_EQ(ListeEtoilesVisibles(v, catalogue, msg).noms, liste.noms);
+        EXPECT_EQ(ListeEtoilesVisibles(v, catalogue).noms, liste.noms);
     }
 }
 
@@ -79,10 +79,10 @@ TEST(PositionsEtoilesVisibles, DateImpossible)
     const CatalogueEtoiles catalogue;
     const TableMessages msg;
     for (const auto& [jour, mois] : {std::pair{31, 4}, std::pair{0, 1}, std::pair{1, 0}, std::pair{30, 2}}) {
-        const ListeVisible liste =
-            ListeEtoilesVisibles(viseeEssai(2025, mois, jour, 12, 0, 0, 45, 5), catalogue, msg);
-        EXPECT_FALSE(liste.calculee);
+        const ListeVisible liste = ListeEtoilesVisibles(viseeEssai(2025, mois, jour, 12, 0, 0, 45, 5), catalogue);
+        ASSERT_TRUE(liste.refus.has_value());
+        EXPECT_EQ(liste.refus->motif, MotifRefus::DateImpossible);
         EXPECT_TRUE(liste.noms.isEmpty());
-        EXPECT_FALSE(liste.message.isEmpty());
+        EXPECT_FALSE(texteRefus(*liste.refus, msg).isEmpty());
     }
 }

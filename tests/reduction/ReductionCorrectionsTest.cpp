@@ -1,7 +1,5 @@
-// The altitude-correction chain, the reading of the sextant fields and the
-// detail-line texts of a reduction.
+// The altitude-correction chain and the detail-line texts of a reduction.
 #include "reduction/CorrectionsHauteur.h"
-#include "core/LectureVisee.h"
 #include "reduction/TextesReduction.h"
 
 #include <QLocale>
@@ -93,52 +91,6 @@ TEST(ReductionCorrections, HauteurObserveeSelonHorizonEtBord)
                                              ParallaxeHorizontaleSoleilMinArc, 0);
     EXPECT_GT(haut.parallaxeDeg, 0);
     EXPECT_NEAR(haut.hauteurObserveeDeg, 85 - refractionDeg(85.0) + haut.parallaxeDeg, 1e-12);
-}
-
-TEST(ReductionCorrections, LectureDuSextant)
-{
-    const struct {
-        const char *degres, *minutes, *fraction;
-        UniteFraction unite;
-        double hs;
-        const char* fractionMontree;
-        bool rouge;
-    } cas[] = {
-        {"", "", "", UniteFraction::Secondes, 0, "00", false},
-        {"30", "15", "", UniteFraction::Secondes, 30.25, "00", false},
-        {"30", "15", "75", UniteFraction::Secondes, 30.25 + 75 / 3600.0, "75", true},
-        {"30", "15", "60", UniteFraction::Secondes, 30.25 + 60 / 3600.0, "60", false},
-        {"30", "15", "50", UniteFraction::Centiemes, 30.25 + 0.5 / 60, "50", false},
-        {"12,5", "1", "00", UniteFraction::Centiemes, 12 + 1 / 60.0, "00", false},
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(std::string(c.degres) + " " + c.minutes + " " + c.fraction);
-        Visee v;
-        v.degresSextant = QString::fromUtf8(c.degres);
-        v.minutesSextant = QString::fromUtf8(c.minutes);
-        v.fractionSextant = QString::fromUtf8(c.fraction);
-        v.unite = c.unite;
-        const LectureSextant l = litSextant(v);
-        EXPECT_DOUBLE_EQ(l.hsDeg, c.hs);
-        EXPECT_EQ(l.texteFraction, QLatin1String(c.fractionMontree));
-        EXPECT_EQ(l.fractionEnRouge, c.rouge);
-    }
-}
-
-TEST(ReductionCorrections, HauteurOeilEtCollimationLuesSansLocale)
-{
-    for (QLocale locale : {QLocale(QLocale::French, QLocale::France), QLocale(QLocale::English, QLocale::UnitedKingdom)}) {
-        QLocale::setDefault(locale);
-        SCOPED_TRACE(locale.name().toStdString());
-        EXPECT_EQ(litReglageSextant(QStringLiteral("2,5")), 2.5);
-        EXPECT_EQ(litReglageSextant(QStringLiteral("2.5")), 2.5);
-        EXPECT_EQ(litReglageSextant(QStringLiteral("-1,2")), -1.2);
-        EXPECT_EQ(litReglageSextant(QString()), 0.0);
-        EXPECT_EQ(litReglageSextant(QStringLiteral("  ")), 0.0);
-        EXPECT_FALSE(litReglageSextant(QStringLiteral("2 m")).has_value());
-        EXPECT_FALSE(litReglageSextant(QStringLiteral("deux")).has_value());
-    }
-    QLocale::setDefault(QLocale::c());
 }
 
 TEST(ReductionCorrections, TextesDesLignes)

@@ -2,6 +2,7 @@
 #include "reduction/Calcul_DroiteSTAR.h"
 #include "reduction/CorrectionsHauteur.h"
 #include "reduction/ReductionReference.h"
+#include "reduction/TextesReduction.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -45,16 +46,20 @@ TEST(ReductionEtoile, PlacesPubliees)
         const HauteurAzimutAttendus t = triangle(gha, dec, c.latDeg, c.lonOuestDeg);
         const double hcAttendu = std::isnan(c.hcDeg) ? t.hcDeg : c.hcDeg;
         const double znAttendu = std::isnan(c.znDeg) ? t.znDeg : c.znDeg;
-        Visee v = viseeEssai(2020, 1, 13, 7, 12, 34, c.latDeg, c.lonOuestDeg);
+        ChampsVisee v = champsEssai(2020, 1, 13, 7, 12, 34, c.latDeg, c.lonOuestDeg);
         v.type = TypeAstre::Etoile;
         v.etoile = QStringLiteral("Vega");
-        const ResultatReduction r = Calcul_DroiteSTAR(v, msg, catalogue());
-        ASSERT_TRUE(r.droite);
-        EXPECT_NEAR(r.HcDeg, hcAttendu, 0.6 / 60);
-        EXPECT_NEAR(ecartAzimut(r.ZnDeg, znAttendu), 0, 0.1);
-        EXPECT_NEAR(litDMS(r.lignesDetail[7]->mid(msg.MSG(18).size())), dec, 0.6 / 60);
+        const ResultatReduction r = Calcul_DroiteSTAR(LitVisee(v), catalogue());
+        ASSERT_TRUE(r.droite.existe);
+        EXPECT_EQ(r.droite.type, TypeAstre::Etoile);
+        EXPECT_EQ(r.droite.indexAstre, 147);   // Vega's catalogue entry
+        const float hc = static_cast<float>(r.hauteurCalculeeDeg);
+        EXPECT_NEAR(hc, hcAttendu, 0.6 / 60);
+        EXPECT_NEAR(ecartAzimut(r.droite.ZnDeg, znAttendu), 0, 0.1);
+        EXPECT_NEAR(r.declinaisonDeg, dec, 0.6 / 60);
+        EXPECT_NEAR(litDMS(DetailsEtoile(r, msg).lignes[7].mid(msg.MSG(18).size())), dec, 0.6 / 60);
         const auto corr = corrigeHauteur<double>(30, 0, 0, Horizon::Normal, Bord::Centre, 0, 0);
-        EXPECT_NEAR(r.InterceptMilles, 60 * (corr.hauteurObserveeDeg - r.HcDeg), 0.01);
+        EXPECT_NEAR(r.droite.InterceptMilles, 60 * (corr.hauteurObserveeDeg - hc), 0.01);
     }
 }
 
@@ -62,25 +67,29 @@ TEST(ReductionEtoile, LignesDeDetail)
 {
     QLocale::setDefault(QLocale::c());
     const TableMessages msg = messagesEssai();
-    Visee v = viseeEssai(2020, 1, 13, 7, 12, 34, degMin(56, 12.52), degMin(3, 0.26));
+    ChampsVisee v = champsEssai(2020, 1, 13, 7, 12, 34, degMin(56, 12.52), degMin(3, 0.26));
     v.etoile = QStringLiteral("Vega");
     v.degresSextant = QStringLiteral("30");
     v.hauteurOeil = QStringLiteral("9");
     v.horizon = Horizon::Artificiel;
     v.degresSextant = QStringLiteral("60");
-    const ResultatReduction r = Calcul_DroiteSTAR(v, msg, catalogue());
-    ASSERT_TRUE(r.droite);
-    EXPECT_EQ(*r.lignesDetail[0], QStringLiteral("Dip 05.78 '"));
-    EXPECT_EQ(*r.lignesDetail[1], QStringLiteral("Refr 01.68 '")); // at 30°, half the reading
-    EXPECT_EQ(*r.lignesDetail[2], QStringLiteral("Par 0.0'"));
-    EXPECT_EQ(*r.lignesDetail[3], QStringLiteral("Ho 29° 58'"));
-    EXPECT_EQ(*r.lignesDetail[5], QStringLiteral("Astre"));
+    const ResultatReduction r = Calcul_DroiteSTAR(LitVisee(v), catalogue());
+    ASSERT_TRUE(r.droite.existe);
     // Vega's right ascension of date, 18h37m: Nautical Almanac 2020, SHA 80°34.8'.
-    EXPECT_TRUE(r.lignesDetail[6]->startsWith(QStringLiteral("AD 18h37m"))) << r.lignesDetail[6]->toStdString();
-    EXPECT_TRUE(r.lignesDetail[4]->startsWith(QStringLiteral("Hc  + 46° 2")));
-    // Texts 10 and 11 are left as typed.
-    EXPECT_FALSE(r.texteHauteurOeil.has_value());
-    EXPECT_FALSE(r.texteCollimation.has_value());
+    EXPECT_NEAR(r.ascensionDroiteDeg, (18 + 37.5 / 60) * 15, 0.5 / 60 * 15);
+    EXPECT_NEAR(r.refractionDeg * 60, 1.68, 0.005);
+    EXPECT_NEAR(r.hauteurObserveeDeg, 30 - r.refractionDeg, 1e-12);   // no dip with the artificial horizon
+    const DetailsReduction d = DetailsEtoile(r, msg);
+    EXPECT_EQ(d.lignes[0], QStringLiteral("Dip 05.78 '"));
+    EXPECT_EQ(d.lignes[1], QStringLiteral("Refr 01.68 '")); // at 30°, half the reading
+    EXPECT_EQ(d.lignes[2], QStringLiteral("Par 0.0'"));
+    EXPECT_EQ(d.lignes[3], QStringLiteral("Ho 29° 58'"));
+    EXPECT_EQ(d.lignes[5], QStringLiteral("Astre"));
+    EXPECT_TRUE(d.lignes[6].startsWith(QStringLiteral("AD 18h37m"))) << d.lignes[6].toStdString();
+    EXPECT_TRUE(d.lignes[4].startsWith(QStringLiteral("Hc  + 46° 2")));
+    // The height of eye and index correction fields are left as typed.
+    EXPECT_FALSE(d.texteHauteurOeil.has_value());
+    EXPECT_FALSE(d.texteCollimation.has_value());
 }
 
 TEST(ReductionEtoile, PasDeDroiteSansEtoileNiDate)
@@ -101,16 +110,16 @@ TEST(ReductionEtoile, PasDeDroiteSansEtoileNiDate)
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.cas);
-        Visee v = viseeEssai(c.annee, c.mois, c.jour, c.heure, 12, 34, 56, 3);
+        ChampsVisee v = champsEssai(c.annee, c.mois, c.jour, c.heure, 12, 34, 56, 3);
         v.etoile = QString::fromUtf8(c.etoile);
-        const ResultatReduction r = Calcul_DroiteSTAR(v, msg, catalogue());
-        EXPECT_FALSE(r.droite);
-        EXPECT_TRUE(r.message.startsWith(QString::fromUtf8(c.message))) << r.message.toStdString();
-        EXPECT_FALSE(r.affichageAzimut.has_value());
-        EXPECT_FALSE(r.lignesDetail[4].has_value());
+        const ResultatReduction r = Calcul_DroiteSTAR(LitVisee(v), catalogue());
+        EXPECT_FALSE(r.droite.existe);
+        ASSERT_TRUE(r.refus.has_value());
+        const QString message = texteRefus(*r.refus, msg);
+        EXPECT_TRUE(message.startsWith(QString::fromUtf8(c.message))) << message.toStdString();
     }
     // A leap day is a date.
-    Visee v = viseeEssai(2020, 2, 29, 7, 12, 34, 56, 3);
+    ChampsVisee v = champsEssai(2020, 2, 29, 7, 12, 34, 56, 3);
     v.etoile = QStringLiteral("Vega");
-    EXPECT_TRUE(Calcul_DroiteSTAR(v, msg, catalogue()).droite);
+    EXPECT_TRUE(Calcul_DroiteSTAR(LitVisee(v), catalogue()).droite.existe);
 }

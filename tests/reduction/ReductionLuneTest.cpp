@@ -2,6 +2,7 @@
 #include "reduction/Calcul_DroiteLUN.h"
 #include "reduction/CorrectionsHauteur.h"
 #include "reduction/ReductionReference.h"
+#include "reduction/TextesReduction.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -17,17 +18,19 @@ TEST(ReductionLune, PlacePubliee)
         SCOPED_TRACE(l.lieu);
         const HauteurAzimutAttendus attendu = lunePourLieu(l.latDeg, l.lonOuestDeg);
         const Visee v = viseeEssai(1992, 4, 12, 0, 0, 0, l.latDeg, l.lonOuestDeg);
-        const ResultatReduction r = Calcul_DroiteLUN(v, msg);
-        ASSERT_TRUE(r.droite);
-        EXPECT_NEAR(r.HcDeg, attendu.hcDeg, 0.5 / 60);
-        EXPECT_NEAR(ecartAzimut(r.ZnDeg, attendu.znDeg), 0, 0.1);
-        // Diameter line: 2 × 0.2725 π (Meeus ch. 55), 32.44', a little more
-        // seen from the surface when the Moon is high.
-        const double diametre = r.lignesDetail[7]->mid(msg.MSG(31).size()).chopped(2).toDouble();
-        EXPECT_NEAR(diametre, 2 * 0.2725 * PiLuneDeg * 60, 0.3);
-        EXPECT_EQ(*r.lignesDetail[4], QStringLiteral("Lune"));
-        EXPECT_TRUE(r.lignesDetail[5]->startsWith(QStringLiteral("D = ")));
-        EXPECT_TRUE(r.lignesDetail[6]->startsWith(QStringLiteral("AD ")));
+        const ResultatReduction r = Calcul_DroiteLUN(v);
+        ASSERT_TRUE(r.droite.existe);
+        EXPECT_EQ(r.droite.type, TypeAstre::Lune);
+        EXPECT_NEAR(r.hauteurCalculeeDeg, attendu.hcDeg, 0.5 / 60);
+        EXPECT_NEAR(ecartAzimut(r.droite.ZnDeg, attendu.znDeg), 0, 0.1);
+        // Diameter: 2 × 0.2725 π (Meeus ch. 55), 32.44', a little more seen
+        // from the surface when the Moon is high.
+        EXPECT_NEAR(2 * r.demiDiametreMinArc, 2 * 0.2725 * PiLuneDeg * 60, 0.3);
+        const DetailsReduction d = DetailsLune(r, msg);
+        EXPECT_NEAR(d.lignes[7].mid(msg.MSG(31).size()).chopped(2).toDouble(), 2 * r.demiDiametreMinArc, 0.005);
+        EXPECT_EQ(d.lignes[4], QStringLiteral("Lune"));
+        EXPECT_TRUE(d.lignes[5].startsWith(QStringLiteral("D = ")));
+        EXPECT_TRUE(d.lignes[6].startsWith(QStringLiteral("AD ")));
     }
 }
 
@@ -35,20 +38,21 @@ TEST(ReductionLune, BordEtHorizon)
 {
     QLocale::setDefault(QLocale::c());
     const TableMessages msg = messagesEssai();
-    Visee v = viseeEssai(1992, 4, 12, 0, 0, 0, degMin(43, 14.2), degMin(77, 32.0));
+    ChampsVisee v = champsEssai(1992, 4, 12, 0, 0, 0, degMin(43, 14.2), degMin(77, 32.0));
     v.hauteurOeil = QString();
     v.collimation = QStringLiteral("1,5");
     const auto ho = [&](Bord bord, Horizon horizon, const char* degres) {
-        Visee w = v;
+        ChampsVisee w = v;
         w.bord = bord;
         w.horizon = horizon;
         w.degresSextant = QString::fromLatin1(degres);
-        const ResultatReduction r = Calcul_DroiteLUN(w, msg);
-        EXPECT_TRUE(r.droite);
-        EXPECT_FALSE(r.texteHauteurOeil.has_value()); // Text10 stays as typed
-        EXPECT_EQ(r.texteCollimation, QStringLiteral("1.5"));
-        const double diametreMinArc = r.lignesDetail[7]->mid(msg.MSG(31).size()).chopped(2).toDouble();
-        return std::pair{double(r.InterceptMilles) / 60 + r.HcDeg, diametreMinArc / 2 / 60};
+        const ResultatReduction r = Calcul_DroiteLUN(LitVisee(w));
+        EXPECT_TRUE(r.droite.existe);
+        const DetailsReduction d = DetailsLune(r, msg);
+        EXPECT_FALSE(d.texteHauteurOeil.has_value()); // the height of eye stays as typed
+        EXPECT_EQ(d.texteCollimation, QStringLiteral("1.5"));
+        const float hc = static_cast<float>(r.hauteurCalculeeDeg);
+        return std::pair{double(r.droite.InterceptMilles) / 60 + hc, r.demiDiametreMinArc / 60};
     };
     const auto [centre, sd] = ho(Bord::Centre, Horizon::Normal, "30");
     EXPECT_NEAR(centre, 30 - refractionDeg(30.0) + 1.5 / 60, 1e-5);
@@ -70,9 +74,9 @@ TEST(ReductionLune, PassageAuMeridien)
     const double lat = degMin(43, 14.2), lon = degMin(77, 32.0);
     auto zn = [&](int t) {
         const Visee v = viseeEssai(1992, 4, 12, t / 3600, t / 60 % 60, t % 60, lat, lon);
-        const ResultatReduction r = Calcul_DroiteLUN(v, msg);
-        EXPECT_TRUE(r.droite);
-        return double(r.ZnDeg);
+        const ResultatReduction r = Calcul_DroiteLUN(v);
+        EXPECT_TRUE(r.droite.existe);
+        return double(r.droite.ZnDeg);
     };
     int passage = -1;
     for (int t = 0; t < 86400 - 60; t += 60) {

@@ -2,6 +2,7 @@
 #include "reduction/Calcul_DroitePLA.h"
 #include "reduction/CorrectionsHauteur.h"
 #include "reduction/ReductionReference.h"
+#include "reduction/TextesReduction.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -24,19 +25,25 @@ TEST(ReductionPlanete, PlacePubliee)
     for (const LieuEssai& l : LieuxEssai) {
         SCOPED_TRACE(l.lieu);
         const HauteurAzimutAttendus attendu = triangle(gha, dec, l.latDeg, l.lonOuestDeg);
-        Visee v = viseeEssai(1992, 12, 20, 0, 0, 0, l.latDeg, l.lonOuestDeg);
-        v.indexPlanete = 0;
-        v.planete = QStringLiteral("Venus");
-        const ResultatReduction r = Calcul_DroitePLA(v, msg);
-        ASSERT_TRUE(r.droite);
-        EXPECT_NEAR(r.HcDeg, attendu.hcDeg, 0.2 / 60);
-        EXPECT_NEAR(ecartAzimut(r.ZnDeg, attendu.znDeg), 0, 0.05);
-        EXPECT_NEAR(litDMS(r.lignesDetail[7]->mid(msg.MSG(18).size())), dec, 1.0 / 3600);
-        EXPECT_EQ(*r.lignesDetail[6], QStringLiteral("AD 21h04m41s"));
-        EXPECT_EQ(*r.lignesDetail[2], QStringLiteral("Par 9.65 ''"));
-        EXPECT_EQ(*r.lignesDetail[5], QStringLiteral("Astre"));
+        ChampsVisee c = champsEssai(1992, 12, 20, 0, 0, 0, l.latDeg, l.lonOuestDeg);
+        c.indexPlanete = 0;
+        const ResultatReduction r = Calcul_DroitePLA(LitVisee(c));
+        ASSERT_TRUE(r.droite.existe);
+        EXPECT_EQ(r.droite.type, TypeAstre::Planete);
+        EXPECT_EQ(r.droite.indexAstre, 0);
+        const float hc = static_cast<float>(r.hauteurCalculeeDeg);
+        EXPECT_NEAR(hc, attendu.hcDeg, 0.2 / 60);
+        EXPECT_NEAR(ecartAzimut(r.droite.ZnDeg, attendu.znDeg), 0, 0.05);
+        EXPECT_NEAR(r.declinaisonDeg, dec, 1.0 / 3600);
+        EXPECT_NEAR(r.ascensionDroiteDeg, ad, 0.5 / 3600 * 15);
+        EXPECT_NEAR(r.parallaxeHorizontaleSecArc, 9.65, 0.005);
+        const DetailsReduction d = DetailsPlanete(r, msg);
+        EXPECT_NEAR(litDMS(d.lignes[7].mid(msg.MSG(18).size())), dec, 1.0 / 3600);
+        EXPECT_EQ(d.lignes[6], QStringLiteral("AD 21h04m41s"));
+        EXPECT_EQ(d.lignes[2], QStringLiteral("Par 9.65 ''"));
+        EXPECT_EQ(d.lignes[5], QStringLiteral("Astre"));
         const auto corr = corrigeHauteur<double>(30, 0, 0, Horizon::Normal, Bord::Centre, 0, 0);
-        EXPECT_NEAR(r.InterceptMilles, 60 * (corr.hauteurObserveeDeg - r.HcDeg), 0.01);
+        EXPECT_NEAR(r.droite.InterceptMilles, 60 * (corr.hauteurObserveeDeg - hc), 0.01);
     }
 }
 
@@ -57,14 +64,15 @@ TEST(ReductionPlanete, PasDeDroite)
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.cas);
-        Visee v = viseeEssai(1992, c.mois, c.jour, 0, 0, 0, 45, 5);
+        ChampsVisee v = champsEssai(1992, c.mois, c.jour, 0, 0, 0, 45, 5);
         v.indexPlanete = c.indexPlanete;
         v.degresSextant = QString::fromUtf8(c.degres);
         v.minutesSextant.clear();
-        const ResultatReduction r = Calcul_DroitePLA(v, msg);
-        EXPECT_FALSE(r.droite);
-        EXPECT_EQ(r.message.left(int(strlen(c.message))), QString::fromUtf8(c.message));
-        EXPECT_EQ(r.message.isEmpty(), c.message[0] == 0);
-        EXPECT_FALSE(r.affichageIntercept.has_value());
+        const ResultatReduction r = Calcul_DroitePLA(LitVisee(v));
+        EXPECT_FALSE(r.droite.existe);
+        ASSERT_TRUE(r.refus.has_value());
+        const QString message = texteRefus(*r.refus, msg);
+        EXPECT_EQ(message.left(int(strlen(c.message))), QString::fromUtf8(c.message));
+        EXPECT_EQ(message.isEmpty(), c.message[0] == 0);
     }
 }

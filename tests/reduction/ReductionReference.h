@@ -1,7 +1,8 @@
 #pragma once
 // Helpers of the reduction tests: an independent altitude and azimuth from a
-// published Greenwich hour angle and declination, and the reading back of
-// the numbers in the detail lines.
+// published Greenwich hour angle and declination, the sight fields of a
+// test, and the reading back of a sexagesimal text.
+#include "core/LectureVisee.h"
 #include "core/Visee.h"
 #include "lang/TableMessages.h"
 
@@ -124,27 +125,40 @@ inline double litDMS(const QString& texte)
     return m.captured(1).toDouble() + m.captured(2).toDouble() / 60 + m.captured(3).toDouble() / 3600;
 }
 
-// A sight with the common fields filled (C-locale numbers).
+// The fields of a sight with the common ones filled (C-locale numbers): the
+// estimated position in degrees and minutes of arc, its hemispheres by sign.
+inline ChampsVisee champsEssai(int annee, int mois, int jour, int heure, int minute, int seconde, double latDeg,
+                               double lonOuestDeg)
+{
+    ChampsVisee c;
+    c.jour = QString::number(jour);
+    c.mois = QString::number(mois);
+    c.annee = QString::number(annee);
+    c.heure = QString::number(heure);
+    c.minute = QString::number(minute);
+    c.seconde = QString::number(seconde);
+    const double lat = std::fabs(latDeg), lon = std::fabs(lonOuestDeg);
+    c.degresLatitude = QString::number(std::floor(lat));
+    c.minutesLatitude = QString::number((lat - std::floor(lat)) * 60, 'f', 12);
+    c.nord = latDeg >= 0;
+    c.sud = latDeg < 0;
+    c.degresLongitude = QString::number(std::floor(lon));
+    c.minutesLongitude = QString::number((lon - std::floor(lon)) * 60, 'f', 12);
+    c.est = lonOuestDeg < 0;
+    c.degresSextant = QStringLiteral("30");
+    c.minutesSextant = QStringLiteral("00");
+    c.fractionSextant = QStringLiteral("00");
+    c.hauteurOeil = QStringLiteral("0");
+    c.collimation = QStringLiteral("0");
+    c.bord = Bord::Inferieur;
+    return c;
+}
+
+// The same sight, read.
 inline Visee viseeEssai(int annee, int mois, int jour, int heure, int minute, int seconde, double latDeg,
                         double lonOuestDeg)
 {
-    Visee v;
-    v.jour = QString::number(jour);
-    v.mois = QString::number(mois);
-    v.annee = QString::number(annee);
-    v.heure = QString::number(heure);
-    v.minute = QString::number(minute);
-    v.seconde = QString::number(seconde);
-    v.heureViseeH = (heure / 24.0 + minute / 1440.0 + seconde / 86400.0) * 24;
-    v.latEstimeeDeg = static_cast<float>(latDeg);
-    v.lonEstimeeDeg = static_cast<float>(lonOuestDeg);
-    v.degresSextant = QStringLiteral("30");
-    v.minutesSextant = QStringLiteral("00");
-    v.fractionSextant = QStringLiteral("00");
-    v.hauteurOeil = QStringLiteral("0");
-    v.collimation = QStringLiteral("0");
-    v.bord = Bord::Inferieur;
-    return v;
+    return LitVisee(champsEssai(annee, mois, jour, heure, minute, seconde, latDeg, lonOuestDeg));
 }
 
 } // namespace pelmora::essai

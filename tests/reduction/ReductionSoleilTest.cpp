@@ -2,6 +2,8 @@
 #include "reduction/Calcul_DroiteSOL.h"
 #include "reduction/CorrectionsHauteur.h"
 #include "reduction/ReductionReference.h"
+#include "reduction/TextesReduction.h"
+#include "core/Nombres.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -15,13 +17,6 @@ struct LocaleC {
     LocaleC() { QLocale::setDefault(QLocale::c()); }
     ~LocaleC() { QLocale::setDefault(QLocale::c()); }
 };
-
-double nombreApres(const QString& ligne, const QString& prefixe)
-{
-    QString reste = ligne.mid(prefixe.size());
-    reste.chop(2); // "° "
-    return reste.toDouble();
-}
 
 } // namespace
 
@@ -51,21 +46,32 @@ TEST(ReductionSoleil, PlacesPubliees)
         const double hcAttendu = std::isnan(c.hcDeg) ? t.hcDeg : c.hcDeg;
         const double znAttendu = std::isnan(c.znDeg) ? t.znDeg : c.znDeg;
         const Visee v = viseeEssai(2025, 7, 20, 12, 47, 0, c.latDeg, c.lonOuestDeg);
-        const ResultatReduction r = Calcul_DroiteSOL(v, msg);
-        ASSERT_TRUE(r.droite);
-        EXPECT_NEAR(r.HcDeg, hcAttendu, 0.6 / 60);
-        EXPECT_NEAR(ecartAzimut(r.ZnDeg, znAttendu), 0, 0.1);
-        EXPECT_NEAR(nombreApres(*r.lignesDetail[6], msg.MSG(29)), gha, 0.6 / 60);
-        EXPECT_NEAR(litDMS(r.lignesDetail[7]->mid(msg.MSG(18).size())), dec, 0.6 / 60);
+        const ResultatReduction r = Calcul_DroiteSOL(v);
+        ASSERT_TRUE(r.droite.existe);
+        const float hc = static_cast<float>(r.hauteurCalculeeDeg);
+        EXPECT_NEAR(hc, hcAttendu, 0.6 / 60);
+        EXPECT_NEAR(ecartAzimut(r.droite.ZnDeg, znAttendu), 0, 0.1);
+        EXPECT_NEAR(r.angleHoraireGreenwichDeg, gha, 0.6 / 60);
+        EXPECT_NEAR(r.declinaisonDeg, dec, 0.6 / 60);
         const double lha = std::fmod(gha - c.lonOuestDeg + 720, 360);
-        EXPECT_NEAR(nombreApres(*r.lignesDetail[5], msg.MSG(28)), lha, 0.6 / 60);
+        EXPECT_NEAR(r.angleHoraireLocalDeg, lha, 0.6 / 60);
         // Sextant 30°00', lower limb, no dip or index error.
         const auto corr = corrigeHauteur<float>(30.f, 0.f, 0.f, Horizon::Normal, Bord::Inferieur,
                                                 ParallaxeHorizontaleSoleilMinArc, float(DemiDiametreSoleilDeg));
-        EXPECT_NEAR(r.InterceptMilles, 60 * (corr.hauteurObserveeDeg - r.HcDeg), 0.01);
-        EXPECT_EQ(*r.lignesDetail[4], msg.MSG(19) + (r.HcDeg < 0 ? " - " : " + ")
-                      + QString::number(std::floor(std::fabs(r.HcDeg))) + "° "
-                      + QString::number(std::floor((std::fabs(r.HcDeg) - std::floor(std::fabs(r.HcDeg))) * 60)) + "'");
+        EXPECT_NEAR(r.droite.InterceptMilles, 60 * (corr.hauteurObserveeDeg - hc), 0.01);
+        // The line's body and place, as the chart and the stored lines take them.
+        EXPECT_EQ(r.droite.type, TypeAstre::Soleil);
+        EXPECT_EQ(r.droite.latEstimeeDeg, v.latEstimeeDeg);
+        EXPECT_EQ(r.droite.lonEstimeeDeg, v.lonEstimeeDeg);
+        EXPECT_EQ(r.droite.instant.annee, 2025);
+        EXPECT_EQ(r.droite.instant.minute, 47);
+        // The detail lines say the same numbers.
+        const DetailsReduction d = DetailsSoleil(r, msg);
+        EXPECT_EQ(d.lignes[4], msg.MSG(19) + (hc < 0 ? " - " : " + ")
+                      + QString::number(std::floor(std::fabs(hc))) + "° "
+                      + QString::number(std::floor((std::fabs(hc) - std::floor(std::fabs(hc))) * 60)) + "'");
+        EXPECT_EQ(d.lignes[6], msg.MSG(29) + TexteNombre(r.angleHoraireGreenwichDeg, 7) + QStringLiteral("° "));
+        EXPECT_NEAR(litDMS(d.lignes[7].mid(msg.MSG(18).size())), dec, 0.6 / 60);
     }
 }
 
@@ -86,13 +92,14 @@ TEST(ReductionSoleil, PlaceDeMeeus)
     for (const auto& l : lieux) {
         SCOPED_TRACE(testing::Message() << l.latDeg << " " << l.lonOuestDeg);
         const HauteurAzimutAttendus t = triangle(gha, dec, l.latDeg, l.lonOuestDeg);
-        const ResultatReduction r = Calcul_DroiteSOL(viseeEssai(1992, 10, 13, 0, 0, 0, l.latDeg, l.lonOuestDeg), msg);
-        ASSERT_TRUE(r.droite);
-        EXPECT_NEAR(r.HcDeg, t.hcDeg, 0.6 / 60);
-        EXPECT_NEAR(ecartAzimut(r.ZnDeg, t.znDeg), 0, 0.1);
-        EXPECT_NEAR(nombreApres(*r.lignesDetail[6], msg.MSG(29)), gha, 0.6 / 60);
-        EXPECT_NEAR(litDMS(r.lignesDetail[7]->mid(msg.MSG(18).size())), dec, 0.6 / 60);
-        EXPECT_TRUE(r.lignesDetail[7]->startsWith(QStringLiteral("Dec -07°-4")));
+        const ResultatReduction r = Calcul_DroiteSOL(viseeEssai(1992, 10, 13, 0, 0, 0, l.latDeg, l.lonOuestDeg));
+        ASSERT_TRUE(r.droite.existe);
+        EXPECT_NEAR(r.hauteurCalculeeDeg, t.hcDeg, 0.6 / 60);
+        EXPECT_NEAR(ecartAzimut(r.droite.ZnDeg, t.znDeg), 0, 0.1);
+        EXPECT_NEAR(r.angleHoraireGreenwichDeg, gha, 0.6 / 60);
+        EXPECT_NEAR(r.declinaisonDeg, dec, 0.6 / 60);
+        // A south declination: every field of the text carries the sign.
+        EXPECT_TRUE(DetailsSoleil(r, msg).lignes[7].startsWith(QStringLiteral("Dec -07°-4")));
     }
 }
 
@@ -100,51 +107,63 @@ TEST(ReductionSoleil, LignesDeDetailEtChamps)
 {
     LocaleC locale;
     const TableMessages msg = messagesEssai();
-    Visee v = viseeEssai(2025, 7, 20, 12, 47, 0, degMin(43, 14.20), degMin(77, 32.01));
-    v.degresSextant = QStringLiteral("10");
-    v.minutesSextant = QStringLiteral("00");
-    v.fractionSextant = QString();
-    v.hauteurOeil = QStringLiteral("9");
-    v.collimation = QString();
-    v.bord = Bord::Superieur;
-    const ResultatReduction r = Calcul_DroiteSOL(v, msg);
-    ASSERT_TRUE(r.droite);
-    EXPECT_EQ(*r.lignesDetail[0], QStringLiteral("Dip 05.78 '"));
-    EXPECT_EQ(*r.lignesDetail[1], QStringLiteral("Refr 05.33 '"));
-    EXPECT_EQ(*r.lignesDetail[2], QStringLiteral("Par 00.14 '"));
+    ChampsVisee c = champsEssai(2025, 7, 20, 12, 47, 0, degMin(43, 14.20), degMin(77, 32.01));
+    c.degresSextant = QStringLiteral("10");
+    c.minutesSextant = QStringLiteral("00");
+    c.fractionSextant = QString();
+    c.hauteurOeil = QStringLiteral("9");
+    c.collimation = QString();
+    c.bord = Bord::Superieur;
+    const Visee v = LitVisee(c);
+    const ResultatReduction r = Calcul_DroiteSOL(v);
+    ASSERT_TRUE(r.droite.existe);
     // Ho = 10° − 5.78' − 5.33' + 0.14' − 16.00' = 9° 33.03'
-    EXPECT_EQ(*r.lignesDetail[3], QStringLiteral("Ho 9° 33'"));
-    EXPECT_TRUE(r.lignesDetail[7]->startsWith(QStringLiteral("Dec 20°3")));
-    EXPECT_EQ(r.texteFraction, QStringLiteral("00"));
-    EXPECT_EQ(r.fractionEnRouge, false);
-    EXPECT_EQ(r.texteHauteurOeil, QStringLiteral("9"));
-    EXPECT_EQ(r.texteCollimation, QStringLiteral("0"));
-    EXPECT_EQ(*r.infoBulleHauteur, QStringLiteral("He =  30° 10'"));
-    EXPECT_TRUE(r.message.isEmpty());
-    const float intercept = r.InterceptMilles;
-    EXPECT_NEAR(intercept, 60 * (9 + 33.03 / 60 - r.HcDeg), 0.02);
+    EXPECT_NEAR(r.depressionDeg * 60, 5.78, 0.005);
+    EXPECT_NEAR(r.refractionDeg * 60, 5.33, 0.005);
+    EXPECT_NEAR(r.parallaxeDeg * 60, 0.14, 0.005);
+    EXPECT_NEAR(r.hauteurObserveeDeg, 9 + 33.03 / 60, 0.01 / 60);
+    EXPECT_EQ(r.hauteurOeilM, 9.0);
+    EXPECT_EQ(r.collimationMinArc, 0.0);
+    EXPECT_TRUE(r.sextantLu);
+    EXPECT_FALSE(r.refus.has_value());
+    EXPECT_EQ(v.texteFraction, QStringLiteral("00"));
+    EXPECT_FALSE(v.fractionEnRouge);
+    const DetailsReduction d = DetailsSoleil(r, msg);
+    EXPECT_EQ(d.lignes[0], QStringLiteral("Dip 05.78 '"));
+    EXPECT_EQ(d.lignes[1], QStringLiteral("Refr 05.33 '"));
+    EXPECT_EQ(d.lignes[2], QStringLiteral("Par 00.14 '"));
+    EXPECT_EQ(d.lignes[3], QStringLiteral("Ho 9° 33'"));
+    EXPECT_TRUE(d.lignes[7].startsWith(QStringLiteral("Dec 20°3")));
+    EXPECT_EQ(d.texteHauteurOeil, QStringLiteral("9"));
+    EXPECT_EQ(d.texteCollimation, QStringLiteral("0"));
+    EXPECT_EQ(d.infoBulleHauteur, QStringLiteral("He =  30° 10'"));
+    const float intercept = r.droite.InterceptMilles;
+    EXPECT_NEAR(intercept, 60 * (9 + 33.03 / 60 - r.hauteurCalculeeDeg), 0.02);
     // The boxes: the values to two decimals at most.
-    EXPECT_NEAR(r.affichageIntercept->toDouble(), intercept, 0.005 + 1e-9);
-    EXPECT_NEAR(r.affichageAzimut->toDouble(), r.ZnDeg, 0.005 + 1e-9);
-    EXPECT_LE(r.affichageAzimut->section(QLatin1Char('.'), 1).size(), 2);
+    EXPECT_NEAR(d.intercept.toDouble(), intercept, 0.005 + 1e-9);
+    EXPECT_NEAR(d.azimut.toDouble(), r.droite.ZnDeg, 0.005 + 1e-9);
+    EXPECT_LE(d.azimut.section(QLatin1Char('.'), 1).size(), 2);
 
     // Eye height and index error typed with a comma read the same in any
     // locale, and come back in the locale's form.
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    v.hauteurOeil = QStringLiteral("2.5");
-    v.collimation = QStringLiteral("-1,5");
-    const ResultatReduction f = Calcul_DroiteSOL(v, msg);
-    ASSERT_TRUE(f.droite);
-    EXPECT_EQ(f.texteHauteurOeil, QStringLiteral("2,5"));
-    EXPECT_EQ(f.texteCollimation, QStringLiteral("-1,5"));
-    EXPECT_EQ(*f.lignesDetail[0], QStringLiteral("Dip 03,05 '"));
+    c.hauteurOeil = QStringLiteral("2.5");
+    c.collimation = QStringLiteral("-1,5");
+    const ResultatReduction f = Calcul_DroiteSOL(LitVisee(c));
+    ASSERT_TRUE(f.droite.existe);
+    EXPECT_EQ(f.hauteurOeilM, 2.5);
+    EXPECT_EQ(f.collimationMinArc, -1.5);
+    const DetailsReduction df = DetailsSoleil(f, msg);
+    EXPECT_EQ(df.texteHauteurOeil, QStringLiteral("2,5"));
+    EXPECT_EQ(df.texteCollimation, QStringLiteral("-1,5"));
+    EXPECT_EQ(df.lignes[0], QStringLiteral("Dip 03,05 '"));
 }
 
 TEST(ReductionSoleil, PasDeDroite)
 {
     LocaleC locale;
     const TableMessages msg = messagesEssai();
-    const Visee base = viseeEssai(2025, 7, 20, 12, 47, 0, 43, 77);
+    const ChampsVisee base = champsEssai(2025, 7, 20, 12, 47, 0, 43, 77);
     const struct {
         const char *degres, *minutes, *fraction, *oeil, *collimation;
         bool message;
@@ -157,39 +176,39 @@ TEST(ReductionSoleil, PasDeDroite)
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.cas);
-        Visee v = base;
-        v.degresSextant = QString::fromUtf8(c.degres);
-        v.minutesSextant = QString::fromUtf8(c.minutes);
-        v.fractionSextant = QString::fromUtf8(c.fraction);
-        v.hauteurOeil = QString::fromUtf8(c.oeil);
-        v.collimation = QString::fromUtf8(c.collimation);
-        const ResultatReduction r = Calcul_DroiteSOL(v, msg);
-        EXPECT_FALSE(r.droite);
-        EXPECT_EQ(r.message.isEmpty(), !c.message);
-        EXPECT_EQ(r.texteFraction, QStringLiteral("00"));
-        for (const auto& ligne : r.lignesDetail)
-            EXPECT_FALSE(ligne.has_value());
-        EXPECT_FALSE(r.affichageAzimut.has_value());
-        EXPECT_FALSE(r.texteHauteurOeil.has_value());
+        ChampsVisee champs = base;
+        champs.degresSextant = QString::fromUtf8(c.degres);
+        champs.minutesSextant = QString::fromUtf8(c.minutes);
+        champs.fractionSextant = QString::fromUtf8(c.fraction);
+        champs.hauteurOeil = QString::fromUtf8(c.oeil);
+        champs.collimation = QString::fromUtf8(c.collimation);
+        const Visee v = LitVisee(champs);
+        const ResultatReduction r = Calcul_DroiteSOL(v);
+        EXPECT_FALSE(r.droite.existe);   // no detail line, box or field text to show
+        ASSERT_TRUE(r.refus.has_value());
+        EXPECT_EQ(texteRefus(*r.refus, msg).isEmpty(), !c.message);
+        // The seconds field shows as read all the same.
+        EXPECT_TRUE(r.sextantLu);
+        EXPECT_EQ(v.texteFraction, QStringLiteral("00"));
     }
 
     // A year that no 16-bit whole number holds (from a damaged sight file)
     // gives no line and says why; the largest one that fits still reduces.
     for (const char* annee : {"40000", "99999999999999999999", "-40000"}) {
         SCOPED_TRACE(annee);
-        Visee v = base;
-        v.degresSextant = QStringLiteral("30");
-        v.annee = QString::fromLatin1(annee);
-        const ResultatReduction r = Calcul_DroiteSOL(v, msg);
-        EXPECT_FALSE(r.droite);
-        EXPECT_FALSE(r.message.isEmpty());
-        EXPECT_FALSE(r.lignesDetail[3].has_value());
-        EXPECT_FALSE(r.affichageIntercept.has_value());
+        ChampsVisee champs = base;
+        champs.degresSextant = QStringLiteral("30");
+        champs.annee = QString::fromLatin1(annee);
+        const ResultatReduction r = Calcul_DroiteSOL(LitVisee(champs));
+        EXPECT_FALSE(r.droite.existe);
+        ASSERT_TRUE(r.refus.has_value());
+        EXPECT_EQ(r.refus->champ, ChampVisee::Annee);
+        EXPECT_FALSE(texteRefus(*r.refus, msg).isEmpty());
     }
-    Visee limite = base;
+    ChampsVisee limite = base;
     limite.degresSextant = QStringLiteral("30");
     limite.annee = QStringLiteral("32767");
-    EXPECT_TRUE(Calcul_DroiteSOL(limite, msg).droite);
+    EXPECT_TRUE(Calcul_DroiteSOL(LitVisee(limite)).droite.existe);
 }
 
 TEST(ReductionSoleil, PassageAuMeridien)
@@ -207,11 +226,11 @@ TEST(ReductionSoleil, PassageAuMeridien)
         SCOPED_TRACE(lieu.latDeg);
         // Find the minute of the passage, then scan it second by second.
         auto zn = [&](int secondesDuJour) {
-            Visee v = viseeEssai(2025, 7, 20, secondesDuJour / 3600, secondesDuJour / 60 % 60, secondesDuJour % 60,
-                                 lieu.latDeg, lieu.lonOuestDeg);
-            const ResultatReduction r = Calcul_DroiteSOL(v, msg);
-            EXPECT_TRUE(r.droite);
-            return double(r.ZnDeg);
+            const Visee v = viseeEssai(2025, 7, 20, secondesDuJour / 3600, secondesDuJour / 60 % 60,
+                                       secondesDuJour % 60, lieu.latDeg, lieu.lonOuestDeg);
+            const ResultatReduction r = Calcul_DroiteSOL(v);
+            EXPECT_TRUE(r.droite.existe);
+            return double(r.droite.ZnDeg);
         };
         int passage = -1;
         for (int t = 0; t < 86400 - 60; t += 60)

@@ -1,6 +1,6 @@
 #include "core/Constantes.h"
 #include "core/Conversions.h"
-#include "core/Nombres.h"
+#include "core/LectureVisee.h"
 #include "stars/Etoiles.h"
 
 #include "stars/ReferenceEtoilesBsc.h"
@@ -192,15 +192,13 @@ TEST(CoordEtoile, PrecessionEtMouvementPropre)
         EXPECT_NEAR((p.declinaisonDeg - p0.declinaisonDeg) * 3600, precessionDecSecArc + muDelta * 100 * t, 1e-6);
     }
 
-    // The date as the date fields give it (plain reading, empty reads 0).
-    const DateHeureLue lue{LitNombreSimple(QStringLiteral("0")), LitNombreSimple(QStringLiteral(" 1")),
-                           LitNombreSimple(QStringLiteral("1978"))};
-    EXPECT_EQ(c.CoordEtoile(119, true, lue)->ascensionDroiteDeg, regulus->ascensionDroiteDeg);
-    const DateHeureLue vide{LitNombreSimple(QString()), LitNombreSimple(QStringLiteral("x")),
-                            LitNombreSimple(QStringLiteral("2026,5"))};
-    EXPECT_EQ(vide.jour, 0);
-    EXPECT_EQ(vide.mois, 0);
-    EXPECT_EQ(vide.annee, 2026);
+    // The date as the sight's fields give it (core/LectureVisee.h, plain
+    // reading): "0", " 1", "1978" is the day before 1978 January 1.
+    ChampsVisee champs;
+    champs.jour = QStringLiteral("0");
+    champs.mois = QStringLiteral(" 1");
+    champs.annee = QStringLiteral("1978");
+    EXPECT_EQ(c.CoordEtoile(119, true, LitVisee(champs).lue)->ascensionDroiteDeg, regulus->ascensionDroiteDeg);
 
     EXPECT_FALSE(c.CoordEtoile(0).has_value());
     EXPECT_FALSE(c.CoordEtoile(247).has_value());

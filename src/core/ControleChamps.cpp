@@ -1,4 +1,4 @@
-#include "mainwin/ControleChamps.h"
+#include "core/ControleChamps.h"
 
 #include <cmath>
 #include <optional>
@@ -30,6 +30,11 @@ Bornes BornesDe(ChampVisee champ, bool horizonNormal)
     case ChampVisee::HauteurOeil: return {0, SansLimite, 1};
     case ChampVisee::Collimation: return {-60, 60, 1};
     case ChampVisee::DegresSextant: return {0, horizonNormal ? 90.0 : 180.0, 0};
+    case ChampVisee::Jour:
+    case ChampVisee::Mois:
+    case ChampVisee::Annee:
+    case ChampVisee::FractionSextant:
+    case ChampVisee::Astre: break;
     }
     return {0, 0, 0};
 }

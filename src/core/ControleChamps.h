@@ -6,23 +6,18 @@
 // emptied. The check tests the value the field will hold, so a value is never
 // turned into another one that the bounds would refuse (minutes "59,7" would
 // show as 60, and are refused).
+#include "core/Visee.h"
+
 #include <QString>
 
 namespace pelmora {
 
-enum class ChampVisee {
-    Heure,           // Text3: 0 to 23, "00"
-    Minute,          // Text4: 0 to 59, "00"
-    Seconde,         // Text5: 0 to 59, "00"
-    LatitudeDeg,     // Text8: 0 to 90, "00"
-    LatitudeMin,     // Text9: 0 to 59, "00"
-    LongitudeDeg,    // Text6: 0 to 180, "00"
-    LongitudeMin,    // Text7: 0 to 59, "00"
-    HauteurOeil,     // Text10: metres, 0 and above, "#0.0" with ","
-    Collimation,     // Text11: minutes of arc, -60 to 60, "#0.0" with ","
-    DegresSextant,   // Text13: 0 to 90 with the sea horizon, 0 to 180 with the artificial one, "00"
-    MinutesSextant,  // Text12: 0 to 59, "00"
-};
+// The bounds and pictures of the fields it checks (ChampVisee, core/Visee.h):
+//   Heure 0 to 23, Minute, Seconde, LatitudeMin, LongitudeMin and
+//   MinutesSextant 0 to 59, LatitudeDeg 0 to 90, LongitudeDeg 0 to 180,
+//   DegresSextant 0 to 90 with the sea horizon and 0 to 180 with the
+//   artificial one, all "00"; HauteurOeil 0 and above and Collimation -60 to
+//   60, "#0.0" with ",". The date fields have their own check (ControleDate).
 
 // The text the field holds after the check: the value in its picture, an
 // empty text when refused. An empty or blank field is left as it is. The
