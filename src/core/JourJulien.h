@@ -17,6 +17,7 @@
 //   JourJulienHorloge          as JourJulien                 day fraction in       live planet place
 //                                                            single precision
 //   JoursDepuisJ2000Gregorien  Gregorian for every date      whole-second instant  sidereal time
+#include "core/Constantes.h"
 #include "core/DateHeure.h"
 
 namespace pelmora {
@@ -57,5 +58,11 @@ double JourJulienHorloge(const DateHeureTu& instant);
 //   B + floor(365.25 Y) + floor(30.6001 (M + 1)) - 730550.5 + D + (h + m/60 + s/3600) / 24
 // January and February counted as months 13 and 14 of the year before.
 double JoursDepuisJ2000Gregorien(const DateHeureTu& instant);
+
+// Julian centuries from J2000.0 to the Julian day jj: (jj - 2451545) / 36525.
+inline double sieclesDepuisJ2000(double jj)
+{
+    return (jj - kJourJulienJ2000) / kJoursParSiecleJulien;
+}
 
 } // namespace pelmora

@@ -2,6 +2,7 @@
 #include "moon/CalculLune.h"
 #include "core/Angles.h"
 #include "core/Constantes.h"
+#include "core/JourJulien.h"
 #include "moon/SeriesLune.h"
 #include "planets/Nutation.h"
 
@@ -27,7 +28,7 @@ PositionLune CalculLune(double jjTu)
 {
     PositionLune lune;
     lune.jjTu = jjTu;
-    const double t = (lune.jjTu - kJourJulienJ2000) / kJoursParSiecleJulien;
+    const double t = sieclesDepuisJ2000(lune.jjTu);
     const Puissances p{t, t * t, t * t * t, (t * t) * (t * t)};
     lune.tSiecles = p.t;
     lune.t2Siecles = p.t2;

@@ -52,6 +52,8 @@ HauteurAzimutLuneResultat HauteurAzimutLune(const PositionLune& lune, float lati
     r.ascensionDroiteH = alphaDeg / 15;
 
     double h = ArrondiChiffresSignificatifs(theta - r.ascensionDroiteH * 15);
+    // The hour angle is held to 15 significant digits at each turn added or
+    // taken away, as the routine has always held it (not a plain wrap).
     while (h < 0 || h > 360)
         h = ArrondiChiffresSignificatifs(h < 0 ? h + 360 : h - 360);
     r.angleHoraireLocalDeg = h;

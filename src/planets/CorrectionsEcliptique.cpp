@@ -5,17 +5,13 @@
 
 #include "core/Angles.h"
 #include "core/Constantes.h"
+#include "core/JourJulien.h"
 
 #include <cmath>
 
 namespace pelmora {
 
 namespace {
-
-double siecles(double jj)
-{
-    return (jj - kJourJulienJ2000) / kJoursParSiecleJulien;
-}
 
 // Fundamental arguments of the nutation (Meeus, ch. 22), T in centuries.
 ArgumentsNutation argumentsNutation(double t)
@@ -34,7 +30,7 @@ ArgumentsNutation argumentsNutation(double t)
 // L' = L - 1.397 T - 0.00031 T^2, in radians.
 double longitudeFK5Rad(double jj, double lDeg)
 {
-    const double t = siecles(jj);
+    const double t = sieclesDepuisJ2000(jj);
     return degresVersRadiansArcTan(lDeg - 1.397 * t - 0.00031 * t * t);
 }
 
@@ -56,13 +52,13 @@ double CorrFK5Lat(double jj, double lDeg)
 
 double NutationLong(double jj)
 {
-    const double t = siecles(jj);
+    const double t = sieclesDepuisJ2000(jj);
     return SommeNutationLongitude(argumentsNutation(t), t) / 36000000.0;
 }
 
 double NutationObliquite(double jj)
 {
-    const double t = siecles(jj);
+    const double t = sieclesDepuisJ2000(jj);
     return SommeNutationObliquite(argumentsNutation(t), t) / 36000000.0;
 }
 

@@ -171,7 +171,7 @@ std::optional<PositionEquatoriale> CatalogueEtoiles::CoordEtoile(int index, bool
         muDeltaSecArc = etoile->muDeltaSecArcParAn;
     }
     const double jj0 = JourJulien0hTU(date.jour, date.mois, date.annee);
-    const double t = (jj0 - kJourJulienJ2000) / kJoursParSiecleJulien;
+    const double t = sieclesDepuisJ2000(jj0);
     const double mS = 3.07496 + 0.00186 * t;
     const double nS = 1.33621 - 0.00057 * t;
     const double nSecArc = 20.0431 - 0.0085 * t;
