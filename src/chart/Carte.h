@@ -3,21 +3,19 @@
 //
 // It ties the chart state (frame and sheet values), the drawing surface, the
 // mouse tools and the drawing guard together and offers the window's chart
-// handlers: the zoom scroll bar, a new sheet, an added line, the screen
-// clear, re-centring and the mouse events.  Every drawing goes through the
-// guard, so a drawing asked for while another runs (the map layers let the
-// event loop turn) waits for it.
+// handlers: the zoom scroll bar, the screen clear, re-centring and the mouse
+// events.  Every drawing goes through the guard (dessine), so a drawing asked
+// for while another runs (the map layers let the event loop turn) waits for
+// it; a new sheet (TraceDroites) is one such drawing.
 //
 // What it gives back is plain data for the window to show: the zoom
-// caption, the axis captions of a new sheet (through surCaptions, as a
-// waiting sheet may be drawn later), the tools' state (OutilsCarte::affichage)
-// and the word that the picture changed (surDessin).
+// caption, the tools' state (OutilsCarte::affichage) and the word that the
+// picture changed (surDessin).
 #include "chart/EtatCarte.h"
 #include "chart/GardeDessin.h"
 #include "chart/GrilleCarte.h"
 #include "chart/OutilsCarte.h"
 #include "chart/Surface.h"
-#include "core/DroiteHauteur.h"
 
 #include <functional>
 
@@ -53,12 +51,6 @@ public:
     // Runs a drawing on the chart through the guard (see GardeDessin).
     bool dessine(const QString& cle, std::function<void()> dessin);
 
-    // A new sheet for the line, through the guard (TraceDroites); a sight
-    // without a line leaves all as it is.
-    void nouvelleFeuille(const DroiteHauteur& droite, const ChampsPositionEstimee& graduation);
-    // The line added to the sheet on the chart, through the guard
-    // (AjouDroites).
-    void ajouteDroite(const DroiteHauteur& droite, const ChampsPositionEstimee& graduation);
     // The screen clear: the picture emptied, no sheet any more.
     void efface();
     // The popup's "centre here": the frame moves to the last clicked point and
@@ -67,11 +59,9 @@ public:
     bool PU_Centre_Click();
 
     ActionSouris Image1_MouseDown(int bouton, double xTwips, double yTwips);
-    ActionSouris Image1_MouseMove(int boutons, double xTwips, double yTwips, double largeurLabCTwips);
+    ActionSouris Image1_MouseMove(int boutons, double xTwips, double yTwips, double largeurLectureTwips);
     void Image1_MouseUp(int bouton, double xTwips, double yTwips);
 
-    // Called with the axis captions each time a sheet is drawn.
-    std::function<void(const CaptionsAxes&)> surCaptions;
     // Called after anything was drawn on the surface.
     std::function<void()> surDessin;
 

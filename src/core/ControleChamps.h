@@ -33,7 +33,7 @@ QString ControleChamp(ChampVisee champ, const QString& texte, bool horizonNormal
 // 2000s, and it shows as four digits.
 QString ControleDate(int index, const QString& texte);
 
-// Text25 holds at most two characters.
+// The seconds field of the sextant reading holds at most two characters.
 QString LimiteFraction(const QString& texte);
 
 } // namespace pelmora

@@ -49,10 +49,10 @@ struct ChampsVisee {
     QString jour, mois, annee;
     QString heure, minute, seconde;
     QString degresLatitude, minutesLatitude;
-    bool nord = true;     // North chosen (OptN(0))
-    bool sud = false;     // South chosen (OptN(1)): the latitude is negative
+    bool nord = true;     // North chosen
+    bool sud = false;     // South chosen: the latitude is negative
     QString degresLongitude, minutesLongitude;
-    bool est = false;     // East chosen (OptE(0)): the longitude is negative (West positive)
+    bool est = false;     // East chosen: the longitude is negative (West positive)
     QString degresSextant, minutesSextant, fractionSextant;
     UniteFraction unite = UniteFraction::Secondes;
     QString hauteurOeil, collimation;

@@ -14,7 +14,7 @@
 
 namespace pelmora {
 
-// Number of detail lines Label70(0..7) of a reduction.
+// Number of detail lines of a reduction.
 inline constexpr int NombreLignesDetail = 8;
 
 struct DetailsReduction {

@@ -45,7 +45,9 @@ protected:
         soleil.latEstimeeDeg = 45.5f;
         soleil.lonEstimeeDeg = 10.5f;
         soleil.type = TypeAstre::Soleil;
-        carte->nouvelleFeuille(soleil, {"45", "30", true, "10", "30", false});
+        carte->dessine(QString(), [this, soleil] {
+            TraceDroites(carte->etat(), carte->surface(), soleil, {"45", "30", true, "10", "30", false});
+        });
     }
 
     ImageCarte image;

@@ -1,6 +1,7 @@
 // CarteFeuille: the plotting sheet in the main window.
 #include "chart/widgets/CarteFeuille.h"
 
+#include "chart/TraceDroites.h"
 #include "chart/widgets/OuvreCartesQt.h"
 
 namespace pelmora {
@@ -13,10 +14,6 @@ QWidget* CarteFeuille::creeImage1(QWidget* parent)
     carte_ = std::make_unique<Carte>(image_->surface());
     carte_->initialise();
     carte_->surDessin = [this] { image_->update(); };
-    carte_->surCaptions = [this](const CaptionsAxes& captions) {
-        if (liens_.captions)
-            liens_.captions(captions);
-    };
     QObject::connect(image_, &ImageCarte::MouseDown, image_, [this](int bouton, double x, double y) {
         const ActionSouris action = carte_->Image1_MouseDown(bouton, x, y);
         montreOutils();
@@ -43,7 +40,13 @@ void CarteFeuille::traceFeuille(const DroiteHauteur& droite, const ChampsPositio
         return;
     image_->ajusteSurface();
     carte_->cadre().zoomMilles = zoomMilles;
-    carte_->nouvelleFeuille(droite, graduation);
+    // The captions go to the window when the sheet is drawn, which may be
+    // after a drawing under way.
+    carte_->dessine(QString(), [this, droite, graduation] {
+        const std::optional<CaptionsAxes> captions = TraceDroites(carte_->etat(), carte_->surface(), droite, graduation);
+        if (captions && liens_.captions)
+            liens_.captions(*captions);
+    });
 }
 
 void CarteFeuille::OuvreCartes()
