@@ -33,7 +33,8 @@ ResultatReduction Calcul_DroitePLA(const Visee& visee, const TableMessages& msg,
     const double parallaxeRad = ASin(RayonEquatorialTerreKm / distanceKm);
     r.lignesDetail[2] =
         msg.MSG(16) + FormatNombre(parallaxeRad / kDegEnRad * 3600, QStringLiteral("0.00")) + QStringLiteral(" ''");
-    termineReductionEquatoriale(r, msg, visee, instant, place->ascensionDroiteDeg, place->declinaisonDeg, ho);
+    termineReductionEquatoriale(r, msg, visee, instant, place->ascensionDroiteDeg, place->declinaisonDeg, ho,
+                                place->equationDesEquinoxesDeg);
     return r;
 }
 

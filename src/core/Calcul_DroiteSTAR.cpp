@@ -22,7 +22,9 @@ ResultatReduction Calcul_DroiteSTAR(const Visee& visee, const TableMessages& msg
     }
     const double ho = hauteurObserveeSansParallaxe(debut->reglages, visee, msg, r);
     r.lignesDetail[2] = msg.MSG(16) + QStringLiteral("0.0'");
-    termineReductionEquatoriale(r, msg, visee, debut->instant, place->ascensionDroiteDeg, place->declinaisonDeg, ho);
+    // A mean place: mean sidereal time.
+    termineReductionEquatoriale(r, msg, visee, debut->instant, place->ascensionDroiteDeg, place->declinaisonDeg, ho,
+                                0.0);
     return r;
 }
 

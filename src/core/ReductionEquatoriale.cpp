@@ -71,10 +71,11 @@ double hauteurObserveeSansParallaxe(const ReglagesLus& reglages, const Visee& vi
 }
 
 void termineReductionEquatoriale(ResultatReduction& resultat, const TableMessages& msg, const Visee& visee,
-                                 const DateHeure& instant, double adDeg, double decDeg, double hoDeg)
+                                 const DateHeure& instant, double adDeg, double decDeg, double hoDeg,
+                                 double equationDesEquinoxesDeg)
 {
-    const PositionHorizontale position =
-        HauteurAzimut(instant, adDeg, decDeg, visee.latEstimeeDeg, -double(visee.lonEstimeeDeg));
+    const PositionHorizontale position = HauteurAzimut(instant, adDeg, decDeg, visee.latEstimeeDeg,
+                                                       -double(visee.lonEstimeeDeg), equationDesEquinoxesDeg);
     const float zn = position.azimutDeg;
     const float hc = static_cast<float>(position.hauteurDeg);
     resultat.lignesDetail[6] = msg.MSG(33) + FormatHMS(adDeg);

@@ -43,8 +43,11 @@ double hauteurObserveeSansParallaxe(const ReglagesLus& reglages, const Visee& vi
 // Hc and Zn of the body of right ascension adDeg and declination decDeg for
 // the estimated position at the instant, then lines 6 (MSG 33 and the right
 // ascension in hours), 7 (MSG 18 and the declination), 5 (MSG 34), the
-// intercept 60 (Ho − Hc) and the closing texts.
+// intercept 60 (Ho − Hc) and the closing texts. equationDesEquinoxesDeg: 0
+// for a mean place (a star), Delta psi cos epsilon for an apparent place (a
+// planet), see HauteurAzimut.
 void termineReductionEquatoriale(ResultatReduction& resultat, const TableMessages& msg, const Visee& visee,
-                                 const DateHeure& instant, double adDeg, double decDeg, double hoDeg);
+                                 const DateHeure& instant, double adDeg, double decDeg, double hoDeg,
+                                 double equationDesEquinoxesDeg);
 
 } // namespace pelmora
