@@ -59,11 +59,12 @@ std::optional<DebutReduction> commenceReductionEquatoriale(const Visee& visee, c
     return DebutReduction{*reglages, *instant};
 }
 
-double hauteurObserveeSansParallaxe(const ReglagesLus& reglages, const Visee& visee, const TableMessages& msg,
-                                    ResultatReduction& resultat)
+double hauteurObserveeEquatoriale(const ReglagesLus& reglages, const Visee& visee, const TableMessages& msg,
+                                  ResultatReduction& resultat, double parallaxeHorizontaleMinArc)
 {
-    const CorrectionsHauteur<double> c = corrigeHauteur<double>(
-        reglages.hsDeg, reglages.hauteurOeilM, reglages.collimationMinArc, visee.horizon, Bord::Centre, 0.0, 0.0);
+    const CorrectionsHauteur<double> c =
+        corrigeHauteur<double>(reglages.hsDeg, reglages.hauteurOeilM, reglages.collimationMinArc, visee.horizon,
+                               Bord::Centre, parallaxeHorizontaleMinArc, 0.0);
     resultat.lignesDetail[0] = ligneMinutes(msg, 14, c.depressionDeg);
     resultat.lignesDetail[1] = ligneMinutes(msg, 15, c.refractionDeg);
     resultat.lignesDetail[3] = msg.MSG(17) + texteDegresMinutes(c.hauteurObserveeDeg);

@@ -40,7 +40,10 @@ TEST(ReductionPlanete, PlacePubliee)
         EXPECT_EQ(*r.lignesDetail[6], QStringLiteral("AD 21h04m41s"));
         EXPECT_EQ(*r.lignesDetail[2], QStringLiteral("Par 9.65 ''"));
         EXPECT_EQ(*r.lignesDetail[5], QStringLiteral("Astre"));
-        const auto corr = corrigeHauteur<double>(30, 0, 0, Horizon::Normal, Bord::Centre, 0, 0);
+        // Ho takes the parallax in altitude HP cos h after the refraction:
+        // 9.655" cos 30 deg = 0.139' here.
+        const auto corr = corrigeHauteur<double>(30, 0, 0, Horizon::Normal, Bord::Centre, 8.794 / 0.910845 / 60, 0);
+        EXPECT_NEAR(corr.parallaxeDeg * 60, 0.1394, 0.0001);
         EXPECT_NEAR(r.InterceptMilles, 60 * (corr.hauteurObserveeDeg - r.HcDeg), 0.01);
     }
 }
