@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -126,7 +127,8 @@ TEST(Aide, MemesLiensDansLesDeuxLangues)
 
 // F1 opens the contents in the interface language; asked again in the same
 // language, the window stays on the page being read; in the other language
-// it shows that language's contents. Screenshots to $PELMORA_CAPTURES.
+// it shows that language's contents. Screenshots of every page to
+// $PELMORA_CAPTURES.
 TEST(Aide, FenetreDansLaLangueDeLInterface)
 {
     MessagesScriptes boites;
@@ -144,19 +146,25 @@ TEST(Aide, FenetreDansLaLangueDeLInterface)
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Limites des calculs"));
     aide.AfficheAide(QStringLiteral("\\FR.txt"));
     EXPECT_TRUE(f.page().endsWith(QStringLiteral("/aide/FR/limites.html")));
-    f.navigateur()->backward();
+    QTest::keyClick(f.navigateur(), Qt::Key_Left, Qt::AltModifier);   // back, as the help says
     EXPECT_TRUE(f.page().endsWith(QStringLiteral("/aide/FR/index.html")));
-
-    const QByteArray captures = qgetenv("PELMORA_CAPTURES");
-    if (!captures.isEmpty())
-        f.grab().save(QString::fromLocal8Bit(captures) + QStringLiteral("/aide-fr.png"));
 
     aide.AfficheAide(QStringLiteral("\\EN.txt"));
     EXPECT_TRUE(f.page().endsWith(QStringLiteral("/aide/EN/index.html")));
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Pelmora Help"));
-    f.navigateur()->setSource(f.navigateur()->source().resolved(QUrl(QStringLiteral("corrections.html"))));
+
+    // Every page of both languages, as the window shows it.
+    const QByteArray captures = qgetenv("PELMORA_CAPTURES");
     if (!captures.isEmpty())
-        f.grab().save(QString::fromLocal8Bit(captures) + QStringLiteral("/aide-en.png"));
+        f.resize(f.width(), 2400);   // the whole page on the picture
+    if (!captures.isEmpty())
+        for (const QString& langue : {QStringLiteral("FR"), QStringLiteral("EN")})
+            for (const QString& nom : PagesDe(langue)) {
+                f.navigateur()->setSource(
+                    QUrl::fromLocalFile(DossierDonnees + QStringLiteral("/aide/") + langue + QLatin1Char('/') + nom));
+                f.grab().save(QString::fromLocal8Bit(captures) + QStringLiteral("/aide-") + langue.toLower() +
+                              QLatin1Char('-') + QString(nom).remove(QStringLiteral(".html")) + QStringLiteral(".png"));
+            }
     EXPECT_TRUE(boites.affichages.isEmpty());
 }
 
