@@ -94,7 +94,8 @@ QList<Volume> VolumesMontes()
 {
     QList<Volume> volumes;
     for (const QStorageInfo& s : QStorageInfo::mountedVolumes()) {
-        if (!s.isValid())
+        // A file mounted alone (a container's bind mount) is no drive.
+        if (!s.isValid() || (s.isReady() && !QFileInfo(s.rootPath()).isDir()))
             continue;
         volumes.append({AvecBarreFinale(QDir::fromNativeSeparators(s.rootPath())), s.displayName(), s.isReady()});
     }
