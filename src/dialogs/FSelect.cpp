@@ -1,6 +1,5 @@
 #include "dialogs/FSelect.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
@@ -168,7 +167,6 @@ void FSelect::rafraichit()
     for (const EntreeDossier& d : modele_.dossiers()) {
         auto* ligne = new QListWidgetItem(d.ouvert ? ouvert : ferme, QDir::toNativeSeparators(d.nom), Dir1);
         ligne->setData(RoleChemin, d.chemin);
-        ligne->setData(Qt::UserRole + 1, d.niveau);
         QFont f = ligne->font();
         f.setBold(d.ouvert);
         ligne->setFont(f);

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QKeySequence>
-#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
