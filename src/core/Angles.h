@@ -31,6 +31,18 @@ T ramene0a360(T angleDeg)
 // [0, 2 pi) radians with pi to twelve decimals (the lunar theory's turn).
 double ramene0a2PiDouze(double angleRad);
 
+// [0, 2 pi) radians with the full pi (8 arctan 1), exact (fmod): the
+// planets' heliocentric longitude sums, brought into one turn in double
+// precision before single precision holds them.
+inline double ramene0a2PiArcTan(double angleRad)
+{
+    const double deuxPi = 8.0 * std::atan(1.0);
+    double angle = std::fmod(angleRad, deuxPi);
+    if (angle < 0.0)
+        angle += deuxPi;
+    return angle;
+}
+
 // [0, 360] degrees, as repeated subtraction or addition of 360 brings it: a
 // positive value lands in (0, 360] (720 gives 360), a negative one in
 // [0, 360), and 0 stays 0. Exact (fmod), whatever the size of the angle.

@@ -25,8 +25,8 @@ struct ResultatReduction {
     // holds in single precision are given as held.
     double depressionDeg = 0.0;          // dip of the height of eye
     double refractionDeg = 0.0;
-    double parallaxeDeg = 0.0;           // Sun: parallax in altitude
-    double parallaxeHorizontaleSecArc = 0.0; // planets: equatorial horizontal parallax
+    double parallaxeDeg = 0.0;           // Sun and planets: parallax in altitude
+    double parallaxeHorizontaleSecArc = 0.0; // planets: equatorial horizontal parallax HP
     double demiDiametreMinArc = 0.0;     // Moon: semi-diameter seen from the place
     double hauteurObserveeDeg = 0.0;     // Ho
     double hauteurCalculeeDeg = 0.0;     // Hc, as the intercept was formed with it

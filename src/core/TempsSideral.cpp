@@ -11,19 +11,25 @@
 
 namespace pelmora {
 
-double TempsSideralLocal(const DateHeureTu& instant, double lonEstDeg)
+double equationDesEquinoxesDeg(double nutationLongitudeDeg, double obliquiteVraieRad)
+{
+    return nutationLongitudeDeg * std::cos(obliquiteVraieRad);
+}
+
+double TempsSideralLocal(const DateHeureTu& instant, double lonEstDeg, double equationDesEquinoxesDeg)
 {
     const double n = JoursDepuisJ2000Gregorien(instant);
     const double t = n / kJoursParSiecleJulien;
     double theta = 280.46061837 + 360.98564736629 * n + 0.000387933 * t * t - t * t * t / 38710000;
+    theta = theta + equationDesEquinoxesDeg;
     theta = theta + lonEstDeg;
     return ramene0a360Inclus(theta);
 }
 
 PositionHorizontale HauteurAzimut(const DateHeureTu& instant, double adDeg, double decDeg,
-                                  double latDeg, double lonEstDeg)
+                                  double latDeg, double lonEstDeg, double equationDesEquinoxesDeg)
 {
-    const double theta = TempsSideralLocal(instant, lonEstDeg);
+    const double theta = TempsSideralLocal(instant, lonEstDeg, equationDesEquinoxesDeg);
     double angleHoraireLocal = ArrondiChiffresSignificatifs(theta - adDeg);
     if (angleHoraireLocal < 0)
         angleHoraireLocal = ArrondiChiffresSignificatifs(angleHoraireLocal + 360);

@@ -78,6 +78,7 @@ Donnees::Donnees(Horloge& horloge, Reglages& reglages, Messages& messages, Servi
     relieGestionnaires();
     relieModules();
     creePopUp();
+    relieCommandes();
     // The chart asks the window for its popup menu and for the panel picked
     // up to follow the pointer, hands it the tools' state and a new sheet's
     // captions to show; it draws the map layers the map panel selects.

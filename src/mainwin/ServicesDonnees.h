@@ -19,6 +19,9 @@
 
 namespace pelmora {
 
+class Aide;
+class ChoixFichier;
+
 // One catalogue entry as the star list shows it (entries 1 to 246 in order).
 struct EntreeCatalogue {
     QString nom;     // empty for the unnamed entries
@@ -55,6 +58,10 @@ struct ServicesDonnees {
     std::function<void()> apropos;
     // The plotting sheet; none draws nothing.
     std::shared_ptr<CarteDonnees> carte;
+    // The file chooser for the sight files, and the help (F1 and the help
+    // button, disabled without it).
+    std::shared_ptr<ChoixFichier> choixFichier;
+    std::shared_ptr<Aide> aide;
 };
 
 } // namespace pelmora

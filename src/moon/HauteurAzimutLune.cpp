@@ -4,6 +4,7 @@
 #include "core/Angles.h"
 #include "core/Constantes.h"
 #include "core/Nombres.h"
+#include "core/TempsSideral.h"
 #include "moon/AnglesLune.h"
 
 #include <cmath>
@@ -21,12 +22,15 @@ HauteurAzimutLuneResultat HauteurAzimutLune(const PositionLune& lune, float lati
 {
     HauteurAzimutLuneResultat r;
 
-    // Local sidereal time (Meeus eq. 12.4 plus the East longitude), [0, 360].
-    // A whole number of turns above 0 ends on 360, as repeated subtraction
-    // would leave it.
+    // Local apparent sidereal time (Meeus eq. 12.4, the equation of the
+    // equinoxes, since the Moon's longitude includes the nutation, and the
+    // East longitude), [0, 360]. A whole number of turns above 0 ends on 360,
+    // as repeated subtraction would leave it.
     const double theta = ramene0a360Inclus(280.46061837 + 360.98564736629 * (lune.jjTu - kJourJulienJ2000)
                                            + 0.000387933 * lune.t2Siecles - lune.t3Siecles / 38710000
-                                           + longitudeEstDeg);
+                                           + longitudeEstDeg
+                                           + equationDesEquinoxesDeg(lune.nutationLongitudeSecArc / 3600,
+                                                                     lune.epsilonRad));
     r.tempsSideralLocalDeg = theta;
 
     r.demiDiametreLuneMinArc = static_cast<float>(0.2725 * lune.parallaxeRad / kDegEnRad * 60);

@@ -6,6 +6,7 @@
 
 #include "core/Angles.h"
 #include "core/JourJulien.h"
+#include "core/TempsSideral.h"
 #include "core/TempsUniversel.h"
 #include "core/Visee.h"
 
@@ -121,7 +122,8 @@ std::optional<PlacePlanete> CoordPlanete(const QString& planete, double jj, cons
     lambda += dL;
     const double epsilonDeg = ObliquiteVraie(jj);
     const double epsilon = enRadians(epsilonDeg);
-    lambda += NutationLong(jj);
+    const double nutationDeg = NutationLong(jj);
+    lambda += nutationDeg;
 
     PlacePlanete place;
     // Phase angle Sun-planet-Earth; the arccosine is bounded for aligned bodies.
@@ -145,6 +147,7 @@ std::optional<PlacePlanete> CoordPlanete(const QString& planete, double jj, cons
     place.longitudeApparenteDeg = lambda;
     place.latitudeDeg = beta;
     place.obliquiteVraieDeg = epsilonDeg;
+    place.equationDesEquinoxesDeg = equationDesEquinoxesDeg(nutationDeg, epsilon);
     return place;
 }
 

@@ -23,12 +23,12 @@ ResultatReduction Calcul_DroitePLA(const Visee& visee, const SourceHelio& source
         return sansDroite({ChampVisee::Astre, MotifRefus::PositionIncalculable}, true);
 
     ResultatReduction r = debut.resultat;
-    const double ho = hauteurObserveeSansParallaxe(visee, r);
     const double distanceKm = std::floor(place->distanceKm * 1000 + 0.5) / 1000;
     const double parallaxeRad = ASin(kRayonEquatorialTerreKm / distanceKm);
+    const double ho = hauteurObserveeEquatoriale(visee, r, parallaxeRad / kDegEnRad * 60);
     r.parallaxeHorizontaleSecArc = parallaxeRad / kDegEnRad * 3600;
     termineReductionEquatoriale(r, visee, TypeAstre::Planete, visee.indexPlanete, instant,
-                                place->ascensionDroiteDeg, place->declinaisonDeg, ho);
+                                place->ascensionDroiteDeg, place->declinaisonDeg, ho, place->equationDesEquinoxesDeg);
     return r;
 }
 

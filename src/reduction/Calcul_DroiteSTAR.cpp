@@ -15,9 +15,10 @@ ResultatReduction Calcul_DroiteSTAR(const Visee& visee, const CatalogueEtoiles& 
     if (!place)
         return sansDroite({ChampVisee::Astre, MotifRefus::AstreAChoisir}, true);
     ResultatReduction r = debut.resultat;
-    const double ho = hauteurObserveeSansParallaxe(visee, r);
+    const double ho = hauteurObserveeEquatoriale(visee, r, 0.0);   // no parallax for a star
+    // A mean place: mean sidereal time.
     termineReductionEquatoriale(r, visee, TypeAstre::Etoile, *index, *debut.instant, place->ascensionDroiteDeg,
-                                place->declinaisonDeg, ho);
+                                place->declinaisonDeg, ho, 0.0);
     return r;
 }
 

@@ -28,21 +28,25 @@ DebutReduction commenceReductionEquatoriale(const Visee& visee, bool astreChoisi
     return debut;
 }
 
-double hauteurObserveeSansParallaxe(const Visee& visee, ResultatReduction& resultat)
+double hauteurObserveeEquatoriale(const Visee& visee, ResultatReduction& resultat,
+                                  double parallaxeHorizontaleMinArc)
 {
-    const CorrectionsHauteur<double> c = corrigeHauteur<double>(
-        visee.hsDeg, *visee.hauteurOeilM, *visee.collimationMinArc, visee.horizon, Bord::Centre, 0.0, 0.0);
+    const CorrectionsHauteur<double> c =
+        corrigeHauteur<double>(visee.hsDeg, *visee.hauteurOeilM, *visee.collimationMinArc, visee.horizon,
+                               Bord::Centre, parallaxeHorizontaleMinArc, 0.0);
     resultat.depressionDeg = c.depressionDeg;
     resultat.refractionDeg = c.refractionDeg;
+    resultat.parallaxeDeg = c.parallaxeDeg;
     resultat.hauteurObserveeDeg = c.hauteurObserveeDeg;
     return c.hauteurObserveeDeg;
 }
 
 void termineReductionEquatoriale(ResultatReduction& resultat, const Visee& visee, TypeAstre type, int indexAstre,
-                                 const DateHeureTu& instant, double adDeg, double decDeg, double hoDeg)
+                                 const DateHeureTu& instant, double adDeg, double decDeg, double hoDeg,
+                                 double equationDesEquinoxesDeg)
 {
-    const PositionHorizontale position =
-        HauteurAzimut(instant, adDeg, decDeg, visee.latEstimeeDeg, -double(visee.lonEstimeeDeg));
+    const PositionHorizontale position = HauteurAzimut(instant, adDeg, decDeg, visee.latEstimeeDeg,
+                                                       -double(visee.lonEstimeeDeg), equationDesEquinoxesDeg);
     const float zn = position.azimutDeg;
     const float hc = static_cast<float>(position.hauteurDeg);
     resultat.ascensionDroiteDeg = adDeg;

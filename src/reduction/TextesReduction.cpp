@@ -81,12 +81,6 @@ void lignesEquatoriales(DetailsReduction& d, const ResultatReduction& r, const T
     d.lignes[7] = msg.MSG(18) + FormatDMS(r.declinaisonDeg);
 }
 
-QString texteMessage(const TableMessages& msg, int n, const QString& texteFrancais)
-{
-    const QString texte = msg.MSG(n);
-    return texte.isEmpty() ? texteFrancais : texte;
-}
-
 } // namespace
 
 DetailsReduction DetailsSoleil(const ResultatReduction& r, const TableMessages& msg)
