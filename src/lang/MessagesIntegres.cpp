@@ -13,8 +13,9 @@ struct MessageIntegre {
 };
 
 // One line per message: its index, the French text, the English text.
-// Messages 1 to 34 are the table's own; 35 to 45 and 60 to 63 were added by
-// the program (settings, language and damaged files, sight readings).
+// Messages 1 to 34 are the table's own; the program added 35 to 45 (settings,
+// language file), 60 to 63 (sight readings), 72 to 80 (file chooser; "%1"
+// stands for the drive, folder or file) and 81 (help).
 constexpr MessageIntegre Messages[] = {
     {1, "Le fichier des villes (Villes.txt) est absent ou illisible.", "The cities file (Villes.txt) is missing or unreadable."},
     {2, "Le fichier des lieux (Utilisateur.txt) est absent ou illisible.", "The places file (Utilisateur.txt) is missing or unreadable."},
@@ -64,6 +65,16 @@ constexpr MessageIntegre Messages[] = {
     {61, "Collimation illisible : tapez un nombre de minutes d'arc, par exemple -1,5.", "Index correction unreadable: type a number of minutes of arc, for example -1.5."},
     {62, "Date ou heure de la visée impossible : vérifiez le jour, le mois, l'année et l'heure.", "Impossible date or time of sight: check the day, month, year and time."},
     {63, "La position de la planète ne peut pas être calculée pour cette date.", "The planet's position cannot be computed for this date."},
+    {72, "Le lecteur « %1 » ne peut pas être lu.", "Drive \"%1\" cannot be read."},
+    {73, "Le dossier « %1 » ne peut pas être lu.", "Folder \"%1\" cannot be read."},
+    {74, "Nom refusé : « %1 ». Un nom de fichier ne contient ni dossier, ni « .. », ni lecteur.", "Name refused: \"%1\". A file name holds no folder, no \"..\" and no drive."},
+    {75, "Le fichier « %1 » existe déjà. Voulez-vous le remplacer ?", "File \"%1\" already exists. Do you want to replace it?"},
+    {76, "Supprimer définitivement le fichier « %1 » ?", "Delete file \"%1\" for good?"},
+    {77, "Choisissez d'abord dans la liste le fichier à supprimer.", "First choose in the list the file to delete."},
+    {78, "Seul un fichier de visée (.LoP) de la liste peut être supprimé : « %1 ».", "Only a sight file (.LoP) of the list can be deleted: \"%1\"."},
+    {79, "Le fichier « %1 » n'a pas pu être supprimé.", "File \"%1\" could not be deleted."},
+    {80, "Le fichier « %1 » est introuvable dans ce dossier.", "File \"%1\" is not in this folder."},
+    {81, "L'aide est introuvable :", "The help cannot be found:"},
 };
 
 } // namespace

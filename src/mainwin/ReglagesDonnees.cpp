@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/Nombres.h"
-#include "mainwin/ControleChamps.h"
+#include "core/ControleChamps.h"
 #include "platform/Reglages.h"
 
 namespace pelmora {

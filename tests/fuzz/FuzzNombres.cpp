@@ -11,7 +11,7 @@
 
 #include "core/Conversions.h"
 #include "core/Nombres.h"
-#include "mainwin/ControleChamps.h"
+#include "core/ControleChamps.h"
 
 using namespace pelmora;
 

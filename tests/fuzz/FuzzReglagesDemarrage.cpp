@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "mainwin/ControleChamps.h"
+#include "core/ControleChamps.h"
 #include "mainwin/ReglagesDonnees.h"
 #include "platform/Reglages.h"
 

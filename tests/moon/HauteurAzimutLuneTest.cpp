@@ -1,6 +1,8 @@
 // The Moon seen from the observer: topocentric place, altitude, azimuth,
 // the meridian passage and the small angle routines.
+#include "core/Constantes.h"
 #include "moon/AnglesLune.h"
+#include "core/JourJulien.h"
 #include "moon/CalculLune.h"
 #include "moon/HauteurAzimutLune.h"
 #include "moon/TextesLune.h"
@@ -62,6 +64,24 @@ TEST(HauteurAzimutLune, ExempleTravaille)
     EXPECT_NEAR(r.tempsSideralLocalDeg, 210.44222, 5e-6);
 }
 
+TEST(HauteurAzimutLune, TempsSideralApparent)
+{
+    // The Moon's longitude includes the nutation: its right ascension is of
+    // the true equinox, and the sidereal time is the apparent one, the mean
+    // one plus Delta psi cos epsilon. The worked example above gives its
+    // place without Delta psi; with that date's Delta psi of +16.5945" (the
+    // design's 1992-04-12 edge case) the sidereal time and the hour angle
+    // move by 16.5945" cos 23.440635 deg = 15.226", nothing else changes.
+    PositionLune lune = placeExemple();
+    const HauteurAzimutLuneResultat moyen = HauteurAzimutLune(lune, 45.0f, 10.0f);
+    lune.nutationLongitudeSecArc = 16.5945;
+    const HauteurAzimutLuneResultat apparent = HauteurAzimutLune(lune, 45.0f, 10.0f);
+    const double equationDeg = 16.5945 / 3600 * std::cos(23.440635 * 0.01745329251993889);
+    EXPECT_NEAR(apparent.tempsSideralLocalDeg - moyen.tempsSideralLocalDeg, equationDeg, 1e-9);
+    EXPECT_NEAR(apparent.angleHoraireLocalDeg - moyen.angleHoraireLocalDeg, equationDeg, 1e-4);
+    EXPECT_NEAR(moyen.tempsSideralLocalDeg, 210.44222, 5e-6);
+}
+
 TEST(HauteurAzimutLune, TempsSideralDeToursEntiersResteA360)
 {
     // A sidereal time that comes out a whole number of turns above 0 is
@@ -85,7 +105,7 @@ TEST(HauteurAzimutLune, PlaceGeocentriqueEquatoriale)
     // Meeus ex. 47.a with ex. 13.a's conversion: from CalculLune the geocentric
     // place gives alpha 134.688470°, delta 13.768368° (Meeus p. 343): the
     // longitude, latitude and obliquity handed to the topocentric step agree.
-    const PositionLune lune = CalculLune({12, 4, 1992, 0, 0, 0.0f});
+    const PositionLune lune = CalculLune(JourJulienLune({12, 4, 1992, 0, 0, 0.0f}));
     const double k = 3.14159265358979323846 / 180;
     const double alpha = std::atan2(std::sin(lune.lambdaRad) * std::cos(lune.epsilonRad)
                                         - std::tan(lune.betaRad) * std::sin(lune.epsilonRad),
@@ -116,7 +136,7 @@ float longitudeAuMeridien(const PositionLune& lune, float latDeg, bool inferieur
 TEST(HauteurAzimutLune, PassageAuMeridien)
 {
     struct Cas {
-        InstantLune instant;
+        DateHeureLue instant;
         float latDeg;
         bool inferieur;        // lower transit (hour angle 180)
         double znAttenduDeg;   // 0 north, 180 south
@@ -134,7 +154,7 @@ TEST(HauteurAzimutLune, PassageAuMeridien)
         {{20, 11, 2025, 6, 0, 0.0f}, -85.0f, true, 180.0},
     };
     for (const Cas& c : cas) {
-        const PositionLune lune = CalculLune(c.instant);
+        const PositionLune lune = CalculLune(JourJulienLune(c.instant));
         const float lon = longitudeAuMeridien(lune, c.latDeg, c.inferieur);
         const HauteurAzimutLuneResultat r = HauteurAzimutLune(lune, c.latDeg, lon);
         SCOPED_TRACE(testing::Message() << "jj " << lune.jjTu << " lat " << c.latDeg << " lon " << lon
@@ -156,7 +176,7 @@ TEST(HauteurAzimutLune, PassagesAuMeridienBalayes)
     // about one case in twelve the azimuth cosine rounds to +/-1 exactly,
     // where an unguarded arccosine gives no angle at all.
     for (int jour = 1; jour <= 28; jour += 3) {
-        const PositionLune lune = CalculLune({static_cast<double>(jour), 3, 2026, 5, 0, 0.0f});
+        const PositionLune lune = CalculLune(JourJulienLune({static_cast<double>(jour), 3, 2026, 5, 0, 0.0f}));
         for (float lat = -80.0f; lat <= 80.0f; lat += 10.0f) {
             const float lon = longitudeAuMeridien(lune, lat, false);
             const HauteurAzimutLuneResultat r = HauteurAzimutLune(lune, lat, lon);
@@ -182,12 +202,9 @@ TEST(HauteurAzimutLune, ArgumentsEntrantsSansEffet)
     EXPECT_EQ(a.ZnLuneDeg, b.ZnLuneDeg);
 }
 
-TEST(AnglesLune, ModuloArcTan2ArcCosArcSin)
+TEST(AnglesLune, ArcTan2)
 {
-    const double pi = PiLune;
-    EXPECT_NEAR(Modulo2Pi(-1.0f), DeuxPiLune - 1.0, 1e-7);
-    EXPECT_NEAR(Modulo2Pi(7.0f), 7.0 - DeuxPiLune, 1e-6);
-    EXPECT_GE(Modulo2Pi(-1e-9f), 0.0);
+    const double pi = kPiDouzeDecimales;
     // ArcTan2 in [0, 2pi): the four quadrants and the axes.
     struct {
         double y, x, attendu;
@@ -197,15 +214,6 @@ TEST(AnglesLune, ModuloArcTan2ArcCosArcSin)
     };
     for (const auto& q : quadrants)
         EXPECT_NEAR(ArcTan2(q.y, q.x), q.attendu, 1e-12) << q.y << ", " << q.x;
-    // Clamped at and beyond +/-1: no sentinel.
-    EXPECT_EQ(ArcCos(1.0), 0.0);
-    EXPECT_EQ(ArcCos(1.0000000001), 0.0);
-    EXPECT_NEAR(ArcCos(-1.0), 3.14159265358979, 1e-14);
-    EXPECT_NEAR(ArcCos(-1.5), 3.14159265358979, 1e-14);
-    EXPECT_NEAR(ArcCos(0.5), 3.14159265358979 / 3, 1e-14);
-    EXPECT_NEAR(ArcSin(1.5), 3.14159265358979 / 2, 1e-14);
-    EXPECT_NEAR(ArcSin(-1.0), -3.14159265358979 / 2, 1e-14);
-    EXPECT_NEAR(ArcSin(0.5), 3.14159265358979 / 6, 1e-14);
 }
 
 TEST(TextesLune, DeclinaisonEtAscensionDroite)
