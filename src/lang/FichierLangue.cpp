@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -36,18 +35,47 @@ std::optional<long> EntierArrondiPair(const QString& texte)
     return static_cast<long>(v);
 }
 
-// The lines of Texte, split at CR LF, CR or LF. A last piece that no line
-// end closes is a line, unless Coupe says the text was cut through it.
-QStringList DecoupeLignes(const QString& texte, bool coupe)
-{
-    QString t = texte;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lignes = t.split(QLatin1Char('\n'));
-    if (coupe || lignes.last().isEmpty())
-        lignes.removeLast();   // the cut line, or the nothing after the last CR LF
-    return lignes;
-}
+// The lines of a text, in order, split at CR LF, CR or LF, as views into it:
+// at most NombreMaxLignesLangue of them; a last piece that no line end
+// closes is a line, unless the text was cut through it. What was not handed
+// out is noted in Coupes.
+class LignesLangue {
+public:
+    LignesLangue(const QString& texte, bool coupe, CoupesLangue& coupes) : texte_(texte), coupe_(coupe), coupes_(coupes) {}
+
+    std::optional<QStringView> suivante()
+    {
+        if (debut_ >= texte_.size()) {
+            if (coupe_)
+                coupes_.arreteeALaLigne = numero_ + 1;   // the file goes on past the bytes read
+            return std::nullopt;
+        }
+        qsizetype fin = debut_;
+        while (fin < texte_.size() && texte_[fin] != QLatin1Char('\r') && texte_[fin] != QLatin1Char('\n'))
+            ++fin;
+        if (fin == texte_.size() && coupe_) {
+            coupes_.arreteeALaLigne = numero_ + 1;   // the line the byte limit cuts through
+            return std::nullopt;
+        }
+        if (numero_ == NombreMaxLignesLangue) {
+            coupes_.arreteeALaLigne = numero_ + 1;
+            return std::nullopt;
+        }
+        ++numero_;
+        const QStringView ligne = QStringView(texte_).mid(debut_, fin - debut_);
+        debut_ = fin + 1;
+        if (fin + 1 < texte_.size() && texte_[fin] == QLatin1Char('\r') && texte_[fin + 1] == QLatin1Char('\n'))
+            ++debut_;
+        return ligne;
+    }
+
+private:
+    const QString& texte_;
+    const bool coupe_;
+    CoupesLangue& coupes_;
+    qsizetype debut_ = 0;
+    int numero_ = 0;
+};
 
 std::optional<QString> Champ(const QStringList& champs, int n)
 {
@@ -106,28 +134,23 @@ CoupesLangue LitSectionsLangue(const QByteArray& contenu, const QString& fenetre
     const QChar separateur = QLatin1Char('\\');
 
     CoupesLangue coupes;
-    const bool coupe = contenu.size() > TailleMaxFichierLangue;
-    QStringList lignes = DecoupeLignes(DecodeWindows1252(contenu.left(TailleMaxFichierLangue)), coupe);
-    if (coupe)
-        coupes.arreteeALaLigne = static_cast<int>(std::min<qsizetype>(lignes.size(), NombreMaxLignesLangue)) + 1;
-    if (lignes.size() > NombreMaxLignesLangue) {
-        lignes.erase(lignes.begin() + NombreMaxLignesLangue, lignes.end());
-        coupes.arreteeALaLigne = NombreMaxLignesLangue + 1;
-    }
+    const QString texte = DecodeWindows1252(contenu.left(TailleMaxFichierLangue));
+    LignesLangue lignes(texte, contenu.size() > TailleMaxFichierLangue, coupes);
 
     std::optional<QString> sectionCourante;   // no section before the first "Form=" line
     QString indexRetenu;
     long indexMessage = 0;
 
-    for (const QString& ligne : lignes) {
-        if (ligne.size() > LongueurMaxLigneLangue) {
+    while (const std::optional<QStringView> vue = lignes.suivante()) {
+        if (vue->size() > LongueurMaxLigneLangue) {
             ++coupes.lignesTropLongues;
             continue;
         }
-        if (ligne.startsWith(Section))
-            sectionCourante = ligne.mid(Section.size());
+        if (vue->startsWith(Section))
+            sectionCourante = vue->mid(Section.size()).toString();
         if (sectionCourante != fenetre)
             continue;
+        const QString ligne = vue->toString();
         const QStringList champs = ligne.split(separateur);
         if (ligne.startsWith(Message)) {
             if (const auto champIndex = Champ(champs, 2)) {

@@ -30,10 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const bool repete = !contenu.isEmpty() && static_cast<unsigned char>(contenu.front()) == 0xFF && contenu.size() > 1;
     if (repete) {
         const QByteArray motif = contenu.mid(1);
-        contenu.clear();
-        while (contenu.size() <= TailleMaxFichierLangue)
-            contenu += motif;
-        contenu.truncate(TailleMaxFichierLangue + 1);
+        contenu = motif.repeated(TailleMaxFichierLangue / motif.size() + 1).left(TailleMaxFichierLangue + 1);
     }
 
     const QStringList fenetres = repete ? QStringList{QString::fromUtf8("Données")}

@@ -40,8 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         QByteArray valeur = contenu.mid(1).replace('\n', ' ').replace('\r', ' ');
         if (valeur.isEmpty())
             valeur = "5";
-        while (valeur.size() <= Reglages::LongueurMaxValeur)
-            valeur += valeur;
+        valeur = valeur.repeated(Reglages::LongueurMaxValeur / valeur.size() + 1);
         contenu = "[valeurs]\nt6=" + valeur + "\nt8=47\n";
     }
     // A new name each time: the store caches what it read of a file.
