@@ -15,7 +15,9 @@
 #include "core/PositionsDirectes.h"
 #include "core/Visee.h"
 #include "lang/TableMessages.h"
+#include "storedlines/LignesImpression.h"
 
+class QIcon;
 class QWidget;
 
 namespace pelmora {
@@ -127,6 +129,15 @@ struct ServicesDonnees {
     std::function<bool()> RedessineMemoires;
     // The about box, shown modally (popup item "A propos").
     std::function<void()> apropos;
+    // The print sheet (Command11), shown modeless with the print button's
+    // picture as its icon; and its line rows, which the stored lines, the
+    // sight-file loader and "CLS" write (none: nothing is written).
+    std::function<void(const QIcon& icone)> Impression;
+    std::shared_ptr<LignesImpression> lignesImpression;
+    // The places editor ("Config", Command18), shown modeless; while it is
+    // open it holds the window's clock (Timer1Actif) and asks for the places
+    // to be drawn again after each write of their file (RedessineLieux).
+    std::function<void()> Utilisateur;
     // The plotting sheet; none draws nothing.
     std::shared_ptr<CarteDonnees> carte;
     // The file chooser for the sight files, and the help (F1 and the help
