@@ -138,8 +138,10 @@ void Utilisateur::creeControles()
 
     auto* grille = new QGridLayout(Shape1);
     grille->setContentsMargins(14, 12, 14, 12);
-    grille->addWidget(Label2, 0, 0);
-    grille->addWidget(Text4, 0, 1, 1, 3);
+    auto* ligneNom = new QHBoxLayout;
+    ligneNom->addWidget(Label2);
+    ligneNom->addWidget(Text4, 1);
+    grille->addLayout(ligneNom, 0, 0, 1, 4);
     grille->addWidget(Frame5, 1, 0, 1, 4);
     grille->addWidget(Frame6, 2, 0, 1, 4);
     grille->addWidget(Label1[0], 3, 0);
@@ -390,7 +392,7 @@ void Utilisateur::closeEvent(QCloseEvent* evenement)
     horlogeArretee_ = false;
     if (liens_.montreDonnees)
         liens_.montreDonnees();
-    QDialog::closeEvent(evenement);
+    evenement->accept();   // not the dialog's own close, which would reject() and close again
 }
 
 QString Utilisateur::texte(int message) const

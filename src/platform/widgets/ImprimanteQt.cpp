@@ -27,8 +27,9 @@ bool ImprimePage(QPrinter& imprimante, const QImage& page)
         return false;
     const QRect zone = peintre.viewport();
     const QSize taille = page.size().scaled(zone.size(), Qt::KeepAspectRatio);
+    const QPoint coin = zone.topLeft() + QPoint((zone.width() - taille.width()) / 2, 0);
     peintre.setRenderHint(QPainter::SmoothPixmapTransform);
-    peintre.drawImage(QRect(zone.topLeft(), taille), page);
+    peintre.drawImage(QRect(coin, taille), page);
     return peintre.end();
 }
 

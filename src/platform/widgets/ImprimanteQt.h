@@ -17,8 +17,8 @@ public:
 };
 
 // Draws Page on one page of Imprimante (already set up), as large as the
-// printable area allows with its proportions kept, from the area's top-left
-// corner. False when the printer could not be opened or finished.
+// printable area allows with its proportions kept, at the area's top and
+// centred across it. False when the printer could not be opened or finished.
 bool ImprimePage(QPrinter& imprimante, const QImage& page);
 
 // Page on one landscape page of a new PDF file at Chemin.
