@@ -11,15 +11,21 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "chart/CadreCarte.h"
+#include "chart/OuvreCartes.h"
+#include "chart/SurfaceEnregistreuse.h"
 #include "dialogs/Utilisateur.h"
 #include "dialogs/UtilisateurProgramme.h"
 #include "lang/FichierLangue.h"
 #include "lang/TableMessages.h"
+#include "platform/FichierUtilisateur.h"
+#include "platform/Horloge.h"
 #include "platform/Messages.h"
 
 namespace pelmora {
@@ -418,6 +424,45 @@ TEST(Utilisateur, OuvertureParLeProgramme)
     ASSERT_TRUE(programme.fenetre());
     EXPECT_EQ(programme.fenetre()->liste().nombre(), 2);
     EXPECT_EQ(arrets, 2);
+}
+
+// The editor and the chart take the places file from the same place: here,
+// a program folder that cannot be written sends both to the user's data
+// folder.
+TEST(Utilisateur, EditeurEtCarteLisentLeMemeFichier)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    Banc b;
+    const QString programme = b.racine + QStringLiteral("/absent");
+    const QString chemin = CheminFichierUtilisateur(programme);
+    ASSERT_TRUE(chemin.startsWith(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+    QFile::remove(chemin);
+    QPointer<Utilisateur> u = b.ouvre("\\FR.txt", chemin);
+    Banc::saisit(u, QStringLiteral("Mouillage"), "50", "3", true, "0", "3", false, "3");
+    Banc::c<QPushButton>(u, "Command1")->click();
+    Banc::ferme(u);
+
+    SurfaceEnregistreuse surface{15000, 10000};
+    CadreCarte cadre;
+    cadre.centreSurImage(15000, 10000);
+    cadre.zoomMilles = 200;
+    cadre.latCentreDeg = 50.0f;
+    cadre.lonCentreDeg = 0.0f;
+    cadre.echellesFeuille(10000, 50.0);
+    HorlogeFigee horloge;
+    OuvreCartes cartes{{programme, cadre, surface, b.boites, b.messages, horloge}};
+    OptionsCarte lieuxSeuls;
+    lieuxSeuls.contoursPrecis = false;
+    lieuxSeuls.villes = 0;
+    lieuxSeuls.lacsRivieres = 0;
+    lieuxSeuls.iles = 0;
+    cartes.trace(lieuxSeuls);
+    EXPECT_TRUE(b.boites.affichages.isEmpty());
+    const std::vector<Trace> textes = surface.textes();
+    ASSERT_FALSE(textes.empty());
+    EXPECT_EQ(textes.back().texte, QStringLiteral("Mouillage"));
+    QFile::remove(chemin);
+    QStandardPaths::setTestModeEnabled(false);
 }
 
 // Screenshots in each language, for a person to look at ($PELMORA_CAPTURES);
