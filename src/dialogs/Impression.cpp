@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "core/LectureVisee.h"
+#include "dialogs/Controles.h"
 #include "dialogs/PlacementTwips.h"
 #include "lang/TableMessages.h"
 #include "mainwin/ReglesEvenements.h"
@@ -19,14 +20,6 @@ namespace pelmora {
 namespace {
 
 constexpr qreal EchelleImpression = 3.0;
-
-template <class T> T* Nomme(T* controle, const char* nom, int index = -1)
-{
-    controle->setObjectName(QString::fromLatin1(nom));
-    if (index >= 0)
-        controle->setProperty("Index", index);
-    return controle;
-}
 
 void FondBlanc(QWidget* controle)
 {

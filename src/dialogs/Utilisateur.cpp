@@ -14,6 +14,7 @@
 #include <QStyle>
 
 #include "core/LectureVisee.h"
+#include "dialogs/Controles.h"
 #include "lang/TableMessages.h"
 #include "mainwin/ChargeLangue.h"
 #include "mainwin/ReglesEvenements.h"
@@ -48,14 +49,6 @@ const char* TexteFrancais(int message)
     case MsgListeLieuxPleine: return "La liste est pleine : 2001 lieux au plus.";
     default: return "";
     }
-}
-
-template <class T> T* Nomme(T* controle, const char* nom, int index = -1)
-{
-    controle->setObjectName(QString::fromLatin1(nom));
-    if (index >= 0)
-        controle->setProperty("Index", index);
-    return controle;
 }
 
 QLineEdit* ChampCourt(QWidget* parent, const char* nom)

@@ -7,9 +7,10 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "core/LectureVisee.h"
+#include "dialogs/Controles.h"
 #include "dialogs/ImagesApropos.h"
 #include "dialogs/PlacementTwips.h"
-#include "core/LectureVisee.h"
 #include "lang/TableMessages.h"
 #include "mainwin/ChargeLangue.h"
 #include "mainwin/ReglesEvenements.h"
@@ -20,14 +21,6 @@
 namespace pelmora {
 
 namespace {
-
-template <class T> T* Nomme(T* controle, const char* nom, int index = -1)
-{
-    controle->setObjectName(QString::fromLatin1(nom));
-    if (index >= 0)
-        controle->setProperty("Index", index);
-    return controle;
-}
 
 QFont Police(const char* famille, double points, bool gras, bool souligne = false)
 {

@@ -18,8 +18,7 @@
 #include "dialogs/AproposProgramme.h"
 #include "dialogs/ImagesApropos.h"
 #include "dialogs/apropos.h"
-#include "lang/FichierLangue.h"
-#include "lang/TableMessages.h"
+#include "OutilsDialogues.h"
 #include "platform/Bureau.h"
 #include "platform/Horloge.h"
 #include "platform/Messages.h"
@@ -27,16 +26,7 @@
 namespace pelmora {
 namespace {
 
-const QString DossierDonnees = QStringLiteral(PELMORA_SOURCE_DIR "/data");
-
-TableMessages TableDe(const char* langue)
-{
-    TableMessages table;
-    QFile fichier(DossierDonnees + QLatin1Char('/') + QString::fromLatin1(langue));
-    EXPECT_TRUE(fichier.open(QIODevice::ReadOnly));
-    LitSectionsLangue(fichier.readAll(), QString::fromUtf8("Données"), table, [](const LigneControle&) {});
-    return table;
-}
+using test::DossierDonnees;
 
 struct Banc {
     std::unique_ptr<apropos> boite(const char* langFile = "\\FR.txt")
@@ -48,15 +38,10 @@ struct Banc {
     }
     template <class T> static T* c(const apropos& a, const char* nom, int index = -1)
     {
-        for (T* controle : a.findChildren<T*>(QString::fromLatin1(nom))) {
-            const QVariant i = controle->property("Index");
-            if (index < 0 ? !i.isValid() : i.toInt() == index)
-                return controle;
-        }
-        return nullptr;
+        return test::Controle<T>(&a, nom, index);
     }
     MessagesScriptes boites;
-    TableMessages messages = TableDe("FR.txt");
+    TableMessages messages = test::TableDeLangue("FR.txt");
     BureauScripte bureau;
     HorlogeFigee horloge{QDateTime(QDate(2026, 12, 13), QTime(23, 59, 59, 500), Qt::UTC)};
 };
@@ -67,16 +52,7 @@ TEST(Apropos, SectionsDesFichiersDeLangue)
     for (const char* nom : {"/FR.txt", "/EN.txt"}) {
         SCOPED_TRACE(nom);
         auto a = b.boite();
-        QFile fichier(DossierDonnees + QString::fromLatin1(nom));
-        ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
-        TableMessages msg;
-        int lignes = 0;
-        LitSectionsLangue(fichier.readAll(), QStringLiteral("apropos"), msg, [&](const LigneControle& ligne) {
-            if (ligne.nom.startsWith(QLatin1String("Form=")))
-                return;
-            ++lignes;
-            EXPECT_NE(a->findChild<QWidget*>(ligne.nom), nullptr) << ligne.nom.toStdString();
-        });
+        const int lignes = test::VerifieSectionLangue(a.get(), nom);
         EXPECT_GE(lignes, 8);
     }
     auto anglais = b.boite("\\EN.txt");

@@ -19,23 +19,13 @@
 #include "chart/widgets/CarteFeuille.h"
 #include "dialogs/Impression.h"
 #include "dialogs/ImpressionProgramme.h"
-#include "lang/FichierLangue.h"
-#include "lang/TableMessages.h"
+#include "OutilsDialogues.h"
 #include "platform/Imprimante.h"
 #include "platform/Messages.h"
 #include "platform/widgets/ImprimanteQt.h"
 
 namespace pelmora {
 namespace {
-
-TableMessages TableFrancaise()
-{
-    TableMessages table;
-    QFile fichier(QStringLiteral(PELMORA_SOURCE_DIR "/data/FR.txt"));
-    EXPECT_TRUE(fichier.open(QIODevice::ReadOnly));
-    LitSectionsLangue(fichier.readAll(), QString::fromUtf8("Données"), table, [](const LigneControle&) {});
-    return table;
-}
 
 LigneImpression LigneExemple(const char* heure, float Zn, float intercept)
 {
@@ -77,15 +67,7 @@ protected:
     }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
     QImage imageCarte() const { return uni.isNull() ? image->surface().image() : uni; }
-    template <class T> T* c(const char* nom, int index = -1) const
-    {
-        for (T* controle : feuille->findChildren<T*>(QString::fromLatin1(nom))) {
-            const QVariant i = controle->property("Index");
-            if (index < 0 ? !i.isValid() : i.toInt() == index)
-                return controle;
-        }
-        return nullptr;
-    }
+    template <class T> T* c(const char* nom, int index = -1) const { return test::Controle<T>(feuille.get(), nom, index); }
     bool rangeeVisible(int i) const { return c<QGroupBox>("Frame4", i)->isVisibleTo(feuille.get()); }
 
     QWidget fenetre;
@@ -93,7 +75,7 @@ protected:
     ImageCarte* image = nullptr;
     QImage uni;   // a flat chart in place of the plotted one, when set
     MessagesScriptes boites;
-    TableMessages messages = TableFrancaise();
+    TableMessages messages = test::TableDeLangue("FR.txt");
     ImprimanteScriptee imprimante;
     std::unique_ptr<Impression> feuille;
 };

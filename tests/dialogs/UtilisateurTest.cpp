@@ -22,8 +22,7 @@
 #include "chart/SurfaceEnregistreuse.h"
 #include "dialogs/Utilisateur.h"
 #include "dialogs/UtilisateurProgramme.h"
-#include "lang/FichierLangue.h"
-#include "lang/TableMessages.h"
+#include "OutilsDialogues.h"
 #include "platform/FichierUtilisateur.h"
 #include "platform/Horloge.h"
 #include "platform/Messages.h"
@@ -31,17 +30,8 @@
 namespace pelmora {
 namespace {
 
-const QString DossierDonnees = QStringLiteral(PELMORA_SOURCE_DIR "/data");
-
-// The message table as the main window fills it from a language file.
-TableMessages TableDe(const char* langue)
-{
-    TableMessages table;
-    QFile fichier(DossierDonnees + QLatin1Char('/') + QString::fromLatin1(langue));
-    EXPECT_TRUE(fichier.open(QIODevice::ReadOnly));
-    LitSectionsLangue(fichier.readAll(), QString::fromUtf8("Données"), table, [](const LigneControle&) {});
-    return table;
-}
+using test::DossierDonnees;
+using test::TableDeLangue;
 
 // A program folder with the language files and, perhaps, a places file; the
 // main window's side of the editor recorded.
@@ -78,12 +68,7 @@ struct Banc {
     }
     template <class T> static T* c(const Utilisateur* u, const char* nom, int index = -1)
     {
-        for (T* controle : u->findChildren<T*>(QString::fromLatin1(nom))) {
-            const QVariant i = controle->property("Index");
-            if (index < 0 ? !i.isValid() : i.toInt() == index)
-                return controle;
-        }
-        return nullptr;
+        return test::Controle<T>(u, nom, index);
     }
     static void tape(Utilisateur* u, const char* nom, const QString& texte)
     {
@@ -129,7 +114,7 @@ struct Banc {
     QString racine;
     QString chemin;
     MessagesScriptes boites;
-    TableMessages messages = TableDe("FR.txt");
+    TableMessages messages = TableDeLangue("FR.txt");
     std::vector<bool> horloge;
     int retours = 0;
     int ecritures = 0;
@@ -141,21 +126,12 @@ TEST(Utilisateur, SectionsDesFichiersDeLangue)
         SCOPED_TRACE(nom);
         Banc b;
         QPointer<Utilisateur> u = b.ouvre();
-        QFile fichier(DossierDonnees + QString::fromLatin1(nom));
-        ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
-        TableMessages msg;
-        int lignes = 0;
-        LitSectionsLangue(fichier.readAll(), QStringLiteral("Utilisateur"), msg, [&](const LigneControle& ligne) {
-            if (ligne.nom.startsWith(QLatin1String("Form=")))
-                return;
-            ++lignes;
-            EXPECT_NE(u->findChild<QWidget*>(ligne.nom), nullptr) << ligne.nom.toStdString();
-        });
+        const int lignes = test::VerifieSectionLangue(u, nom);
         EXPECT_GE(lignes, 15);
         Banc::ferme(u);
     }
     Banc b;
-    b.messages = TableDe("EN.txt");
+    b.messages = TableDeLangue("EN.txt");
     QPointer<Utilisateur> u = b.ouvre("\\EN.txt");
     EXPECT_EQ(u->windowTitle(), QStringLiteral("User-defined places"));   // message 25
     EXPECT_EQ(Banc::c<QPushButton>(u, "Command1")->text(), QStringLiteral("New"));
@@ -472,7 +448,7 @@ TEST(Utilisateur, Captures)
     const QByteArray dossier = qgetenv("PELMORA_CAPTURES");
     for (const char* langue : {"FR", "EN"}) {
         Banc b;
-        b.messages = TableDe(langue == QByteArrayView("FR") ? "FR.txt" : "EN.txt");
+        b.messages = TableDeLangue(langue == QByteArrayView("FR") ? "FR.txt" : "EN.txt");
         b.ecrit("+45.50 -05.25 3 Pointe Nord\r\n+47.30 +002.30 2 \xCEle d'Yeu\r\n-12.05 +077.04 0 Callao\r\n");
         const QByteArray langFile = "\\" + QByteArray(langue) + ".txt";
         QPointer<Utilisateur> u = b.ouvre(langFile.constData());
