@@ -331,9 +331,10 @@ void Utilisateur::Command4_Click()
     if (!liste_.supprime(i))
         return;
     Modif_ = true;
-    delete List1->takeItem(i);
+    // No place is selected afterwards: the fields keep the deleted place.
     List1->setCurrentRow(-1);
     List1->clearSelection();
+    delete List1->takeItem(i);
     modifiable_ = false;
     majBoutons();
     SauveUtilisateur();
