@@ -23,12 +23,13 @@ TextesRangee textesRangee(int numero, const LigneImpression& l)
     TextesRangee t;
     t.titre = QStringLiteral("    %1°  Droite :").arg(numero);
     t.heure = l.heure + QStringLiteral(" : ") + l.minute + QStringLiteral(" : ") + l.seconde;
-    t.latitude = l.degresLatitude + QStringLiteral("° ") + l.minutesLatitude + QLatin1Char('\'')
-                 + (l.nord ? QStringLiteral(" N") : QStringLiteral(" S"));
-    t.longitude = l.degresLongitude + QStringLiteral("° ") + l.minutesLongitude + QLatin1Char('\'')
-                  + (l.est ? QStringLiteral(" E") : QStringLiteral(" W"));
-    t.azimut = texteValeurRangee(l.ZnDeg);
-    t.intercept = texteValeurRangee(l.InterceptMilles);
+    const ChampsPositionEstimee& p = l.position;
+    t.latitude = p.degresLatitude + QStringLiteral("° ") + p.minutesLatitude + QLatin1Char('\'')
+                 + (p.nord ? QStringLiteral(" N") : QStringLiteral(" S"));
+    t.longitude = p.degresLongitude + QStringLiteral("° ") + p.minutesLongitude + QLatin1Char('\'')
+                  + (p.est ? QStringLiteral(" E") : QStringLiteral(" W"));
+    t.azimut = texteValeurRangee(l.droite.ZnDeg);
+    t.intercept = texteValeurRangee(l.droite.InterceptMilles);
     return t;
 }
 

@@ -16,11 +16,15 @@
 // A hidden row keeps its texts until its next write; a later write to a row
 // replaces what it showed.
 //
-// The values pass as typed (the sight's fields) and as numbers (Zn and the
-// intercept); textesRangee gives what a row then reads.
+// The values pass as typed (the sight's time and estimated position, as
+// their fields hold them) and as numbers (the line's Zn and intercept);
+// textesRangee gives what a row then reads.
 #include <QString>
 #include <QStringList>
 #include <array>
+
+#include "chart/EtatCarte.h"
+#include "core/DroiteHauteur.h"
 
 namespace pelmora {
 
@@ -28,15 +32,11 @@ namespace pelmora {
 struct LigneImpression {
     // The UT of the sight as typed: hours, minutes, seconds (Text3 to Text5).
     QString heure, minute, seconde;
-    // The estimated position as typed: latitude degrees and minutes (Text8,
-    // Text9) and whether North (OptN(0)) is selected; longitude degrees and
-    // minutes (Text6, Text7) and whether East (OptE(0)) is selected.
-    QString degresLatitude, minutesLatitude;
-    bool nord = true;
-    QString degresLongitude, minutesLongitude;
-    bool est = false;
-    float ZnDeg = 0;              // true azimuth of the line, degrees
-    float InterceptMilles = 0;    // intercept, nautical miles, positive toward the body
+    // The estimated position as typed (Text8, Text9, OptN(0); Text6, Text7,
+    // OptE(0)), as the sheet's grid is graduated from it.
+    ChampsPositionEstimee position;
+    // The line: the row shows its ZnDeg and InterceptMilles.
+    DroiteHauteur droite;
 };
 
 // The row protocol; the sheet answers it, tests record it.

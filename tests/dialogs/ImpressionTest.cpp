@@ -33,14 +33,10 @@ LigneImpression LigneExemple(const char* heure, float Zn, float intercept)
     l.heure = QString::fromLatin1(heure);
     l.minute = QStringLiteral("05");
     l.seconde = QStringLiteral("09");
-    l.degresLatitude = QStringLiteral("47");
-    l.minutesLatitude = QStringLiteral("30");
-    l.nord = true;
-    l.degresLongitude = QStringLiteral("003");
-    l.minutesLongitude = QStringLiteral("12");
-    l.est = false;
-    l.ZnDeg = Zn;
-    l.InterceptMilles = intercept;
+    l.position = {QStringLiteral("47"), QStringLiteral("30"), true, QStringLiteral("003"), QStringLiteral("12"), false};
+    l.droite.existe = true;
+    l.droite.ZnDeg = Zn;
+    l.droite.InterceptMilles = intercept;
     return l;
 }
 
@@ -56,13 +52,16 @@ protected:
         image->setGeometry(0, 0, 1008, 622);
         fenetre.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
-        DroiteCourante droite{47.5f, 3.2f, 230.0f, 4.5f};
-        droite.degresLatitude = QStringLiteral("47");
-        droite.minutesLatitude = QStringLiteral("30");
-        droite.degresLongitude = QStringLiteral("03");
-        droite.minutesLongitude = QStringLiteral("12");
+        DroiteHauteur droite;   // 47°30' N, 3°12' W
+        droite.existe = true;
+        droite.ZnDeg = 230.0f;
+        droite.InterceptMilles = 4.5f;
+        droite.latEstimeeDeg = 47.5f;
+        droite.lonEstimeeDeg = 3.2f;
         droite.type = TypeAstre::Soleil;
-        carte.TraceDroites(droite, 200.0);
+        const ChampsPositionEstimee graduation{QStringLiteral("47"), QStringLiteral("30"), true,
+                                               QStringLiteral("03"), QStringLiteral("12"), false};
+        carte.traceFeuille(droite, graduation, 200);
         feuille = std::make_unique<Impression>(boites, messages, imprimante, [this] { return imageCarte(); });
     }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }

@@ -46,14 +46,9 @@ TEST_F(LocaleImpression, TextesDUneRangee)
     l.heure = QStringLiteral("14");
     l.minute = QStringLiteral("05");
     l.seconde = QStringLiteral("09");
-    l.degresLatitude = QStringLiteral("47");
-    l.minutesLatitude = QStringLiteral("30");
-    l.nord = true;
-    l.degresLongitude = QStringLiteral("3");
-    l.minutesLongitude = QStringLiteral("12");
-    l.est = false;
-    l.ZnDeg = 0.0f;
-    l.InterceptMilles = 3.0f;
+    l.position = {QStringLiteral("47"), QStringLiteral("30"), true, QStringLiteral("3"), QStringLiteral("12"), false};
+    l.droite.ZnDeg = 0.0f;
+    l.droite.InterceptMilles = 3.0f;
     const TextesRangee t = textesRangee(2, l);
     EXPECT_EQ(t.titre, QString::fromUtf8("    2°  Droite :"));
     EXPECT_EQ(t.heure, QStringLiteral("14 : 05 : 09"));
@@ -65,8 +60,8 @@ TEST_F(LocaleImpression, TextesDUneRangee)
     // The fields' texts are copied as they are: empty fields leave only the
     // signs and the hemisphere letters.
     LigneImpression vide;
-    vide.nord = false;
-    vide.est = true;
+    vide.position.nord = false;
+    vide.position.est = true;
     const TextesRangee tv = textesRangee(1, vide);
     EXPECT_EQ(tv.latitude, QString::fromUtf8("° ' S"));
     EXPECT_EQ(tv.longitude, QString::fromUtf8("° ' E"));
