@@ -13,7 +13,11 @@ int zoomDepuisDefilement(int valeurDefilement)
 
 double ecartLongitudeDeg(double longitudeADeg, double longitudeBDeg)
 {
-    double ecart = std::fmod(longitudeADeg - longitudeBDeg, 360.0);
+    double ecart = longitudeADeg - longitudeBDeg;
+    // fmod gives a difference of less than a turn back as it is: the map
+    // layers' hundreds of thousands of points spare calling it.
+    if (!(ecart > -360.0 && ecart < 360.0))
+        ecart = std::fmod(ecart, 360.0);
     if (ecart < -180.0)
         ecart += 360.0;
     else if (ecart >= 180.0)

@@ -35,9 +35,14 @@ int Affiche(const std::vector<PointNormalise>& points, Couleur couleur, const Ca
     const double demiTour = 180.0 * 60.0 * std::fabs(static_cast<double>(cadre.echelleXTwipsParMin));
 
     const std::size_t fin = std::min<std::size_t>(points.size(), LignesCoucheMax - 1);
+    LotTraits lot;
+    lot.reserve(fin + 1);
     int segments = 0;
     bool suivantProjete = false;
     PointTwips suivant;
+    // The point where the last segment drawn ended: the next one from it
+    // joins the same run.
+    std::size_t finDernierTrace = 0;
     for (std::size_t i = 0; i < fin; ++i) {
         const PointNormalise a = points[i];
         const PointNormalise b = i + 1 < points.size() ? points[i + 1] : PointNormalise{};
@@ -58,11 +63,19 @@ int Affiche(const std::vector<PointNormalise>& points, Couleur couleur, const Ca
             continue;
         if (std::fabs(q.xTwips - p.xTwips) > demiTour)
             continue;
-        surface.ligne(p.xTwips, p.yTwips, q.xTwips, q.yTwips, couleur);
+        if (lot.vide() || finDernierTrace != i)
+            lot.commence(p);
+        lot.prolonge(q);
+        finDernierTrace = i + 1;
         ++segments;
-        if (i % 10000 == 1 && rendLaMain && !rendLaMain())
-            break;
+        if (i % EntreesEntreAttentes == 1 && rendLaMain) {
+            surface.traits(lot, couleur);
+            lot.oublie();
+            if (!rendLaMain())
+                return segments;
+        }
     }
+    surface.traits(lot, couleur);
     return segments;
 }
 

@@ -99,8 +99,11 @@ double SurfaceImage::largeurTexteTwips(const QString& texte) const
 
 void SurfaceImage::redimensionne(QSize taillePixels)
 {
+    taillePixels = taillePixels.expandedTo(QSize(1, 1));
+    if (taillePixels == image_.size())
+        return;
     terminePeinture();
-    QImage nouvelle(taillePixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    QImage nouvelle(taillePixels, QImage::Format_RGB32);
     nouvelle.fill(enQColor(couleurFond_));
     QPainter peintre(&nouvelle);
     peintre.drawImage(0, 0, image_);
@@ -120,6 +123,17 @@ void SurfaceImage::peintLigne(double x1Twips, double y1Twips, double x2Twips, do
     QPainter& peintre = peintreAvecStylo(couleur);
     peintre.drawLine(QPointF(borne(x1Twips / twipsParPixel_), borne(y1Twips / twipsParPixel_)),
                      QPointF(borne(x2Twips / twipsParPixel_), borne(y2Twips / twipsParPixel_)));
+}
+
+void SurfaceImage::peintTraits(const LotTraits& lot, Couleur couleur)
+{
+    segmentsPixels_.clear();
+    segmentsPixels_.reserve(lot.segments());
+    lot.pourChaqueSegment([&](PointTwips a, PointTwips b, std::size_t) {
+        segmentsPixels_.emplace_back(borne(a.xTwips / twipsParPixel_), borne(a.yTwips / twipsParPixel_),
+                                     borne(b.xTwips / twipsParPixel_), borne(b.yTwips / twipsParPixel_));
+    });
+    peintreAvecStylo(couleur).drawLines(segmentsPixels_.data(), static_cast<int>(segmentsPixels_.size()));
 }
 
 void SurfaceImage::peintCercle(double xCentreTwips, double yCentreTwips, double rayonTwips,

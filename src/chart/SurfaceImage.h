@@ -10,8 +10,10 @@
 
 #include <QFont>
 #include <QImage>
+#include <QLineF>
 #include <QSize>
 #include <memory>
+#include <vector>
 
 class QPainter;
 
@@ -19,7 +21,7 @@ namespace pelmora {
 
 inline constexpr double TwipsParPixelEcran = 15.0;
 
-class SurfaceImage final : public Surface {
+class SurfaceImage : public Surface {
 public:
     explicit SurfaceImage(QSize taillePixels, double twipsParPixel = TwipsParPixelEcran);
     ~SurfaceImage() override;
@@ -29,8 +31,9 @@ public:
     double largeurTexteTwips(const QString& texte) const override;
 
     double twipsParPixel() const { return twipsParPixel_; }
+    QSize taillePixels() const { return image_.size(); }
     // A new size in pixels; the drawing is kept where it fits, the rest is
-    // background.
+    // background. The same size changes nothing.
     void redimensionne(QSize taillePixels);
     void police(const QFont& police);
 
@@ -43,6 +46,8 @@ protected:
     void peintEfface() override;
     void peintLigne(double x1Twips, double y1Twips, double x2Twips, double y2Twips,
                     Couleur couleur) override;
+    // One pen and one call of the painter for the whole batch.
+    void peintTraits(const LotTraits& lot, Couleur couleur) override;
     void peintCercle(double xCentreTwips, double yCentreTwips, double rayonTwips,
                      Couleur couleur) override;
     void peintTexte(double xTwips, double yTwips, const QString& texte) override;
@@ -61,6 +66,8 @@ private:
     QFont police_;
     Couleur couleurFond_ = CouleurBlanche;
     mutable std::unique_ptr<QPainter> peintre_;
+    // The batch's segments in pixels, kept to spare allocating each time.
+    std::vector<QLineF> segmentsPixels_;
 };
 
 } // namespace pelmora
