@@ -11,20 +11,6 @@ int zoomDepuisDefilement(int valeurDefilement)
     return static_cast<int>(std::nearbyint(valeurDefilement / 10.0));
 }
 
-double ecartLongitudeDeg(double longitudeADeg, double longitudeBDeg)
-{
-    double ecart = longitudeADeg - longitudeBDeg;
-    // fmod gives a difference of less than a turn back as it is: the map
-    // layers' hundreds of thousands of points spare calling it.
-    if (!(ecart > -360.0 && ecart < 360.0))
-        ecart = std::fmod(ecart, 360.0);
-    if (ecart < -180.0)
-        ecart += 360.0;
-    else if (ecart >= 180.0)
-        ecart -= 360.0;
-    return ecart;
-}
-
 double longitudeNormaleDeg(double longitudeDeg)
 {
     double longitude = std::fmod(longitudeDeg, 360.0);
@@ -80,12 +66,7 @@ PositionCarte CadreCarte::reference() const
 
 PointTwips CadreCarte::positionVersTwips(PositionCarte position) const
 {
-    const PositionCarte ref = reference();
-    PointTwips point;
-    point.xTwips = xCentreTwips
-        + ecartLongitudeDeg(ref.longitudeOuestDeg, position.longitudeOuestDeg) * 60.0 * echelleXTwipsParMin;
-    point.yTwips = yCentreTwips + (ref.latitudeDeg - position.latitudeDeg) * 60.0 * echelleYTwipsParMin;
-    return point;
+    return ProjectionFeuille(*this)(position);
 }
 
 PositionCarte CadreCarte::twipsVersPosition(PointTwips point) const

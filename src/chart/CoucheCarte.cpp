@@ -94,14 +94,4 @@ CoucheCarte LitCoucheCarte(const ContenuTexte& texte, const LimitesLecture& limi
     return couche;
 }
 
-double latitudeCoucheDeg(PointNormalise point)
-{
-    return static_cast<double>(point.y) * 180.0 * std::sqrt(2.0) - 90.0;
-}
-
-double longitudeEstCoucheDeg(PointNormalise point)
-{
-    return static_cast<double>(point.x) * 360.0 - 180.0;
-}
-
 } // namespace pelmora

@@ -25,6 +25,7 @@
 #include "chart/LectureLimitee.h"
 
 #include <QString>
+#include <cmath>
 #include <vector>
 
 namespace pelmora {
@@ -60,7 +61,13 @@ CoucheCarte LitCoucheCarte(const ContenuTexte& texte, const LimitesLecture& limi
 
 // The position of a normalised point: latitude (North positive) and East
 // longitude, degrees. Inverse of the layer's normalisation.
-double latitudeCoucheDeg(PointNormalise point);
-double longitudeEstCoucheDeg(PointNormalise point);
+inline double latitudeCoucheDeg(PointNormalise point)
+{
+    return static_cast<double>(point.y) * 180.0 * std::sqrt(2.0) - 90.0;
+}
+inline double longitudeEstCoucheDeg(PointNormalise point)
+{
+    return static_cast<double>(point.x) * 360.0 - 180.0;
+}
 
 } // namespace pelmora
