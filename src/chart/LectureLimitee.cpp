@@ -4,6 +4,8 @@
 
 namespace pelmora {
 
+namespace {
+
 ContenuTexte contenuTexte(QByteArray octets, bool complet)
 {
     ContenuTexte texte;
@@ -22,6 +24,16 @@ ContenuTexte contenuTexte(QByteArray octets, bool complet)
     texte.octets = std::move(octets);
     texte.complet = complet;
     return texte;
+}
+
+} // namespace
+
+ContenuTexte contenuLimite(QByteArray octets, qint64 octetsMax)
+{
+    const bool complet = octets.size() <= octetsMax;
+    if (!complet)
+        octets.truncate(octetsMax);
+    return contenuTexte(std::move(octets), complet);
 }
 
 ContenuTexte LitTexteLimite(const QString& chemin, qint64 octetsMax)
@@ -51,9 +63,8 @@ ContenuTexte LitTexteLimite(const QString& chemin, qint64 octetsMax)
             break;
         lus += n;
     }
-    const bool complet = lus <= octetsMax;
-    octets.truncate(complet ? lus : octetsMax);
-    return contenuTexte(std::move(octets), complet);
+    octets.truncate(lus);
+    return contenuLimite(std::move(octets), octetsMax);
 }
 
 bool estBinaire(const QByteArray& octets)

@@ -49,8 +49,9 @@ struct ContenuTexte {
 // that gives no size, included); an empty or binary content is said so and
 // not kept.
 ContenuTexte LitTexteLimite(const QString& chemin, qint64 octetsMax);
-// The same for bytes already read: Lu, Vide or Binaire.
-ContenuTexte contenuTexte(QByteArray octets, bool complet);
+// The same for the bytes of a whole file already in memory: Lu, Vide or
+// Binaire, the bytes beyond octetsMax left out.
+ContenuTexte contenuLimite(QByteArray octets, qint64 octetsMax);
 
 // Binary: a control character other than tab, line feed, vertical tab, form
 // feed, carriage return and the old end-of-file mark Ctrl-Z.

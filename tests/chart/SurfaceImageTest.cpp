@@ -65,6 +65,24 @@ TEST(SurfaceImage, TraitsCerclesTextesEtEffacement)
     EXPECT_GT(encre, 10);
 }
 
+// The chart picture is built again only when its size really changes: a
+// resize to the same size, as the window gives at start-up, keeps the very
+// picture; another size keeps the drawing where it fits, white elsewhere.
+TEST(SurfaceImage, RedimensionneSeulementPourUneAutreTaille)
+{
+    SurfaceImage surface(QSize(200, 100));
+    surface.ligne(0, 150, 2985, 150, CouleurRouge);
+    const qint64 avant = surface.image().cacheKey();
+    surface.redimensionne(QSize(200, 100));
+    EXPECT_EQ(surface.image().cacheKey(), avant) << "the same picture, not a copy";
+
+    surface.redimensionne(QSize(300, 150));
+    EXPECT_EQ(surface.image().size(), QSize(300, 150));
+    EXPECT_NE(surface.image().cacheKey(), avant);
+    EXPECT_EQ(surface.image().pixel(50, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(surface.image().pixel(250, 10), qRgb(255, 255, 255));
+}
+
 TEST(SurfaceImage, UnNombreImprimeCommeUnNombre)
 {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
