@@ -15,11 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const ContenuTexte texte = contenuLimite(entree.fichier, entree.limites.octetsMax);
     const FichierObjets fichier = LitObjetsUtilisateur(texte, entree.limites);
 
-    exige(fichier.etat == texte.etat);
-    exige(fichier.etat == EtatLecture::Lu || fichier.objets.empty());
-    exigeCoupes(texte, fichier.coupes, entree.limites);
-    exige(static_cast<qsizetype>(fichier.objets.size()) + fichier.coupes.lignesIllisibles
-          <= fichier.coupes.lignesLues);
+    exigeEntrees(texte, fichier.etat, fichier.objets.size(), fichier.coupes, entree.limites);
     for (const ObjetUtilisateur& o : fichier.objets) {
         exigeFini(o.latitudeDeg);
         exigeFini(o.longitudeOuestDeg);

@@ -14,11 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const ContenuTexte texte = contenuLimite(entree.fichier, entree.limites.octetsMax);
     const FichierVilles fichier = LitVilles(texte, entree.limites);
 
-    exige(fichier.etat == texte.etat);
-    exige(fichier.etat == EtatLecture::Lu || fichier.villes.empty());
-    exigeCoupes(texte, fichier.coupes, entree.limites);
-    exige(static_cast<qsizetype>(fichier.villes.size()) + fichier.coupes.lignesIllisibles
-          <= fichier.coupes.lignesLues);
+    exigeEntrees(texte, fichier.etat, fichier.villes.size(), fichier.coupes, entree.limites);
     for (const Ville& v : fichier.villes) {
         exigeFini(v.latitudeDeg);
         exigeFini(v.longitudeOuestDeg);

@@ -62,4 +62,16 @@ inline void exigeCoupes(const ContenuTexte& texte, const Coupes& coupes, const L
         exige(!coupes.finLaissee && coupes.lignesLues == nombreDeLignes(texte.octets));
 }
 
+// What the cities and places readers promise of a whole file: the state of
+// its content, entries only when read, and no more entries than lines read
+// besides the unreadable ones.
+inline void exigeEntrees(const ContenuTexte& texte, EtatLecture etat, std::size_t entrees, const Coupes& coupes,
+                         const LimitesLecture& limites)
+{
+    exige(etat == texte.etat);
+    exige(etat == EtatLecture::Lu || entrees == 0);
+    exigeCoupes(texte, coupes, limites);
+    exige(static_cast<qsizetype>(entrees) + coupes.lignesIllisibles <= coupes.lignesLues);
+}
+
 } // namespace pelmora::fuzz
