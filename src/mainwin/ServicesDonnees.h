@@ -20,6 +20,8 @@ class QWidget;
 
 namespace pelmora {
 
+class Aide;
+class ChoixFichier;
 class Messages;
 
 // One catalogue entry as the star list shows it (entries 1 to 246 in order).
@@ -127,6 +129,10 @@ struct ServicesDonnees {
     std::function<void()> apropos;
     // The plotting sheet; none draws nothing.
     std::shared_ptr<CarteDonnees> carte;
+    // The file chooser for the sight files, and the help (F1 and the help
+    // button, disabled without it).
+    std::shared_ptr<ChoixFichier> choixFichier;
+    std::shared_ptr<Aide> aide;
 };
 
 } // namespace pelmora
