@@ -68,7 +68,7 @@ void ImageCarte::ajusteSurface()
 void ImageCarte::paintEvent(QPaintEvent*)
 {
     QPainter peintre(this);
-    peintre.drawImage(0, 0, surface_.image());
+    surface_.montreSur(peintre, QPoint(0, 0));
 }
 
 void ImageCarte::resizeEvent(QResizeEvent* event)
