@@ -11,16 +11,6 @@ int zoomDepuisDefilement(int valeurDefilement)
     return static_cast<int>(std::nearbyint(valeurDefilement / 10.0));
 }
 
-double longitudeNormaleDeg(double longitudeDeg)
-{
-    double longitude = std::fmod(longitudeDeg, 360.0);
-    if (longitude <= -180.0)
-        longitude += 360.0;
-    else if (longitude > 180.0)
-        longitude -= 360.0;
-    return longitude;
-}
-
 bool CadreCarte::sansCarte() const
 {
     return latCentreDeg == LatSansCarteDeg && lonCentreDeg == LonSansCarteDeg;
@@ -47,7 +37,7 @@ void CadreCarte::echellesFeuille(double hauteurTwips, double latitudeFeuilleDeg)
 {
     echelleYTwipsParMin = static_cast<float>(hauteurTwips / zoomMilles);
     echelleXTwipsParMin = static_cast<float>(
-        echelleYTwipsParMin * std::cos(static_cast<float>(latitudeFeuilleDeg) * DegresVersRadiansCarte));
+        echelleYTwipsParMin * std::cos(static_cast<float>(latitudeFeuilleDeg) * kDegEnRad));
 }
 
 void CadreCarte::echellesMonde()
