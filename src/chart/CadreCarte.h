@@ -43,8 +43,6 @@
 #include "core/Angles.h"
 #include "core/Constantes.h"
 
-#include <cmath>
-
 namespace pelmora {
 
 // A position on the chart: degrees, North and West positive.
