@@ -42,7 +42,7 @@ SurfaceImage::SurfaceImage(QSize taillePixels, double twipsParPixel)
     : twipsParPixel_(twipsParPixel > 0 ? twipsParPixel : TwipsParPixelEcran),
       image_(taillePixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32)
 {
-    image_.fill(enQColor(couleurFond_));
+    image_.fill(enQColor(couleurFond()));
 }
 
 SurfaceImage::~SurfaceImage()
@@ -92,16 +92,31 @@ void SurfaceImage::police(const QFont& police)
 double SurfaceImage::largeurTwips() const { return image_.width() * twipsParPixel_; }
 double SurfaceImage::hauteurTwips() const { return image_.height() * twipsParPixel_; }
 
+QFont SurfaceImage::policeEnVigueur() const
+{
+    QFont police = police_;
+    if (taillePolice() && *taillePolice() > 0)
+        police.setPointSizeF(*taillePolice());
+    if (gras())
+        police.setBold(*gras());
+    return police;
+}
+
 double SurfaceImage::largeurTexteTwips(const QString& texte) const
 {
-    return QFontMetricsF(police_).horizontalAdvance(texte) * twipsParPixel_;
+    return QFontMetricsF(policeEnVigueur(), &image_).horizontalAdvance(texte) * twipsParPixel_;
+}
+
+double SurfaceImage::hauteurTexteTwips() const
+{
+    return QFontMetricsF(policeEnVigueur(), &image_).height() * twipsParPixel_;
 }
 
 void SurfaceImage::redimensionne(QSize taillePixels)
 {
     terminePeinture();
     QImage nouvelle(taillePixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    nouvelle.fill(enQColor(couleurFond_));
+    nouvelle.fill(enQColor(couleurFond()));
     QPainter peintre(&nouvelle);
     peintre.drawImage(0, 0, image_);
     peintre.end();
@@ -111,7 +126,7 @@ void SurfaceImage::redimensionne(QSize taillePixels)
 void SurfaceImage::peintEfface()
 {
     terminePeinture();
-    image_.fill(enQColor(couleurFond_));
+    image_.fill(enQColor(couleurFond()));
 }
 
 void SurfaceImage::peintLigne(double x1Twips, double y1Twips, double x2Twips, double y2Twips,
@@ -136,11 +151,41 @@ void SurfaceImage::peintCercle(double xCentreTwips, double yCentreTwips, double 
 void SurfaceImage::peintTexte(double xTwips, double yTwips, const QString& texte)
 {
     QPainter& peintre = this->peintre();
+    const QFont police = policeEnVigueur();
+    if (peintre.font() != police)
+        peintre.setFont(police);
     peintre.setPen(enQColor(couleurTexte()));
-    const QFontMetricsF mesures(police_);
+    const QFontMetricsF mesures(police, &image_);
     peintre.drawText(QPointF(borne(xTwips / twipsParPixel_),
                              borne(yTwips / twipsParPixel_) + mesures.ascent()),
                      texte);
+}
+
+void SurfaceImage::peintEllipse(double gaucheTwips, double hautTwips, double largeurTwips, double hauteurTwips,
+                                Couleur fond, Couleur bord)
+{
+    QPainter& peintre = this->peintre();
+    peintre.setPen(QPen(enQColor(bord), 1));
+    peintre.setBrush(enQColor(fond));
+    peintre.drawEllipse(QRectF(borne(gaucheTwips / twipsParPixel_), borne(hautTwips / twipsParPixel_),
+                               borne(largeurTwips / twipsParPixel_), borne(hauteurTwips / twipsParPixel_)));
+    peintre.setBrush(Qt::NoBrush);
+}
+
+void SurfaceImage::peintRectangle(double gaucheTwips, double hautTwips, double largeurTwips,
+                                  double hauteurTwips, Couleur couleur)
+{
+    this->peintre().fillRect(QRectF(borne(gaucheTwips / twipsParPixel_), borne(hautTwips / twipsParPixel_),
+                                    borne(largeurTwips / twipsParPixel_), borne(hauteurTwips / twipsParPixel_)),
+                             enQColor(couleur));
+}
+
+void SurfaceImage::peintImage(double gaucheTwips, double hautTwips, double largeurTwips, double hauteurTwips,
+                              const QImage& image)
+{
+    this->peintre().drawImage(QRectF(borne(gaucheTwips / twipsParPixel_), borne(hautTwips / twipsParPixel_),
+                                     borne(largeurTwips / twipsParPixel_), borne(hauteurTwips / twipsParPixel_)),
+                              image);
 }
 
 } // namespace pelmora

@@ -27,6 +27,7 @@ public:
     double largeurTwips() const override;
     double hauteurTwips() const override;
     double largeurTexteTwips(const QString& texte) const override;
+    double hauteurTexteTwips() const override;
 
     double twipsParPixel() const { return twipsParPixel_; }
     // A new size in pixels; the drawing is kept where it fits, the rest is
@@ -36,8 +37,6 @@ public:
 
     // The picture as drawn so far (painting in progress is finished first).
     const QImage& image() const;
-    Couleur couleurFond() const { return couleurFond_; }
-    void couleurFond(Couleur couleur) { couleurFond_ = couleur; }
 
 protected:
     void peintEfface() override;
@@ -46,8 +45,16 @@ protected:
     void peintCercle(double xCentreTwips, double yCentreTwips, double rayonTwips,
                      Couleur couleur) override;
     void peintTexte(double xTwips, double yTwips, const QString& texte) override;
+    void peintEllipse(double gaucheTwips, double hautTwips, double largeurTwips, double hauteurTwips,
+                      Couleur fond, Couleur bord) override;
+    void peintRectangle(double gaucheTwips, double hautTwips, double largeurTwips, double hauteurTwips,
+                        Couleur couleur) override;
+    void peintImage(double gaucheTwips, double hautTwips, double largeurTwips, double hauteurTwips,
+                    const QImage& image) override;
 
 private:
+    // The surface's font at the size and weight in force.
+    QFont policeEnVigueur() const;
     // One painter stays open across a whole drawing: opening one per line
     // costs several times the line itself. It is closed before the picture is
     // read, resized or its font changed.
@@ -59,7 +66,6 @@ private:
     double twipsParPixel_;
     QImage image_;
     QFont police_;
-    Couleur couleurFond_ = CouleurBlanche;
     mutable std::unique_ptr<QPainter> peintre_;
 };
 

@@ -15,6 +15,7 @@
 #include "core/PositionsDirectes.h"
 #include "core/Visee.h"
 #include "lang/TableMessages.h"
+#include "sky/SourceCiel.h"
 
 class QWidget;
 
@@ -125,6 +126,8 @@ struct ServicesDonnees {
     std::function<bool()> RedessineMemoires;
     // The about box, shown modally (popup item "A propos").
     std::function<void()> apropos;
+    // The sky view's computations; none: the sky button does nothing.
+    std::shared_ptr<const SourceCiel> ciel;
     // The plotting sheet; none draws nothing.
     std::shared_ptr<CarteDonnees> carte;
 };

@@ -11,6 +11,7 @@
 #include "core/Soleil.h"
 #include "moon/CalculLune.h"
 #include "moon/HauteurAzimutLune.h"
+#include "sky/SourceCielProgramme.h"
 
 namespace pelmora {
 
@@ -80,6 +81,7 @@ ServicesDonnees ServicesProgramme()
     };
     s.HauteurSoleilDeg = HauteurSoleilPourBord;
     s.HauteurLuneDeg = HauteurLunePourBord;
+    s.ciel = std::make_shared<SourceCielProgramme>(catalogue);
     return s;
 }
 
