@@ -37,9 +37,10 @@ void redessineCiel(benchmark::State& state)
         carte.AffCiel(surface, reglage, horloge, LieuEstime{47.5f, 3.25f});
         benchmark::DoNotOptimize(surface.image().constBits());
         carte.List1_Click(QStringLiteral("Sirius"));
+        const AzimutHauteur lu = carte.lectures().cadrans.value_or(AzimutHauteur{});
         QPainter peintre(&cadrans);
-        dessineCompasAzimut(peintre, surfaceCadran, carte.lectures().cadrans->azimutDeg, Qt::white, Qt::black);
-        dessineQuartHauteur(peintre, surfaceCadran, carte.lectures().cadrans->hauteurDeg, Qt::white);
+        dessineCompasAzimut(peintre, surfaceCadran, lu.azimutDeg, Qt::white, Qt::black);
+        dessineQuartHauteur(peintre, surfaceCadran, lu.hauteurDeg, Qt::white);
         peintre.end();
         benchmark::ClobberMemory();
     }

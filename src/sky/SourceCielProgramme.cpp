@@ -55,7 +55,7 @@ std::optional<PositionEquatoriale> SourceCielProgramme::PlacePlanete(int indexPl
     if (indexPlanete < 0 || indexPlanete > 3)
         return std::nullopt;
     const DateHeureTu tu{instant.annee, instant.mois, instant.jour, instant.heure, instant.minute, instant.seconde};
-    const std::optional<PlacePlanete> place = CoordPlanete(NomsPlanetes[indexPlanete], JourJulien(tu, true));
+    const auto place = CoordPlanete(NomsPlanetes[indexPlanete], JourJulien(tu, true));
     if (!place)
         return std::nullopt;
     return PositionEquatoriale{place->ascensionDroiteDeg, place->declinaisonDeg};

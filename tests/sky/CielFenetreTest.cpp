@@ -198,8 +198,10 @@ TEST_F(CielFenetre, ChoixDUneEtoileVerte)
     EXPECT_EQ(fenetre.c<QComboBox>("Combo6")->currentIndex(), levee - 1);
     EXPECT_EQ(fenetre.messages.bips, bips + 1);
 
-    // A navigation star below the horizon: chosen from the whole catalogue,
-    // never leaving the previous star chosen.
+    // A navigation star below the horizon, clicked on the equatorial map
+    // (its label reads three blanks): chosen from the whole catalogue, never
+    // leaving the previous star chosen.
+    dans<QRadioButton>(ciel, "Option1", 0)->click();
     const int couchee = etoileVerte(ciel->carte(), false);
     ASSERT_GT(couchee, 0);
     clique(ciel, ciel->carte().Shet(couchee).legende.boite);

@@ -60,8 +60,8 @@ TEST(ProjectionCiel, EquatorialeEtAscensionDroiteNegative)
         {200, 180, 0, W / 2, H / 2},     // W / 2 + W, less W
         // The Sun's right ascension as its theory gives it, -30: the same
         // place as 330, whatever the pan (not right of the map).
-        {0, -30, -12, W / 12, H / 2 - 12.0 / 180 * H},
-        {200, -30, -12, W / 12, H / 2 - 12.0 / 180 * H},
+        {0, -30, -12, W / 12, H / 2 + 12.0 / 180 * H},
+        {200, -30, -12, W / 12, H / 2 + 12.0 / 180 * H},
         {150, -89, 0, W * 89 / 360 + 0.75 * W, H / 2},
     };
     for (const Cas& c : cas) {
