@@ -33,6 +33,8 @@ protected:
         fenetre.reglages.SaveSetting(QStringLiteral("Valeurs"), QStringLiteral("T9"), QStringLiteral("30"));
         fenetre.reglages.SaveSetting(QStringLiteral("Valeurs"), QStringLiteral("T6"), QStringLiteral("3"));
         fenetre.reglages.SaveSetting(QStringLiteral("Valeurs"), QStringLiteral("T7"), QStringLiteral("15"));
+        fenetre.reglages.SaveSetting(QStringLiteral("Valeurs"), QStringLiteral("Hem"), QStringLiteral("Nord"));
+        fenetre.reglages.SaveSetting(QStringLiteral("Valeurs"), QStringLiteral("Lon"), QStringLiteral("Ouest"));
         fenetre.demarre();
         fenetre.donnees->show();
     }

@@ -98,16 +98,17 @@ void Ciel::creeControles()
     Timer1->setInterval(10000);
 
     Frame8 = Cree<QFrame>(this, "Frame8", Place(geometrie_.Frame8));
+    Frame8->setFont(Police(font(), 7.5, false));
     Command1 = Cree<QPushButton>(Frame8, "Command1", Place(420, 690, 1455, 525));
     Command1->setText(QStringLiteral("Rafraichir"));
     Check2 = Cree<QCheckBox>(Frame8, "Check2", Place(225, 30, 1785, 420));
     Check2->setText(QStringLiteral("Rafraichissement automatique"));
     Check2->setChecked(true);
-    Frame2 = Cree<QGroupBox>(Frame8, "Frame2", Place(2145, 420, 1290, 795));
+    Frame2 = Cree<QGroupBox>(Frame8, "Frame2", Place(2145, 420, 1410, 795));
     Frame2->setTitle(QStringLiteral("Carte"));
-    Option1[0] = Cree<QRadioButton>(Frame2, "Option1", Place(60, 225, 1170, 240), 0);
+    Option1[0] = Cree<QRadioButton>(Frame2, "Option1", Place(60, 225, 1320, 240), 0);
     Option1[0]->setText(QStringLiteral("Equatoriale"));
-    Option1[1] = Cree<QRadioButton>(Frame2, "Option1", Place(60, 480, 1170, 240), 1);
+    Option1[1] = Cree<QRadioButton>(Frame2, "Option1", Place(60, 480, 1320, 240), 1);
     Option1[1]->setText(QStringLiteral("Horizontale"));
     Option1[1]->setChecked(true);
     auto* groupe = new QButtonGroup(this);
@@ -151,7 +152,9 @@ void Ciel::creeControles()
     SurValeur(HScroll1, [this] { AffCiel(); });   // HScroll1_Change and HScroll1_Scroll
     for (QRadioButton* option : Option1)
         connect(option, &QRadioButton::clicked, this, [this] { AffCiel(); });   // Option1_Click
-    connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
+    // A choice in the list, by the user or the program; the list taking the
+    // focus (which makes its first item current without choosing it) is none.
+    connect(List1, &QListWidget::itemSelectionChanged, this, [this] { List1_Click(); });
     Picture1->surMouvement = [this](double x, double y) { Picture1_MouseMove(x, y); };
     Picture1->surClic = [this](double x, double y) { clicCarte(x, y); };
     Picture1->infoBulle = [this](double x, double y) {
@@ -160,10 +163,27 @@ void Ciel::creeControles()
     };
 }
 
+namespace {
+
+// A check box caption too long for its box goes on two lines, as the
+// box's design height allows.
+void LegendeSurDeuxLignes(QCheckBox* boite)
+{
+    QString texte = boite->text().simplified();
+    const int place = boite->width() - boite->iconSize().width() - 24;
+    const int milieu = static_cast<int>(texte.lastIndexOf(QLatin1Char(' '), texte.size() / 2 + 4));
+    if (boite->fontMetrics().horizontalAdvance(texte) > place && milieu > 0)
+        texte[milieu] = QLatin1Char('\n');
+    boite->setText(texte);
+}
+
+} // namespace
+
 void Ciel::Form_Load()
 {
     TableMessages messagesSection;   // the sky view's section holds no message
     ChargeLangue(langFile_, this, messagesSection, boites_, dossier_);
+    LegendeSurDeuxLignes(Check2);
     setWindowIcon(QIcon(images_.icone));
     resize(px(ecranPixels_.width() * TwipsParPixelEcran - 100), px(ecranPixels_.height() * TwipsParPixelEcran - 300));
     carte_.fixeImages(images_.soleil.toImage(), images_.lune.toImage(), TwipsParPixelEcran);
@@ -208,8 +228,8 @@ void Ciel::AffCiel()
         const QSignalBlocker bloque(List1);
         List1->clear();
         List1->addItems(carte_.List1());
-        const auto& choix = carte_.choixListe();
-        List1->setCurrentRow(choix ? static_cast<int>(carte_.List1().indexOf(*choix)) : -1);
+        if (const auto& choix = carte_.choixListe())
+            List1->setCurrentRow(static_cast<int>(carte_.List1().indexOf(*choix)));
     }
     derniereCible_ = {};
     montreLectures();
@@ -237,10 +257,10 @@ void Ciel::Command4_Click()
 
 void Ciel::List1_Click()
 {
-    const QListWidgetItem* element = List1->currentItem();
-    if (!element)
+    const QList<QListWidgetItem*> choisis = List1->selectedItems();
+    if (choisis.isEmpty())
         return;
-    carte_.List1_Click(element->text());
+    carte_.List1_Click(choisis.front()->text());
     redessine();
     montreLectures();
 }
