@@ -123,20 +123,28 @@ void CarteCiel::AffCiel(Surface& Picture1, const ReglageCiel& reglage, const Hor
     Dessine(Picture1);
 }
 
+CarteCiel::VueAstre CarteCiel::vueDe(const PositionEquatoriale& place, const DateHeure& instant,
+                                     const LieuEstime& lieu) const
+{
+    const PositionHorizontale h = source_.HauteurAzimut(instant, place.ascensionDroiteDeg, place.declinaisonDeg,
+                                                        lieu.latitudeDeg, -double(lieu.longitudeOuestDeg));
+    const auto hauteur = static_cast<float>(h.hauteurDeg);
+    return {h.azimutDeg, hauteur, projette(h.azimutDeg, hauteur, place.ascensionDroiteDeg, place.declinaisonDeg)};
+}
+
 void CarteCiel::placeEtoile(Surface& surface, int index, const DateHeure& instant, const LieuEstime& lieu)
 {
     EtoileCiel& e = etoiles_[index];
     const std::optional<PositionEquatoriale> place = source_.CoordEtoile(index, instant);
     if (!place)
         return;   // the star keeps its place of the last redraw
-    const PositionHorizontale h = source_.HauteurAzimut(instant, place->ascensionDroiteDeg, place->declinaisonDeg,
-                                                        lieu.latitudeDeg, -double(lieu.longitudeOuestDeg));
-    e.azimutDeg = h.azimutDeg;
-    e.hauteurDeg = static_cast<float>(h.hauteurDeg);
+    const VueAstre vue = vueDe(*place, instant, lieu);
+    e.azimutDeg = vue.azimutDeg;
+    e.hauteurDeg = vue.hauteurDeg;
+    e.centre = vue.point;
     const bool levee = e.hauteurDeg > 0;
     if (!e.nom.isEmpty() && (levee || !cadre_.horizontale))
         List1_.append(e.nom);
-    e.centre = projette(e.azimutDeg, e.hauteurDeg, place->ascensionDroiteDeg, place->declinaisonDeg);
 
     const QString nom = e.nom.isEmpty() ? QStringLiteral("    ") : e.nom;
     const Couleur couleur = levee ? CouleurEtoileLevee : CouleurEtoileCouchee;
@@ -160,11 +168,10 @@ void CarteCiel::placePlanete(Surface& surface, int index, const DateHeure& insta
     const std::optional<PositionEquatoriale> place = source_.PlacePlanete(index, instant);
     if (!place)
         return;   // the planet stays where the last redraw put it
-    const PositionHorizontale h = source_.HauteurAzimut(instant, place->ascensionDroiteDeg, place->declinaisonDeg,
-                                                        lieu.latitudeDeg, -double(lieu.longitudeOuestDeg));
-    p.azimutDeg = h.azimutDeg;
-    p.hauteurDeg = static_cast<float>(h.hauteurDeg);
-    const PointTwips point = projette(p.azimutDeg, p.hauteurDeg, place->ascensionDroiteDeg, place->declinaisonDeg);
+    const VueAstre vue = vueDe(*place, instant, lieu);
+    p.azimutDeg = vue.azimutDeg;
+    p.hauteurDeg = vue.hauteurDeg;
+    const PointTwips point = vue.point;
     p.legende.texte = nomPlanete(p.cle);
     placeLegende(surface, p.legende, point.xTwips, point.yTwips + 200);
     p.marqueur = boiteCentree(point, p.marqueur.largeurTwips, p.marqueur.hauteurTwips);

@@ -202,6 +202,14 @@ private:
     void placeEtoile(Surface& surface, int index, const DateHeure& instant, const LieuEstime& lieu);
     void placePlanete(Surface& surface, int index, const DateHeure& instant, const LieuEstime& lieu);
     PointTwips projette(double azimutDeg, double hauteurDeg, double adDeg, double decDeg) const;
+    // A star's or planet's azimuth and altitude for the observer, and its
+    // point on the map.
+    struct VueAstre {
+        float azimutDeg;
+        float hauteurDeg;
+        PointTwips point;
+    };
+    VueAstre vueDe(const PositionEquatoriale& place, const DateHeure& instant, const LieuEstime& lieu) const;
     // The label's box: its caption's size in its font, centred across on x
     // and kept within the map, its top at hautTwips.
     void placeLegende(Surface& surface, LegendeCiel& legende, double xTwips, double hautTwips) const;

@@ -6,6 +6,7 @@
 // tests check against the almanac) within 0.1 degree, the map's own
 // resolution.
 #include "chart/SurfaceEnregistreuse.h"
+#include "core/ReductionReference.h"
 #include "core/Calcul_DroiteLUN.h"
 #include "core/Calcul_DroitePLA.h"
 #include "core/Calcul_DroiteSOL.h"
@@ -24,23 +25,9 @@ namespace {
 // A sight of the body at the instant and place, as the main window builds it.
 Visee viseePour(const QDateTime& instant, float latDeg, float lonOuestDeg)
 {
-    Visee v;
     const QDate d = instant.date();
     const QTime t = instant.time();
-    v.jour = QString::number(d.day());
-    v.mois = QString::number(d.month());
-    v.annee = QString::number(d.year());
-    v.heure = QString::number(t.hour());
-    v.minute = QString::number(t.minute());
-    v.seconde = QString::number(t.second());
-    v.heureViseeH = t.hour() + t.minute() / 60.0 + t.second() / 3600.0;
-    v.latEstimeeDeg = latDeg;
-    v.lonEstimeeDeg = lonOuestDeg;
-    v.degresSextant = QStringLiteral("30");
-    v.minutesSextant = QStringLiteral("00");
-    v.fractionSextant = QStringLiteral("00");
-    v.hauteurOeil = QStringLiteral("0");
-    v.collimation = QStringLiteral("0");
+    Visee v = essai::viseeEssai(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), latDeg, lonOuestDeg);
     v.bord = Bord::Centre;
     return v;
 }
