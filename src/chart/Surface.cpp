@@ -47,7 +47,7 @@ void Surface::rectanglePlein(double gaucheTwips, double hautTwips, double largeu
     peintRectangle(gaucheTwips, hautTwips, largeurTwips, hauteurTwips, couleur);
 }
 
-void Surface::image(double gaucheTwips, double hautTwips, double largeurTwips, double hauteurTwips,
+void Surface::afficheImage(double gaucheTwips, double hautTwips, double largeurTwips, double hauteurTwips,
                     const QImage& image)
 {
     peintImage(gaucheTwips, hautTwips, largeurTwips, hauteurTwips, image);

@@ -89,7 +89,7 @@ public:
                         Couleur couleur);
     // A picture with its top left corner at (gauche, haut), scaled to the
     // given size.
-    void image(double gaucheTwips, double hautTwips, double largeurTwips, double hauteurTwips,
+    void afficheImage(double gaucheTwips, double hautTwips, double largeurTwips, double hauteurTwips,
                const QImage& image);
 
     void placePosition(double xTwips, double yTwips);

@@ -23,7 +23,7 @@ void dessineLegende(Surface& surface, const LegendeCiel& legende)
 void dessineImage(Surface& surface, const ImageCiel& image)
 {
     if (!image.image.isNull())
-        surface.image(image.boite.gaucheTwips, image.boite.hautTwips, image.boite.largeurTwips,
+        surface.afficheImage(image.boite.gaucheTwips, image.boite.hautTwips, image.boite.largeurTwips,
                       image.boite.hauteurTwips, image.image);
 }
 

@@ -4,6 +4,8 @@
 // screenshots of the maps.
 #include "mainwin/FenetreTest.h"
 #include "mainwin/ServicesProgramme.h"
+#include "core/Nombres.h"
+#include "sky/SourceCielProgramme.h"
 #include "sky/widgets/Ciel.h"
 
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -61,6 +64,13 @@ protected:
         const PointTwips c = boite.centre();
         QTest::mouseClick(dans<QWidget>(ciel, "Picture1"), Qt::LeftButton, {},
                           QPoint(qRound(c.xTwips / 15), qRound(c.yTwips / 15)));
+    }
+    // The pointer moved over a widget, no button held.
+    static void bouge(QWidget* w, QPoint point)
+    {
+        QMouseEvent mouvement(QEvent::MouseMove, QPointF(point), QPointF(w->mapToGlobal(point)), Qt::NoButton,
+                              Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &mouvement);
     }
     static QString capture(Ciel* ciel, const char* nom)
     {
@@ -223,6 +233,54 @@ TEST_F(CielFenetre, ChoixDUneEtoileVerte)
     EXPECT_TRUE(fenetre.c<QRadioButton>("Option7", 0)->isChecked());
 }
 
+// Over the map itself, through the pointer: the readouts follow it; a
+// green star the main window cannot take is refused with message 90.
+TEST_F(CielFenetre, PointeurEtEtoileRefusee)
+{
+    demarre();
+    Ciel* ciel = ouvre();
+    auto* carte = dans<QWidget>(ciel, "Picture1");
+    const BoiteTwips rigel = ciel->carte().Shet(121).legende.boite;
+    bouge(carte, QPoint(qRound(rigel.centre().xTwips / 15), qRound(rigel.centre().yTwips / 15)));
+    EXPECT_EQ(dans<QLabel>(ciel, "Label2")->text(), QStringLiteral("Rigel"));
+    EXPECT_EQ(dans<QLabel>(ciel, "Bayer1")->text(), QStringLiteral("β"));
+    EXPECT_EQ(dans<QLabel>(ciel, "Bayer2")->text(), QStringLiteral("Ori"));
+    const AzimutHauteur attendu = pointVersAzimutHauteur(ciel->carte().cadre(), ciel->carte().Shet(121).centre.xTwips,
+                                                         ciel->carte().Shet(121).centre.yTwips);
+    EXPECT_TRUE(dans<QLabel>(ciel, "Label35")->text().contains(FormatNombre(attendu.azimutDeg, QStringLiteral("###.00"))));
+    QPoint nu(5, 5);   // a point of the bare map
+    while (ciel->carte().cibleEn(nu.x() * 15.0, nu.y() * 15.0).genre != CibleCiel::Genre::Carte)
+        nu += QPoint(7, 3);
+    bouge(carte, nu);
+    EXPECT_EQ(dans<QLabel>(ciel, "Label2")->text(), QString());
+
+    // A main window whose star list holds only the stars with a name up to
+    // Rigel's entry minus one cannot take Rigel.
+    class SansRigel final : public FenetreVisee {
+    public:
+        LieuEstime positionEstimee() const override { return {47.5f, 3.25f}; }
+        void choisitTypeAstre(int) override {}
+        void SelAstre(int) override {}
+        QStringList planetes() const override { return {}; }
+        void choisitPlanete(int) override {}
+        QStringList etoilesVisibles() const override { return {}; }
+        void choisitEtoileVisible(int) override {}
+        void cocheVisible(bool) override {}
+        void Check3_MouseUp() override {}
+        bool ChoisitEtoileCatalogue(int index) override { return index < 121; }
+        void montre() override {}
+    } visee;
+    Ciel seul(fenetre.horloge, visee, std::make_shared<SourceCielProgramme>(std::make_shared<const CatalogueEtoiles>()),
+              fenetre.donnees->tableMessages(), fenetre.messages, fenetre.donnees->LangFile(),
+              QString::fromUtf8(PELMORA_SOURCE_DIR "/data"), {});
+    seul.Form_Load();
+    const PointTwips c = seul.carte().Shet(121).legende.boite.centre();
+    seul.clicCarte(c.xTwips, c.yTwips);
+    ASSERT_EQ(fenetre.messages.affichages.size(), 1);
+    EXPECT_EQ(fenetre.messages.affichages.front().texte,
+              QStringLiteral("Cette étoile ne peut pas être choisie pour la visée : Rigel"));
+}
+
 // Screenshots of the maps at frozen instants, in both languages, written to
 // the build's bin/captures folder for a person to look at.
 TEST_F(CielFenetre, Captures)
@@ -238,9 +296,7 @@ TEST_F(CielFenetre, Captures)
     capture(ciel, "ciel_horizontale_nuit_fr");
     // Orion lit up under the pointer.
     const BoiteTwips rigel = ciel->carte().Shet(121).legende.boite;
-    QTest::mouseMove(dans<QWidget>(ciel, "Picture1"),
-                     QPoint(qRound(rigel.centre().xTwips / 15), qRound(rigel.centre().yTwips / 15)));
-    ciel->Picture1_MouseMove(rigel.centre().xTwips, rigel.centre().yTwips);
+    bouge(dans<QWidget>(ciel, "Picture1"), QPoint(qRound(rigel.centre().xTwips / 15), qRound(rigel.centre().yTwips / 15)));
     EXPECT_EQ(ciel->carte().Shet(43).couleur, CouleurSurlignage);   // Betelgeuse
     capture(ciel, "ciel_orion_fr");
     dans<QRadioButton>(ciel, "Option1", 0)->click();
