@@ -24,6 +24,7 @@
 #include "platform/Messages.h"
 #include "platform/NomApplication.h"
 #include "platform/Reglages.h"
+#include "sky/widgets/Ciel.h"
 
 namespace pelmora {
 
@@ -91,7 +92,10 @@ Donnees::Donnees(Horloge& horloge, Reglages& reglages, Messages& messages, Servi
     services_.carte->brancheCartes(*FOptionCarte, messages_, msg_, horloge_, dossier_);
 }
 
-Donnees::~Donnees() = default;
+Donnees::~Donnees()
+{
+    delete ciel_;   // the sky view works with this window's members
+}
 
 void Donnees::relieGestionnaires()
 {

@@ -77,7 +77,12 @@ Ciel::Ciel(Horloge& horloge, FenetreVisee& visee, std::shared_ptr<const SourceCi
     creeControles();
 }
 
-Ciel::~Ciel() = default;
+Ciel::~Ciel()
+{
+    // The list and the timer go after the model: nothing of theirs may run now.
+    List1->blockSignals(true);
+    Timer1->stop();
+}
 
 void Ciel::creeControles()
 {
