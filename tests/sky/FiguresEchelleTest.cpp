@@ -177,7 +177,7 @@ TEST_F(EchelleCiel, HorizontaleDemiDefilementEtEquatoriale)
               QStringLiteral("12h 11h 10h 09h 08h 07h 06h 05h 04h 03h 02h 01h 24h 23h 22h 21h 20h 19h 18h 17h "
                              "16h 15h 14h 13h 12h"));
     // 01h stands where right ascension 15 degrees stands, 200 twips to its left.
-    const Trace& une = surface.textes()[11];
+    const Trace une = surface.textes()[11];
     EXPECT_NEAR(une.x1Twips, 345.0 / 360 * W - 200, 1e-2);
 }
 
