@@ -1,6 +1,9 @@
 #include <QApplication>
 
 #include "chart/widgets/CarteFeuille.h"
+#include "dialogs/AideProgramme.h"
+#include "dialogs/ChoixFichierFSelect.h"
+#include "mainwin/ChargeLangue.h"
 #include "mainwin/Donnees.h"
 #include "mainwin/ServicesProgramme.h"
 #include "platform/Horloge.h"
@@ -19,9 +22,15 @@ int main(int argc, char** argv)
     pelmora::ServicesDonnees services = pelmora::ServicesProgramme();
     auto carte = std::make_shared<pelmora::CarteFeuille>();
     services.carte = carte;
+    auto choixFichier = std::make_shared<pelmora::ChoixFichierFSelect>(messages, pelmora::DossierProgramme());
+    services.choixFichier = choixFichier;
+    auto aide = std::make_shared<pelmora::AideProgramme>(messages, pelmora::DossierProgramme());
+    services.aide = aide;
 
     pelmora::Donnees donnees(horloge, reglages, messages, services);
     messages.setParent(&donnees);
+    choixFichier->relie(&donnees, donnees.tableMessages(), [&donnees] { return donnees.LangFile(); });
+    aide->relie(donnees.tableMessages());
     donnees.Form_Load();
     donnees.show();
     return application.exec();

@@ -81,6 +81,7 @@ Donnees::Donnees(Horloge& horloge, Reglages& reglages, Messages& messages, Servi
     relieGestionnaires();
     relieModules();
     creePopUp();
+    relieCommandes();
     // The chart asks the window for its popup menu and for the panel picked
     // up to follow the pointer; it draws the map layers the map panel selects.
     services_.carte->surActionSouris([this](const ActionSouris& action) {

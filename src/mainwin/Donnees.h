@@ -76,6 +76,8 @@ public:
     void RedessineDroites();
     void HeureVersEstime();
     bool Form_KeyDown(int codeTouche);
+    // The help in the interface language (the help button, F1).
+    void Command5_Click();
     // The clock's tick: the title, and the live position while its panel shows.
     void Timer1_Timer();
     // The chart's popup menu PopUp, opened at a point of the chart (twips of
@@ -154,6 +156,8 @@ private:
     void ChampsDateHeureTU();
     void relieModules();
     void creePopUp();
+    // The buttons and items that open the other windows (DonneesCommandes).
+    void relieCommandes();
     void majPopUp();
     // The live position of a body in the position panel (dials, caption).
     void PositionVivante(TypeAstre type);

@@ -229,6 +229,7 @@ void Donnees::Image10_Click(int index)
 bool Donnees::Form_KeyDown(int codeTouche)
 {
     switch (codeTouche) {
+    case Qt::Key_F1: Command5_Click(); return true;
     case Qt::Key_F2: Sortie_Click(); return true;
     case Qt::Key_F3: Command1_Click(); return true;
     case Qt::Key_F4: services_.carte->OuvreCartes(); return true;

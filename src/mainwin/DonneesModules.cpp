@@ -79,7 +79,6 @@ void Donnees::relieModules()
         FOptionCarte->move(FOptionCarte->x(),
                            Frame8->isHidden() && !FOptionCarte->isHidden() ? px(1080) : px(3370));
     });
-    connect(bouton("Command13"), &QPushButton::clicked, this, [this] { Command13_Click(); });
     // The distance panel on the chart.
     connect(bouton("Command24"), &QPushButton::clicked, this, [this] { services_.carte->PU_Distance_Click(); });
     connect(bouton("Command25"), &QPushButton::clicked, this, [this] { services_.carte->PU_Coord_Click(); });

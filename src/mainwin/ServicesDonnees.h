@@ -21,6 +21,8 @@ class QWidget;
 
 namespace pelmora {
 
+class Aide;
+class ChoixFichier;
 class Messages;
 
 // One catalogue entry as the star list shows it (entries 1 to 246 in order).
@@ -130,6 +132,10 @@ struct ServicesDonnees {
     std::shared_ptr<const SourceCiel> ciel;
     // The plotting sheet; none draws nothing.
     std::shared_ptr<CarteDonnees> carte;
+    // The file chooser for the sight files, and the help (F1 and the help
+    // button, disabled without it).
+    std::shared_ptr<ChoixFichier> choixFichier;
+    std::shared_ptr<Aide> aide;
 };
 
 } // namespace pelmora

@@ -1,5 +1,7 @@
 #include "sky/ChoixAstreCiel.h"
 
+#include "core/LectureVisee.h"
+
 namespace pelmora {
 
 namespace {
@@ -32,6 +34,14 @@ void LaP_Click(FenetreVisee& visee, const QString& legende)
             visee.choisitPlanete(i);
     visee.SelAstre(2);
     visee.montre();
+}
+
+QString texteEtoileRefusee(const TableMessages& msg, const QString& nom)
+{
+    QString texte = texteMessage(msg, MsgEtoileRefusee,
+                                 QStringLiteral("L'étoile « %1 » ne peut pas être choisie pour la visée : la liste "
+                                                "des étoiles de la fenêtre principale ne la contient pas."));
+    return texte.contains(QLatin1String("%1")) ? texte.replace(QLatin1String("%1"), nom) : texte + QLatin1Char(' ') + nom;
 }
 
 ChoixEtoile Laet_Click(FenetreVisee& visee, const EtoileCiel& etoile, int index)

@@ -5,6 +5,7 @@
 // shows the main window.
 #include "sky/CarteCiel.h"
 #include "sky/FenetreVisee.h"
+#include "lang/TableMessages.h"
 
 #include <QString>
 
@@ -18,6 +19,11 @@ void Lune_Click(FenetreVisee& visee);
 // the main window's list (its live position computed) before the panel is
 // prepared.
 void LaP_Click(FenetreVisee& visee, const QString& legende);
+
+// Message-table entry of a navigation star the main window cannot take
+// ("%1" the star's name); a built-in French text stands in while it is empty.
+inline constexpr int MsgEtoileRefusee = 90;
+QString texteEtoileRefusee(const TableMessages& msg, const QString& nom);
 
 // What became of a star's label clicked.
 enum class ChoixEtoile {

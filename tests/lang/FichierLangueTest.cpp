@@ -153,7 +153,8 @@ TEST(FichierLangue, LignesDeControles)
 }
 
 // The two language files of the program folder: single-byte, CR LF, every
-// message the main window and the reductions show, in both languages.
+// message the main window, the reductions and the file chooser show, in both
+// languages.
 TEST(FichierLangue, FichiersDuProgramme)
 {
     for (const char* nom : {"/data/FR.txt", "/data/EN.txt"}) {
@@ -166,7 +167,7 @@ TEST(FichierLangue, FichiersDuProgramme)
         EXPECT_FALSE(contenu.contains("\xc3\xa9"));   // "é" in UTF-8: the file must be Windows-1252
         const Lu lu = Lit(contenu);
         for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
-                      28, 29, 30, 31, 32, 33, 34, 35, 60, 61, 62, 63})
+                      28, 29, 30, 31, 32, 33, 34, 35, 60, 61, 62, 63, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81})
             EXPECT_FALSE(lu.msg.MSG(n).isEmpty()) << n;
         EXPECT_GT(lu.lignes.size(), 50);
     }

@@ -278,7 +278,8 @@ TEST_F(CielFenetre, PointeurEtEtoileRefusee)
     seul.clicCarte(c.xTwips, c.yTwips);
     ASSERT_EQ(fenetre.messages.affichages.size(), 1);
     EXPECT_EQ(fenetre.messages.affichages.front().texte,
-              QStringLiteral("Cette étoile ne peut pas être choisie pour la visée : Rigel"));
+              QStringLiteral("L'étoile « Rigel » ne peut pas être choisie pour la visée : la liste des étoiles de la "
+                             "fenêtre principale ne la contient pas."));
 }
 
 // Screenshots of the maps at frozen instants, in both languages, written to

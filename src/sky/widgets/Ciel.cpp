@@ -291,7 +291,7 @@ void Ciel::clicCarte(double xTwips, double yTwips)
     case CibleCiel::Genre::Etoile: {
         const EtoileCiel& etoile = carte_.Shet(cible.index);
         if (Laet_Click(visee_, etoile, cible.index) == ChoixEtoile::Impossible)
-            boites_.MsgBox(msg_.MSG(90) + etoile.nom);
+            boites_.MsgBox(texteEtoileRefusee(msg_, etoile.nom));
         break;
     }
     case CibleCiel::Genre::Carte: break;

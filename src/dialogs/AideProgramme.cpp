@@ -1,0 +1,45 @@
+#include "dialogs/AideProgramme.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/LectureVisee.h"
+#include "dialogs/PagesAide.h"
+#include "lang/TableMessages.h"
+#include "platform/Messages.h"
+
+namespace pelmora {
+
+AideProgramme::AideProgramme(Messages& boites, QString dossierProgramme)
+    : boites_(boites), dossierProgramme_(std::move(dossierProgramme))
+{
+}
+
+AideProgramme::~AideProgramme()
+{
+    delete fenetre_;
+}
+
+void AideProgramme::AfficheAide(const QString& langFile)
+{
+    const QString sommaire = SommaireAide(dossierProgramme_, langFile);
+    if (!QFileInfo(sommaire).isFile()) {
+        const QString texte = texteMessage(messages_ ? *messages_ : TableMessages(), MsgAideIntrouvable,
+                                           QStringLiteral("L'aide est introuvable :"));
+        boites_.MsgBox(texte + QLatin1Char(' ') + QDir::toNativeSeparators(sommaire), BoutonsMessage::Ok, {},
+                       IconeMessage::Exclamation);
+        return;
+    }
+    if (!fenetre_)
+        fenetre_ = new FenetreAide;
+    const QString dossier = DossierAide(dossierProgramme_, langFile);
+    if (fenetre_->isVisible() && dossier == dossierAffiche_) {
+        fenetre_->raise();
+        fenetre_->activateWindow();
+        return;
+    }
+    dossierAffiche_ = dossier;
+    fenetre_->montre(sommaire);
+}
+
+} // namespace pelmora

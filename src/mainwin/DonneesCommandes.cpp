@@ -1,0 +1,41 @@
+// The toolbar buttons, popup items and keys that open the program's other
+// windows: each is tied here to its window, or stays visible but disabled
+// while that window is not in the program yet, so that a press is never
+// silent. A window that lands gives its action in the table below.
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+
+#include "mainwin/Donnees.h"
+#include "platform/Aide.h"
+
+namespace pelmora {
+
+void Donnees::relieCommandes()
+{
+    using Action = std::function<void()>;
+    const std::pair<const char*, Action> boutons[] = {
+        {"Command3", {}},    // save the sight file
+        {"Command4", {}},    // load a sight file
+        {"Command11", {}},   // the print sheet
+        {"Command13", services_.ciel ? Action([this] { Command13_Click(); }) : Action()},   // the sky view
+        {"Command18", {}},   // the places editor ("Config")
+        {"Command5", services_.aide ? Action([this] { Command5_Click(); }) : Action()},   // the help, also F1
+    };
+    for (const auto& [nom, action] : boutons) {
+        QPushButton* bouton = findChild<QPushButton*>(QString::fromLatin1(nom));
+        bouton->setEnabled(static_cast<bool>(action));
+        if (action)
+            connect(bouton, &QPushButton::clicked, this, action);
+    }
+    if (QAction* apropos = PopUp->findChild<QAction*>(QStringLiteral("PU_Apropos")))
+        apropos->setEnabled(static_cast<bool>(services_.apropos));
+}
+
+void Donnees::Command5_Click()
+{
+    if (services_.aide)
+        services_.aide->AfficheAide(langFile_);
+}
+
+} // namespace pelmora
