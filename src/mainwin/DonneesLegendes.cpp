@@ -70,7 +70,8 @@ void Donnees::PlaceLegendesAxes()
     }
     // A caption at its place on the chart, moved right past the shown
     // panels that cover it; never narrower or lower than its longest text
-    // needs (LATITUDE NORD runs down 13 lines).
+    // needs (LATITUDE NORD runs down 13 lines, and its last line break
+    // opens a fourteenth).
     auto place = [this](QLabel* legende, int gauche, int haut, int largeur, int hauteur, QSize texte) {
         QRect rect(px(gauche), px(haut), std::max(px(largeur), texte.width()), std::max(px(hauteur), texte.height()));
         for (bool deplace = true; deplace;) {
@@ -93,7 +94,7 @@ void Donnees::PlaceLegendesAxes()
     place(LabLon, LabLonGauche, LabLonHaut, LabLonLargeur, LabLonHauteur,
           QSize(lon.horizontalAdvance(QStringLiteral("L O N G I T U D E   O U E S T")) + marge, lon.height() + marge));
     place(LabLat, LabLatGauche, LabLatHaut, LabLatLargeur, LabLatHauteur,
-          QSize(lat.horizontalAdvance(QLatin1Char('W')) + marge, 13 * lat.lineSpacing() + marge));
+          QSize(lat.horizontalAdvance(QLatin1Char('W')) + marge, 14 * lat.lineSpacing() + marge));
 }
 
 } // namespace pelmora
