@@ -11,6 +11,18 @@
 
 namespace pelmora {
 
+namespace {
+
+QStringList elements(const QComboBox* liste)
+{
+    QStringList textes;
+    for (int i = 0; i < liste->count(); ++i)
+        textes.append(liste->itemText(i));
+    return textes;
+}
+
+} // namespace
+
 void Donnees::Command13_Click()
 {
     if (!services_.ciel)
@@ -42,10 +54,7 @@ void Donnees::choisitTypeAstre(int k)
 
 QStringList Donnees::planetes() const
 {
-    QStringList items;
-    for (int i = 0; i < Combo7->count(); ++i)
-        items.append(Combo7->itemText(i));
-    return items;
+    return elements(Combo7);
 }
 
 void Donnees::choisitPlanete(int i)
@@ -55,10 +64,7 @@ void Donnees::choisitPlanete(int i)
 
 QStringList Donnees::etoilesVisibles() const
 {
-    QStringList items;
-    for (int i = 0; i < Combo8->count(); ++i)
-        items.append(Combo8->itemText(i));
-    return items;
+    return elements(Combo8);
 }
 
 void Donnees::choisitEtoileVisible(int i)
