@@ -28,12 +28,13 @@ ResultatReduction Calcul_DroitePLA(const Visee& visee, const TableMessages& msg,
         return r;
     }
 
-    const double ho = hauteurObserveeSansParallaxe(debut->reglages, visee, msg, r);
     const double distanceKm = std::floor(place->distanceKm * 1000 + 0.5) / 1000;
     const double parallaxeRad = ASin(RayonEquatorialTerreKm / distanceKm);
+    const double ho = hauteurObserveeEquatoriale(debut->reglages, visee, msg, r, parallaxeRad / kDegEnRad * 60);
     r.lignesDetail[2] =
         msg.MSG(16) + FormatNombre(parallaxeRad / kDegEnRad * 3600, QStringLiteral("0.00")) + QStringLiteral(" ''");
-    termineReductionEquatoriale(r, msg, visee, instant, place->ascensionDroiteDeg, place->declinaisonDeg, ho);
+    termineReductionEquatoriale(r, msg, visee, instant, place->ascensionDroiteDeg, place->declinaisonDeg, ho,
+                                place->equationDesEquinoxesDeg);
     return r;
 }
 

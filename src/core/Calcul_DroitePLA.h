@@ -15,10 +15,13 @@
 //         settings are unreadable or the date and time form no calendar
 //         instant; no line and no message for a reading of 0.
 // Method : the apparent place from CoordPlanete for the UT of the fields
-//          (no ΔT); Hc and Zn by HauteurAzimut; the correction chain without
-//          parallax or semi-diameter (both below 0.5' for these planets).
-//          The parallax shown is asin(6378.14 km / distance), the
-//          equatorial horizontal parallax, in seconds of arc.
+//          (no ΔT); Hc and Zn by HauteurAzimut from the apparent sidereal
+//          time; the correction chain without semi-diameter (below 0.5' for
+//          these planets) and with the parallax in altitude HP cos h, HP =
+//          asin(6378.14 km / distance), the equatorial horizontal parallax
+//          (up to 0.5' for Venus, 0.4' for Mars; Explanatory Supplement to
+//          the Astronomical Almanac, 1992, 3.3), added after the refraction
+//          as for the Sun. Line 2 shows HP in seconds of arc.
 #include "core/Visee.h"
 #include "lang/TableMessages.h"
 #include "planets/EphemPlanete.h"

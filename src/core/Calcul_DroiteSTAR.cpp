@@ -20,9 +20,11 @@ ResultatReduction Calcul_DroiteSTAR(const Visee& visee, const TableMessages& msg
         r.message = messageAstreAChoisir();
         return r;
     }
-    const double ho = hauteurObserveeSansParallaxe(debut->reglages, visee, msg, r);
+    const double ho = hauteurObserveeEquatoriale(debut->reglages, visee, msg, r, 0.0);  // no parallax for a star
     r.lignesDetail[2] = msg.MSG(16) + QStringLiteral("0.0'");
-    termineReductionEquatoriale(r, msg, visee, debut->instant, place->ascensionDroiteDeg, place->declinaisonDeg, ho);
+    // A mean place: mean sidereal time.
+    termineReductionEquatoriale(r, msg, visee, debut->instant, place->ascensionDroiteDeg, place->declinaisonDeg, ho,
+                                0.0);
     return r;
 }
 

@@ -90,10 +90,11 @@ struct CorrectionsHauteur {
     T hauteurObserveeDeg = 0; // Ho
 };
 
-// Runs the chain. parallaxeHorizontaleMinArc is 0.147 for the Sun and 0 for
-// a body whose parallax is already in its computed altitude (the Moon) or
-// negligible (planets, stars); demiDiametreDeg is the body's semi-diameter
-// (0 for planets and stars).
+// Runs the chain. parallaxeHorizontaleMinArc is 0.147 for the Sun, the
+// planet's own (from its distance) for a planet, and 0 for a body whose
+// parallax is already in its computed altitude (the Moon) or negligible (the
+// stars); demiDiametreDeg is the body's semi-diameter (0 for planets and
+// stars).
 template <typename T>
 CorrectionsHauteur<T> corrigeHauteur(T hsDeg, T hauteurOeilM, T collimationMinArc, Horizon horizon,
                                      Bord bord, double parallaxeHorizontaleMinArc, T demiDiametreDeg)

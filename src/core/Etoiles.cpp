@@ -13,36 +13,40 @@
 namespace pelmora {
 
 // Proper motions of the navigation stars, in seconds of time (right
-// ascension) and seconds of arc (declination) per year. Dubhe moves -0.0168 s of time per year in right ascension (about
-// -0.12" of great circle at its declination), not ten times that.
+// ascension, the rate of the coordinate itself, not multiplied by cos dec)
+// and seconds of arc (declination) per year, from the Hipparcos Catalogue
+// (ESA 1997, SP-1200): mu alpha = mu alpha* / (15 cos dec), rounded to
+// 0.0001 s and 0.0001" (within 0.001"/yr of the catalogue). For the binaries
+// (Rigil Kentaurus is alpha Cen A, Castor alpha Gem A) the motion is the
+// component's own over the Hipparcos years, orbital motion included.
 //   name, catalogue entry, mu alpha (s/yr), mu delta ("/yr)
 const std::array<EtoileNavigation, NombreEtoilesNavigation> EtoilesNavigation = {{
-    {"Regulus", 119, -0.0171, 0.004},
-    {"Vega", 147, 0.0173, 0.286},
-    {"Dubhe", 60, -0.0168, -0.066},
-    {"Arcturus", 34, -0.0771, -1.998},
-    {"Altair", 29, 0.0363, 0.386},
-    {"Capella", 48, 0.0073, -0.425},
-    {"Canopus", 47, 0.0024, 0.021},
-    {"Sirius", 136, -0.0385, -1.205},
-    {"Rigil Kentaurus", 122, -0.4983, 0.699},
-    {"Rigel", 121, 0, -0.001},
-    {"Procyon", 114, -0.0475, -1.023},
-    {"Achernar", 2, 0.0117, -0.035},
-    {"Pollux", 113, -0.0474, -0.046},
-    {"Fomalhaut", 65, 0.0255, -0.165},
-    {"Deneb", 56, 0.0003, 0.002},
-    {"Acrux", 3, -0.0052, -0.012},
-    {"Betelgeuse", 43, 0.0017, 0.009},
-    {"Polaris", 112, 0.1988, -0.015},
-    {"Aldebaran", 10, 0.0044, -0.19},
-    {"Mirfak", 97, 0.0025, -0.025},
-    {"Albireo", 7, 0.0002, -0.002},
-    {"Denebola", 57, -0.0342, -0.114},
-    {"Alpheratz", 26, 0.0104, -0.163},
-    {"Antares", 32, -0.0007, -0.002},
-    {"Spica", 138, -0.0028, -0.0028},
-    {"Castor", 50, -0.0135, -0.099},
+    {"Regulus", 119, -0.0170, 0.0049},
+    {"Vega", 147, 0.0172, 0.2875},
+    {"Dubhe", 60, -0.0192, -0.0352},
+    {"Arcturus", 34, -0.0772, -1.9994},
+    {"Altair", 29, 0.0362, 0.3855},
+    {"Capella", 48, 0.0072, -0.4271},
+    {"Canopus", 47, 0.0022, 0.0237},
+    {"Sirius", 136, -0.0380, -1.2231},
+    {"Rigil Kentaurus", 122, -0.5032, 0.4818},
+    {"Rigel", 121, 0.0001, -0.0006},
+    {"Procyon", 114, -0.0480, -1.0346},
+    {"Achernar", 2, 0.0108, -0.0401},
+    {"Pollux", 113, -0.0473, -0.0459},
+    {"Fomalhaut", 65, 0.0252, -0.1642},
+    {"Deneb", 56, 0.0001, 0.0015},
+    {"Acrux", 3, -0.0052, -0.0147},
+    {"Betelgeuse", 43, 0.0018, 0.0109},
+    {"Polaris", 112, 0.2295, -0.0117},
+    {"Aldebaran", 10, 0.0044, -0.1894},
+    {"Mirfak", 97, 0.0025, -0.0260},
+    {"Albireo", 7, -0.0005, -0.0056},
+    {"Denebola", 57, -0.0344, -0.1138},
+    {"Alpheratz", 26, 0.0104, -0.1630},
+    {"Antares", 32, -0.0008, -0.0232},
+    {"Spica", 138, -0.0029, -0.0317},
+    {"Castor", 50, -0.0162, -0.1482},
 }};
 
 DateVisee LitDateVisee(const QString& jour, const QString& mois, const QString& annee)

@@ -13,10 +13,10 @@
 // Right ascension forms: hh:mm,m (a tenth of a minute), hh:mm:ss,s,
 // hh:mm:ss and hh:mm:ss.s. Declination forms: +dd:mm, +dd,mm, +dd:mm:ss and
 // +dd:mm:s, with "+" or "-" ("-00:18" is -0.3 deg).
-// The places agree with the Yale Bright Star Catalogue, 5th revised ed.
-// (Hoffleit & Warren 1991), J2000.0, to the rounding of each record (a
-// test checks every record); the proper motions of the navigation stars are
-// in seconds of time and seconds of arc per year.
+// The places are the Hipparcos places at J2000.0 rounded to the last digit
+// of each record (a test checks every record against Hipparcos and the Yale
+// Bright Star Catalogue); the proper motions of the navigation stars are
+// Hipparcos's, in seconds of time and seconds of arc per year.
 #include <QString>
 #include <QStringList>
 
@@ -48,7 +48,7 @@ struct FicheEtoile {
     QString enregistrement;          // the whole record (Etoile)
     QString bayer;                   // the five-character Bayer field: "q Eri"
     QString nom;                     // the name, empty for records 157 to 246
-    QString adDec;                   // right ascension "X" declination: "02:58,2X-40:18"
+    QString adDec;                   // right ascension "X" declination: "02:58,3X-40:18"
 };
 
 // Right ascension and declination, degrees.

@@ -113,7 +113,7 @@ std::optional<PositionDirecte> PosPlanete(const Horloge& horloge, float latitude
     if (!place)
         return std::nullopt;
     const PositionHorizontale h = HauteurAzimut(i, place->ascensionDroiteDeg, place->declinaisonDeg, latitudeDeg,
-                                                -double(longitudeOuestDeg));
+                                                -double(longitudeOuestDeg), place->equationDesEquinoxesDeg);
     return depuisHorizontale(h, place->ascensionDroiteDeg, place->declinaisonDeg, NomsPlanetes[indexPlanete]);
 }
 

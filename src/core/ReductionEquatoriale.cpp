@@ -59,11 +59,12 @@ std::optional<DebutReduction> commenceReductionEquatoriale(const Visee& visee, c
     return DebutReduction{*reglages, *instant};
 }
 
-double hauteurObserveeSansParallaxe(const ReglagesLus& reglages, const Visee& visee, const TableMessages& msg,
-                                    ResultatReduction& resultat)
+double hauteurObserveeEquatoriale(const ReglagesLus& reglages, const Visee& visee, const TableMessages& msg,
+                                  ResultatReduction& resultat, double parallaxeHorizontaleMinArc)
 {
-    const CorrectionsHauteur<double> c = corrigeHauteur<double>(
-        reglages.hsDeg, reglages.hauteurOeilM, reglages.collimationMinArc, visee.horizon, Bord::Centre, 0.0, 0.0);
+    const CorrectionsHauteur<double> c =
+        corrigeHauteur<double>(reglages.hsDeg, reglages.hauteurOeilM, reglages.collimationMinArc, visee.horizon,
+                               Bord::Centre, parallaxeHorizontaleMinArc, 0.0);
     resultat.lignesDetail[0] = ligneMinutes(msg, 14, c.depressionDeg);
     resultat.lignesDetail[1] = ligneMinutes(msg, 15, c.refractionDeg);
     resultat.lignesDetail[3] = msg.MSG(17) + texteDegresMinutes(c.hauteurObserveeDeg);
@@ -71,10 +72,11 @@ double hauteurObserveeSansParallaxe(const ReglagesLus& reglages, const Visee& vi
 }
 
 void termineReductionEquatoriale(ResultatReduction& resultat, const TableMessages& msg, const Visee& visee,
-                                 const DateHeure& instant, double adDeg, double decDeg, double hoDeg)
+                                 const DateHeure& instant, double adDeg, double decDeg, double hoDeg,
+                                 double equationDesEquinoxesDeg)
 {
-    const PositionHorizontale position =
-        HauteurAzimut(instant, adDeg, decDeg, visee.latEstimeeDeg, -double(visee.lonEstimeeDeg));
+    const PositionHorizontale position = HauteurAzimut(instant, adDeg, decDeg, visee.latEstimeeDeg,
+                                                       -double(visee.lonEstimeeDeg), equationDesEquinoxesDeg);
     const float zn = position.azimutDeg;
     const float hc = static_cast<float>(position.hauteurDeg);
     resultat.lignesDetail[6] = msg.MSG(33) + FormatHMS(adDeg);

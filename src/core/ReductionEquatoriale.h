@@ -1,7 +1,7 @@
 #pragma once
 // What the planet and star reductions share: the sight instant formed from
-// the date and UT fields, the observed altitude without parallax or
-// semi-diameter, and the reduction of a right ascension and declination to
+// the date and UT fields, the observed altitude without semi-diameter, and
+// the reduction of a right ascension and declination to
 // Zn, Hc and the intercept through HauteurAzimut.
 #include "core/ReductionCommune.h"
 #include "core/TempsSideral.h"
@@ -36,15 +36,21 @@ std::optional<DebutReduction> commenceReductionEquatoriale(const Visee& visee, c
 QString messageAstreAChoisir();
 
 // Lines 0, 1 and 3 (dip, refraction, Ho) and Ho, in double precision, with
-// no parallax and no semi-diameter.
-double hauteurObserveeSansParallaxe(const ReglagesLus& reglages, const Visee& visee, const TableMessages& msg,
-                                    ResultatReduction& resultat);
+// no semi-diameter. The parallax in altitude of a body of equatorial
+// horizontal parallax parallaxeHorizontaleMinArc (minutes of arc: a planet's
+// from its distance, 0 for a star) is HP cos h, added after the refraction
+// at the altitude the refraction is taken at, as for the Sun.
+double hauteurObserveeEquatoriale(const ReglagesLus& reglages, const Visee& visee, const TableMessages& msg,
+                                  ResultatReduction& resultat, double parallaxeHorizontaleMinArc);
 
 // Hc and Zn of the body of right ascension adDeg and declination decDeg for
 // the estimated position at the instant, then lines 6 (MSG 33 and the right
 // ascension in hours), 7 (MSG 18 and the declination), 5 (MSG 34), the
-// intercept 60 (Ho − Hc) and the closing texts.
+// intercept 60 (Ho − Hc) and the closing texts. equationDesEquinoxesDeg: 0
+// for a mean place (a star), Delta psi cos epsilon for an apparent place (a
+// planet), see HauteurAzimut.
 void termineReductionEquatoriale(ResultatReduction& resultat, const TableMessages& msg, const Visee& visee,
-                                 const DateHeure& instant, double adDeg, double decDeg, double hoDeg);
+                                 const DateHeure& instant, double adDeg, double decDeg, double hoDeg,
+                                 double equationDesEquinoxesDeg);
 
 } // namespace pelmora

@@ -30,7 +30,12 @@ double ramene0a360Inclus(double angleDeg)
 
 } // namespace
 
-double TempsSideralLocal(const DateHeure& instant, double lonEstDeg)
+double equationDesEquinoxesDeg(double nutationLongitudeDeg, double obliquiteVraieRad)
+{
+    return nutationLongitudeDeg * std::cos(obliquiteVraieRad);
+}
+
+double TempsSideralLocal(const DateHeure& instant, double lonEstDeg, double equationDesEquinoxesDeg)
 {
     double y = instant.annee;
     double m = instant.mois;
@@ -44,14 +49,15 @@ double TempsSideralLocal(const DateHeure& instant, double lonEstDeg)
         + (instant.heure + instant.minute / 60.0 + instant.seconde / 3600.0) / 24;
     const double t = n / 36525;
     double theta = 280.46061837 + 360.98564736629 * n + 0.000387933 * t * t - t * t * t / 38710000;
+    theta = theta + equationDesEquinoxesDeg;
     theta = theta + lonEstDeg;
     return ramene0a360Inclus(theta);
 }
 
 PositionHorizontale HauteurAzimut(const DateHeure& instant, double adDeg, double decDeg,
-                                  double latDeg, double lonEstDeg)
+                                  double latDeg, double lonEstDeg, double equationDesEquinoxesDeg)
 {
-    const double theta = TempsSideralLocal(instant, lonEstDeg);
+    const double theta = TempsSideralLocal(instant, lonEstDeg, equationDesEquinoxesDeg);
     double angleHoraireLocal = ArrondiChiffresSignificatifs(theta - adDeg);
     if (angleHoraireLocal < 0)
         angleHoraireLocal = ArrondiChiffresSignificatifs(angleHoraireLocal + 360);

@@ -20,8 +20,20 @@ struct DateHeure {
     int seconde = 0;
 };
 
-// TempsSideralLocal: local mean sidereal time, degrees, at the UT instant
-// `instant` and the East-positive longitude lonEstDeg.
+// The equation of the equinoxes, degrees: apparent less mean sidereal time,
+// Delta psi cos epsilon (nutation in longitude times the cosine of the true
+// obliquity; J. Meeus, Astronomical Algorithms, 2nd ed. 1998, ch. 12). Up to
+// about 0.0048 deg (1.15 s of time). A right ascension of the true equinox
+// of date (the Moon's and the planets' apparent places, which include the
+// nutation) takes its hour angle from the apparent sidereal time: the mean
+// one plus this. A mean place (the stars, carried by precession alone) keeps
+// the mean sidereal time.
+double equationDesEquinoxesDeg(double nutationLongitudeDeg, double obliquiteVraieRad);
+
+// TempsSideralLocal: local sidereal time, degrees, at the UT instant
+// `instant` and the East-positive longitude lonEstDeg: the mean one, or the
+// apparent one when the equation of the equinoxes is given (degrees, added
+// before the reduction to [0, 360]).
 // Method: days from J2000.0 (JD 2451545.0) by the Gregorian calendar term
 // applied to every date (no Julian-calendar test), then the IAU 1982
 // expression of Greenwich mean sidereal time in degrees:
@@ -30,7 +42,7 @@ struct DateHeure {
 // longitude, reduced to [0, 360]: 360 is subtracted while above 360 and 360
 // added while below 0, so a raw 720 gives 360 and a raw 0 stays 0.
 // Accuracy: that of the IAU 1982 expression in UT1, taken here as UTC.
-double TempsSideralLocal(const DateHeure& instant, double lonEstDeg);
+double TempsSideralLocal(const DateHeure& instant, double lonEstDeg, double equationDesEquinoxesDeg = 0.0);
 
 // Horizontal place of a body and the values on the way.
 struct PositionHorizontale {
@@ -45,9 +57,11 @@ struct PositionHorizontale {
 };
 
 // HauteurAzimut: azimuth and altitude of a body of right ascension adDeg and
-// declination decDeg (degrees, mean equator of date as the callers give it)
+// declination decDeg (degrees, equator of date as the callers give it)
 // seen at the UT instant `instant` from latitude latDeg (North positive) and
-// longitude lonEstDeg (East positive).
+// longitude lonEstDeg (East positive). equationDesEquinoxesDeg is 0 for a
+// mean place (a star) and Delta psi cos epsilon for an apparent place of the
+// true equinox (a planet), so that the sidereal time is of the same equinox.
 //   LHA = TempsSideralLocal - AD (+360 when negative), radians with pi =
 //   3.141592653589, rounded to 15 significant digits;
 //   sin Hc = sin Dec sin Lat + cos Lat cos Dec cos LHA;
@@ -60,7 +74,7 @@ struct PositionHorizontale {
 // the rounded pi (the cosine of the latitude is tiny, not zero).
 // Inputs are taken by value and are not changed.
 PositionHorizontale HauteurAzimut(const DateHeure& instant, double adDeg, double decDeg,
-                                  double latDeg, double lonEstDeg);
+                                  double latDeg, double lonEstDeg, double equationDesEquinoxesDeg = 0.0);
 
 // The azimuth-altitude text "ZnXHc": Zn with up to 7 significant digits,
 // "X", Hc with up to 15, both with the locale's decimal separator

@@ -2,6 +2,7 @@
 #include "moon/HauteurAzimutLune.h"
 
 #include "core/Nombres.h"
+#include "core/TempsSideral.h"
 #include "moon/AnglesLune.h"
 
 #include <cmath>
@@ -24,9 +25,12 @@ HauteurAzimutLuneResultat HauteurAzimutLune(const PositionLune& lune, float lati
 {
     HauteurAzimutLuneResultat r;
 
-    // Local sidereal time (Meeus eq. 12.4 plus the East longitude), [0, 360].
+    // Local apparent sidereal time (Meeus eq. 12.4, the equation of the
+    // equinoxes, since the Moon's longitude includes the nutation, and the
+    // East longitude), [0, 360].
     double theta = 280.46061837 + 360.98564736629 * (lune.jjTu - 2451545) + 0.000387933 * lune.t2Siecles
                    - lune.t3Siecles / 38710000 + longitudeEstDeg;
+    theta = theta + equationDesEquinoxesDeg(lune.nutationLongitudeSecArc / 3600, lune.epsilonRad);
     // Whole turns first (exact, as repeated subtraction would be), so that a
     // far date takes no long loop.
     // A whole number of turns above 0 ends on 360, as the subtraction would.

@@ -5,15 +5,17 @@
 //         latitude (degrees, North positive) and longitude (degrees, EAST
 //         positive: callers negate the West-positive estimated longitude).
 // Returns: topocentric right ascension (hours, 0 to 24) and declination
-//         (degrees), local sidereal time and local hour angle (degrees,
+//         (degrees), local apparent sidereal time and local hour angle (degrees,
 //         0 to 360), computed altitude and true azimuth (degrees; azimuth
 //         from North through East, 0 to 360) and the semi-diameter
 //         (minutes of arc).
 //
 // Method : geocentric place to equatorial rectangular coordinates in Earth
 //          radii, minus the observer on a spherical Earth (geocentric
-//          latitude taken equal to the geographic one, height zero); sidereal
-//          time from J. Meeus, Astronomical Algorithms, 2nd ed., eq. 12.4.
+//          latitude taken equal to the geographic one, height zero); the
+//          apparent sidereal time (the place is of the true equinox): mean
+//          sidereal time from J. Meeus, Astronomical Algorithms, 2nd ed.,
+//          eq. 12.4, plus Delta psi cos epsilon of the place.
 // At the meridian (and wherever rounding pushes the azimuth cosine to +/-1)
 // the azimuth is 0 or 180 exactly; no sentinel value is ever returned.
 // Nothing of the caller is written: the results come back in the struct.

@@ -4,6 +4,7 @@
 #include "planets/EphemPlanete.h"
 #include "planets/TextesAngle.h"
 
+#include "core/TempsSideral.h"
 #include "core/Visee.h"
 
 #include <algorithm>
@@ -118,7 +119,8 @@ std::optional<PlacePlanete> CoordPlanete(const QString& planete, double jj, cons
     lambda += dL;
     const double epsilonDeg = ObliquiteVraie(jj);
     const double epsilon = enRadians(epsilonDeg);
-    lambda += NutationLong(jj);
+    const double nutationDeg = NutationLong(jj);
+    lambda += nutationDeg;
 
     PlacePlanete place;
     // Phase angle Sun-planet-Earth; the arccosine is bounded for aligned bodies.
@@ -142,6 +144,7 @@ std::optional<PlacePlanete> CoordPlanete(const QString& planete, double jj, cons
     place.longitudeApparenteDeg = lambda;
     place.latitudeDeg = beta;
     place.obliquiteVraieDeg = epsilonDeg;
+    place.equationDesEquinoxesDeg = equationDesEquinoxesDeg(nutationDeg, epsilon);
     return place;
 }
 

@@ -80,6 +80,10 @@ struct PlacePlanete {
     double longitudeApparenteDeg = 0.0;   // FK5 + nutation
     double latitudeDeg = 0.0;             // FK5
     double obliquiteVraieDeg = 0.0;
+    // Apparent less mean sidereal time (Delta psi cos epsilon), degrees: the
+    // right ascension is of the true equinox, so its hour angle is taken
+    // from the apparent sidereal time.
+    double equationDesEquinoxesDeg = 0.0;
 };
 
 // No value when the name is none of the four planets or a body's series

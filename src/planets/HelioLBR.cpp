@@ -75,11 +75,19 @@ PositionHelio position(Planete planete, double jj);
 
 PositionHelio sommesVersPosition(const SommesHelio& s)
 {
-    // A longitude beyond single precision overflows where the original stored
-    // it: the floating-point error, as there.
+    // A longitude sum beyond what single precision holds is the floating-point
+    // error of the summation (no calendar date comes near it).
     if (!(std::fabs(s.longitudeRad) <= std::numeric_limits<float>::max()))
         throw ErreurVirguleFlottante("heliocentric longitude out of range");
-    const float lonRad = static_cast<float>(s.longitudeRad);
+    // The sum grows by some ten radians a year (2,800 rad for Venus today): it
+    // is brought into one turn while still in double precision, so that
+    // single precision then keeps the longitude to 0.1" and not to a step of
+    // 50" or more.
+    const double deuxPi = 8.0 * std::atan(1.0);
+    double lonTourRad = std::fmod(s.longitudeRad, deuxPi);
+    if (lonTourRad < 0.0)
+        lonTourRad += deuxPi;
+    const float lonRad = static_cast<float>(lonTourRad);
     float lonDeg = static_cast<float>(static_cast<double>(lonRad) * 45.0 / std::atan(1.0));
     if (!std::isfinite(lonDeg))
         throw ErreurVirguleFlottante("heliocentric longitude out of range");

@@ -17,7 +17,8 @@
 //
 // Accuracy: the full series agree with the theory's own check values to
 // 1e-10 rad and 1e-10 AU. The longitude of the result is held in single
-// precision (about 0.0001 deg), as the planet place expects it.
+// precision (about 0.00003 deg at 360 deg), as the planet place expects it,
+// after its reduction to one turn in double precision.
 //
 // Failure: a product that is not finite (T infinite or not a number) stops the
 // evaluation and throws ErreurVirguleFlottante; no partial value comes back.
@@ -55,11 +56,12 @@ struct SommesHelio {
     double rayonUA;
 };
 
-// The sums turned into a position: the longitude held in single precision,
-// turned to degrees (x 45 / arctan 1) and brought into [0, 360] in single
-// precision; the latitude turned to degrees; the radius passed as it is.
-// Throws ErreurVirguleFlottante when the longitude does not fit in single
-// precision.
+// The sums turned into a position: the longitude brought into [0, 2 pi) in
+// double precision, then held in single precision, turned to degrees
+// (x 45 / arctan 1) and brought into [0, 360] in single precision; the
+// latitude turned to degrees; the radius passed as it is.
+// Throws ErreurVirguleFlottante when the longitude sum is beyond single
+// precision's range.
 PositionHelio sommesVersPosition(const SommesHelio& sommes);
 
 // T = (jj - 2451545.0) / 365250: Julian millennia from J2000.0.

@@ -2,9 +2,11 @@
 #include "core/Etoiles.h"
 
 #include "core/ReferenceEtoilesBsc.h"
+#include "core/ReferenceEtoilesHipparcos.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -18,30 +20,84 @@ const CatalogueEtoiles& catalogue()
     return c;
 }
 
-// Great-circle separation of two places, minutes of arc.
-double separationMinArc(double ad1Deg, double dec1Deg, double ad2Deg, double dec2Deg)
+// Half a unit of the last digit a record's text carries: right ascension in
+// seconds of time (a tenth of a minute, a tenth of a second or a second),
+// declination in seconds of arc (a minute or a second).
+struct DemiUnite {
+    double adS;
+    double decSecArc;
+};
+
+DemiUnite demiUniteDuTexte(const QString& adDec)
 {
-    const double r = std::numbers::pi / 180;
-    const double c = std::sin(dec1Deg * r) * std::sin(dec2Deg * r)
-        + std::cos(dec1Deg * r) * std::cos(dec2Deg * r) * std::cos((ad1Deg - ad2Deg) * r);
-    return std::acos(std::clamp(c, -1.0, 1.0)) / r * 60;
+    const QStringList champs = adDec.split(QLatin1Char('X'));
+    const QString& ad = champs.at(0);
+    const QString& dec = champs.at(1);
+    DemiUnite d{};
+    if (ad.size() == 7)              // hh:mm,m
+        d.adS = 3.0;
+    else if (ad.size() == 8)         // hh:mm:ss
+        d.adS = 0.5;
+    else                             // hh:mm:ss,s and hh:mm:ss.s
+        d.adS = 0.05;
+    d.decSecArc = dec.size() == 6 ? 30.0 : 0.5;  // +dd:mm, or seconds
+    return d;
+}
+
+// Difference of two right ascensions, seconds of time, across 0h.
+double ecartAdS(double ad1Deg, double ad2Deg)
+{
+    return std::remainder(ad1Deg - ad2Deg, 360.0) * 240;
 }
 
 } // namespace
 
-TEST(CatalogueEtoiles, ChaqueEnregistrementAMoinsDe6MinutesDuBsc)
+TEST(CatalogueEtoiles, ChaqueEnregistrementAuDemiChiffrePresDuBsc)
 {
     // Reference: Yale Bright Star Catalogue, 5th revised ed., J2000.0, each
-    // record matched by designation (tests/core/ReferenceEtoilesBsc.h).
+    // record matched by designation (tests/core/ReferenceEtoilesBsc.h). The
+    // catalogue's text copy rounds to 0.0001 h and 0.0001 deg: half of that
+    // is added to the record's own half unit. That copy, good to about 1",
+    // checks the fields written to a tenth of a minute of time or to a
+    // minute of arc; the fields written to the second are held to Hipparcos
+    // (next test), which places every one of those records.
     static_assert(std::size(reference::PlacesBsc) == NombreEtoiles);
     for (const reference::PlaceBsc& ref : reference::PlacesBsc) {
         const FicheEtoile& fiche = catalogue().fiche(ref.index);
         SCOPED_TRACE(QStringLiteral("entry %1 HR %2 %3").arg(ref.index).arg(ref.hr).arg(fiche.enregistrement).toStdString());
         const std::optional<PositionEquatoriale> p = catalogue().CoordEtoile(ref.index);
         ASSERT_TRUE(p.has_value());
-        EXPECT_LT(separationMinArc(p->ascensionDroiteDeg, p->declinaisonDeg, ref.adDeg, ref.decDeg), 6.0)
-            << "catalogue " << p->ascensionDroiteDeg << " " << p->declinaisonDeg
-            << ", BSC " << ref.adDeg << " " << ref.decDeg;
+        const DemiUnite demi = demiUniteDuTexte(fiche.adDec);
+        const bool placeHipparcos = std::any_of(std::begin(reference::PlacesHipparcos), std::end(reference::PlacesHipparcos),
+                                                [&](const reference::PlaceHipparcos& h) { return h.index == ref.index; });
+        if (demi.adS >= 3.0)
+            EXPECT_LE(std::fabs(ecartAdS(p->ascensionDroiteDeg, ref.adDeg)), demi.adS + 0.00005 * 3600 + 1e-9);
+        else
+            EXPECT_TRUE(placeHipparcos);
+        if (demi.decSecArc >= 30.0)
+            EXPECT_LE(std::fabs(p->declinaisonDeg - ref.decDeg) * 3600, demi.decSecArc + 0.00005 * 3600 + 1e-9);
+        else
+            EXPECT_TRUE(placeHipparcos);
+    }
+}
+
+TEST(CatalogueEtoiles, ChaqueEnregistrementAuDemiChiffrePresDeHipparcos)
+{
+    // Reference: the Hipparcos places at J2000.0 (tests/core/ReferenceEtoilesHipparcos.h:
+    // ESA 1997 through PyEphem's list, else the new reduction through the
+    // SIMBAD data of the Swiss Ephemeris), each record identified by its
+    // Bright Star Catalogue star. Five faint records have no such place and
+    // are held to the Bright Star Catalogue above.
+    EXPECT_EQ(std::size(reference::PlacesHipparcos), NombreEtoiles - 5);
+    for (const reference::PlaceHipparcos& ref : reference::PlacesHipparcos) {
+        const FicheEtoile& fiche = catalogue().fiche(ref.index);
+        SCOPED_TRACE(QStringLiteral("entry %1 %2").arg(ref.index).arg(fiche.enregistrement).toStdString());
+        const PositionEquatoriale p = *catalogue().CoordEtoile(ref.index);
+        const DemiUnite demi = demiUniteDuTexte(fiche.adDec);
+        EXPECT_LE(std::fabs(ecartAdS(p.ascensionDroiteDeg, ref.adDeg)), demi.adS + 1e-6)
+            << "catalogue " << p.ascensionDroiteDeg << ", Hipparcos " << ref.adDeg;
+        EXPECT_LE(std::fabs(p.declinaisonDeg - ref.decDeg) * 3600, demi.decSecArc + 1e-6)
+            << "catalogue " << p.declinaisonDeg << ", Hipparcos " << ref.decDeg;
     }
 }
 
@@ -77,11 +133,11 @@ TEST(CatalogueEtoiles, DecoupageDesEnregistrements)
         int index;
         const char *bayer, *nom, *adDec;
     } cas[] = {
-        {1, "q Eri", "Acamar", "02:58,2X-40:18"},
+        {1, "q Eri", "Acamar", "02:58,3X-40:18"},  // 02h58m15.7s, was 02:58,2
         {25, "a CrB", "Alphekka", "15:34,7X+26:43"},
         {75, "L Pup", "HR2748", "07:13,5X-44:38"},
         {119, "a Leo", "Regulus", "10:08:22.3X+11:58:02"},
-        {246, "b Gru", "", "22:42,7X-46:52"},
+        {246, "b Gru", "", "22:42,7X-46:53"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.index);
@@ -149,9 +205,48 @@ TEST(EtoilesNavigation, ChaqueNomDesigneSonEnregistrement)
     EXPECT_NE(c.etoileNavigation(2), nullptr);   // Achernar
     EXPECT_EQ(c.etoileNavigation(74), nullptr);  // Hoedus: no proper motion
     EXPECT_EQ(c.etoileNavigation(200), nullptr); // unnamed
-    // Dubhe: -0.0168 s of time per year (about -0.12" of great circle at
+    // Dubhe: -0.0192 s of time per year (-0.136" of great circle at
     // +61.75 deg), not ten times that.
-    EXPECT_DOUBLE_EQ(c.etoileNavigation(60)->muAlphaSParAn, -0.0168);
+    EXPECT_DOUBLE_EQ(c.etoileNavigation(60)->muAlphaSParAn, -0.0192);
+}
+
+TEST(EtoilesNavigation, MouvementsPropresDeHipparcos)
+{
+    // Reference: tests/core/ReferenceEtoilesHipparcos.h, the Hipparcos
+    // Catalogue (ESA 1997) through PyEphem's list, within 0.001"/yr of great
+    // circle; the right-ascension motion is held in seconds of time of the
+    // coordinate, 15 cos dec seconds of arc each.
+    ASSERT_EQ(std::size(reference::MouvementsPropresHipparcos), NombreEtoilesNavigation);
+    for (const reference::MouvementPropreHipparcos& ref : reference::MouvementsPropresHipparcos) {
+        SCOPED_TRACE(ref.nom);
+        const EtoileNavigation* e = catalogue().etoileNavigation(ref.index);
+        ASSERT_NE(e, nullptr);
+        EXPECT_STREQ(e->nom, ref.nom);
+        const double cosDelta = std::cos(ref.decDeg * std::numbers::pi / 180);
+        EXPECT_NEAR(e->muAlphaSParAn * 15 * cosDelta, ref.muAlphaCosDeltaSecArcParAn, 0.001);
+        EXPECT_NEAR(e->muDeltaSecArcParAn, ref.muDeltaSecArcParAn, 0.001);
+    }
+
+    // The same for four stars whose figures were wrong before, from the
+    // printed catalogue: The Hipparcos and Tycho Catalogues, ESA SP-1200
+    // (1997), vol. 5, mu alpha* and mu delta in mas/yr.
+    const struct {
+        int index;
+        const char* etoile;
+        double muAlphaEtoileMas, muDeltaMas, decDeg;
+    } publies[] = {
+        {138, "Spica, HIP 65474", -42.50, -31.73, -11.1613},
+        {122, "Rigil Kentaurus (alpha Cen A), HIP 71683", -3678.19, 481.84, -60.8340},
+        {50, "Castor, HIP 36850", -206.33, -148.18, 31.8883},
+        {29, "Altair, HIP 97649", 536.82, 385.54, 8.8683},
+    };
+    for (const auto& p : publies) {
+        SCOPED_TRACE(p.etoile);
+        const EtoileNavigation* e = catalogue().etoileNavigation(p.index);
+        ASSERT_NE(e, nullptr);
+        EXPECT_NEAR(e->muAlphaSParAn * 15 * std::cos(p.decDeg * std::numbers::pi / 180) * 1000, p.muAlphaEtoileMas, 1.0);
+        EXPECT_NEAR(e->muDeltaSecArcParAn * 1000, p.muDeltaMas, 1.0);
+    }
 }
 
 TEST(CoordEtoile, PrecessionEtMouvementPropre)
@@ -177,8 +272,8 @@ TEST(CoordEtoile, PrecessionEtMouvementPropre)
     EXPECT_NEAR((veille->declinaisonDeg - catalogue2000->declinaisonDeg) * 3600, -17.4 * anneesJ, 0.1 * 17.4 * std::fabs(anneesJ));
 
     // Proper motion only for the navigation stars: over a century, Hoedus
-    // (none) moves by precession alone; Arcturus (-1.998"/yr) by a further
-    // 199.8" south.
+    // (none) moves by precession alone; Arcturus (-1.9994"/yr) by a further
+    // 199.94" south.
     const DateVisee dans100Ans{1, 1, 2100};
     for (int index : {34, 74}) {
         SCOPED_TRACE(index);
@@ -186,7 +281,7 @@ TEST(CoordEtoile, PrecessionEtMouvementPropre)
         const PositionEquatoriale p = *c.CoordEtoile(index, true, dans100Ans);
         const double t = (2488069.5 - 2451545) / 36525;  // 2100 Jan 1.0, Meeus table 7.a method
         const double precessionDecSecArc = (20.0431 - 0.0085 * t) * std::cos(p0.ascensionDroiteDeg * kDegEnRad) * 100 * t;
-        const double muDelta = index == 34 ? -1.998 : 0.0;
+        const double muDelta = index == 34 ? -1.9994 : 0.0;
         EXPECT_NEAR((p.declinaisonDeg - p0.declinaisonDeg) * 3600, precessionDecSecArc + muDelta * 100 * t, 1e-6);
     }
 

@@ -83,10 +83,15 @@ TEST(PositionsDirectes, LuneEtoileSansEtoile)
 TEST(PositionsDirectes, PlaneteEtAstreChoisi)
 {
     // Venus of Meeus's example 33.a (1992 December 20, 0h): apparent
-    // α = 21h04m41.454s, δ = −18°53'16.84", with the IAU 1982 sidereal time.
+    // α = 21h04m41.454s, δ = −18°53'16.84", with the IAU 1982 sidereal time made apparent.
     const HorlogeFigee horloge = horlogeA(1992, 12, 20, 0, 0, 0);
     const double ad = (21 + 4 / 60.0 + 41.454 / 3600) * 15, dec = -(18 + 53 / 60.0 + 16.84 / 3600);
-    const double gha = tempsSideralGreenwichDeg(jourJulien(1992, 12, 20)) - ad;
+    // The place is apparent (true equinox): its hour angle comes from the
+    // apparent sidereal time, the mean one plus Delta psi cos epsilon with
+    // Delta psi = +16.749" (Meeus, ex. 33.a) and the true obliquity
+    // 23.43967 deg (IAU 1980, as ERFA's eraObl80 and eraNut80 give it).
+    const double equationDesEquinoxesDeg = 16.749 / 3600 * std::cos(23.43967 * DegRad);
+    const double gha = tempsSideralGreenwichDeg(jourJulien(1992, 12, 20)) + equationDesEquinoxesDeg - ad;
     const double lat = -33.87, lon = -151.2;
     const std::optional<PositionDirecte> venus = PosPlanete(horloge, float(lat), float(lon), 0);
     ASSERT_TRUE(venus.has_value());

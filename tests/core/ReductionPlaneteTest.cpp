@@ -20,7 +20,12 @@ TEST(ReductionPlanete, PlacePubliee)
     // equatorial horizontal parallax is 8.794" / Δ = 9.65" (Explanatory
     // Supplement to the Astronomical Almanac, 1992, 3.3).
     const double ad = (21 + 4 / 60.0 + 41.454 / 3600) * 15, dec = -(18 + 53 / 60.0 + 16.84 / 3600);
-    const double gha = tempsSideralGreenwichDeg(jourJulien(1992, 12, 20)) - ad;
+    // The place is apparent (true equinox): its hour angle comes from the
+    // apparent sidereal time, the mean one plus Delta psi cos epsilon with
+    // Delta psi = +16.749" (Meeus, ex. 33.a) and the true obliquity
+    // 23.43967 deg (IAU 1980, as ERFA's eraObl80 and eraNut80 give it).
+    const double equationDesEquinoxesDeg = 16.749 / 3600 * std::cos(23.43967 * DegRad);
+    const double gha = tempsSideralGreenwichDeg(jourJulien(1992, 12, 20)) + equationDesEquinoxesDeg - ad;
     for (const LieuEssai& l : LieuxEssai) {
         SCOPED_TRACE(l.lieu);
         const HauteurAzimutAttendus attendu = triangle(gha, dec, l.latDeg, l.lonOuestDeg);
@@ -35,7 +40,10 @@ TEST(ReductionPlanete, PlacePubliee)
         EXPECT_EQ(*r.lignesDetail[6], QStringLiteral("AD 21h04m41s"));
         EXPECT_EQ(*r.lignesDetail[2], QStringLiteral("Par 9.65 ''"));
         EXPECT_EQ(*r.lignesDetail[5], QStringLiteral("Astre"));
-        const auto corr = corrigeHauteur<double>(30, 0, 0, Horizon::Normal, Bord::Centre, 0, 0);
+        // Ho takes the parallax in altitude HP cos h after the refraction:
+        // 9.655" cos 30 deg = 0.139' here.
+        const auto corr = corrigeHauteur<double>(30, 0, 0, Horizon::Normal, Bord::Centre, 8.794 / 0.910845 / 60, 0);
+        EXPECT_NEAR(corr.parallaxeDeg * 60, 0.1394, 0.0001);
         EXPECT_NEAR(r.InterceptMilles, 60 * (corr.hauteurObserveeDeg - r.HcDeg), 0.01);
     }
 }

@@ -1,10 +1,12 @@
 #include "core/Conversions.h"
 #include "core/TempsSideral.h"
+#include "planets/CorrectionsEcliptique.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 using namespace pelmora;
 
@@ -12,6 +14,7 @@ namespace {
 
 constexpr DateHeure J2000Midi{2000, 1, 1, 12, 0, 0};
 constexpr double TempsSideralJ2000Deg = 280.46061837;
+constexpr double kDegEnRadExact = std::numbers::pi / 180;
 
 } // namespace
 
@@ -34,6 +37,37 @@ TEST(TempsSideralLocal, ExemplesPublies)
         SCOPED_TRACE(c.source);
         EXPECT_NEAR(TempsSideralLocal(c.instant, c.lonEstDeg), c.attenduDeg, c.toleranceDeg);
     }
+}
+
+TEST(TempsSideralLocal, ApparentAvecLEquationDesEquinoxes)
+{
+    // Meeus, Astronomical Algorithms, 2nd ed. 1998, ex. 12.a: apparent
+    // sidereal time at Greenwich, 1987-04-10 0h UT, 13h10m46.1351s (mean
+    // 13h10m46.3668s, Delta psi -3.788", epsilon 23deg26'36.85"); ex. 13.b:
+    // at 19h21m00s UT, 8h34m56.853s (Delta psi -3.868"). The nutation and
+    // obliquity are the program's (IAU 1980, the planet module's).
+    const struct {
+        const char* source;
+        DateHeure instant;
+        double jj;
+        double attenduS;   // seconds of time past the hour below
+        int heureSiderale, minuteSiderale;
+        double toleranceS;
+    } cas[] = {
+        {"Meeus ex. 12.a", {1987, 4, 10, 0, 0, 0}, 2446895.5, 46.1351, 13, 10, 0.0003},
+        {"Meeus ex. 13.b", {1987, 4, 10, 19, 21, 0}, 2446895.5 + (19 + 21 / 60.0) / 24, 56.853, 8, 34, 0.0006},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.source);
+        const double equation = equationDesEquinoxesDeg(NutationLong(c.jj), ObliquiteVraie(c.jj) * kDegEnRadExact);
+        const double apparentDeg = TempsSideralLocal(c.instant, 0, equation);
+        EXPECT_NEAR(apparentDeg * 240 - (c.heureSiderale * 3600 + c.minuteSiderale * 60), c.attenduS, c.toleranceS);
+    }
+    // Delta psi -3.788" at 0h: the equation of the equinoxes is -0.2317 s.
+    EXPECT_NEAR(equationDesEquinoxesDeg(-3.788 / 3600, DMSEnDegres(23.0, 26, 36.85) * kDegEnRadExact) * 240, -0.2317,
+                0.00005);
+    // A mean place takes no equation: the mean sidereal time, to the bit.
+    EXPECT_EQ(TempsSideralLocal({1987, 4, 10, 0, 0, 0}, 0, 0.0), TempsSideralLocal({1987, 4, 10, 0, 0, 0}, 0));
 }
 
 TEST(TempsSideralLocal, JanvierEtFevrierComptentDansLAnneePrecedente)
@@ -69,15 +103,21 @@ TEST(HauteurAzimut, ExemplePublie)
     // 1987-04-10 19:21:00 UT from the US Naval Observatory, 38deg55'17" N
     // 77deg03'56" W: alpha 23h09m16.641s, delta -6deg43'11.61"; altitude
     // 15.1249 deg, azimuth 68.0337 deg from the South, so 248.0337 true.
-    // (Meeus uses the apparent sidereal time, 0.001 deg from the mean one.)
+    // The place is apparent (true equinox): its hour angle is taken from the
+    // apparent sidereal time, with the program's Delta psi cos epsilon. The
+    // hour angle is theta0 - L - alpha from the example's printed apparent
+    // sidereal time 8h34m56.853s: 64.351994 deg (the example prints
+    // 64.352133, half a second of arc from its own theta0, L and alpha).
     const double ad = HeuresEnDegres(23, 9, 16.641);
     const double dec = DMSEnDegres(-6.0, 43, 11.61);
     const double lat = DMSEnDegres(38.0, 55, 17);
     const double lonOuest = DMSEnDegres(77.0, 3, 56);
-    const PositionHorizontale p = HauteurAzimut({1987, 4, 10, 19, 21, 0}, ad, dec, lat, -lonOuest);
-    EXPECT_NEAR(p.hauteurDeg, 15.1249, 0.002);
-    EXPECT_NEAR(p.azimutDeg, 248.0337, 0.002);
-    EXPECT_NEAR(p.angleHoraireLocalRad * 180 / kPiAzimut, 64.352133, 0.002);
+    const double jj = 2446895.5 + (19 + 21 / 60.0) / 24;
+    const double equation = equationDesEquinoxesDeg(NutationLong(jj), ObliquiteVraie(jj) * kDegEnRadExact);
+    const PositionHorizontale p = HauteurAzimut({1987, 4, 10, 19, 21, 0}, ad, dec, lat, -lonOuest, equation);
+    EXPECT_NEAR(p.hauteurDeg, 15.1249, 0.0005);
+    EXPECT_NEAR(p.azimutDeg, 248.0337, 0.0005);
+    EXPECT_NEAR(p.angleHoraireLocalRad * 180 / kPiAzimut, HeuresEnDegres(8, 34, 56.853) - lonOuest - ad + 360, 0.00001);
     EXPECT_NEAR(p.declinaisonRad, dec * kPiAzimut / 180, 1e-15);
     EXPECT_NEAR(p.latitudeRad, lat * kPiAzimut / 180, 1e-15);
 }

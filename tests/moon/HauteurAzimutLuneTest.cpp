@@ -62,6 +62,24 @@ TEST(HauteurAzimutLune, ExempleTravaille)
     EXPECT_NEAR(r.tempsSideralLocalDeg, 210.44222, 5e-6);
 }
 
+TEST(HauteurAzimutLune, TempsSideralApparent)
+{
+    // The Moon's longitude includes the nutation: its right ascension is of
+    // the true equinox, and the sidereal time is the apparent one, the mean
+    // one plus Delta psi cos epsilon. The worked example above gives its
+    // place without Delta psi; with that date's Delta psi of +16.5945" (the
+    // design's 1992-04-12 edge case) the sidereal time and the hour angle
+    // move by 16.5945" cos 23.440635 deg = 15.226", nothing else changes.
+    PositionLune lune = placeExemple();
+    const HauteurAzimutLuneResultat moyen = HauteurAzimutLune(lune, 45.0f, 10.0f);
+    lune.nutationLongitudeSecArc = 16.5945;
+    const HauteurAzimutLuneResultat apparent = HauteurAzimutLune(lune, 45.0f, 10.0f);
+    const double equationDeg = 16.5945 / 3600 * std::cos(23.440635 * 0.01745329251993889);
+    EXPECT_NEAR(apparent.tempsSideralLocalDeg - moyen.tempsSideralLocalDeg, equationDeg, 1e-9);
+    EXPECT_NEAR(apparent.angleHoraireLocalDeg - moyen.angleHoraireLocalDeg, equationDeg, 1e-4);
+    EXPECT_NEAR(moyen.tempsSideralLocalDeg, 210.44222, 5e-6);
+}
+
 TEST(HauteurAzimutLune, TempsSideralDeToursEntiersResteA360)
 {
     // A sidereal time that comes out a whole number of turns above 0 is

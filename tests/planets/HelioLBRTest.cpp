@@ -115,6 +115,38 @@ TEST(HelioLBR, LongitudeRameneeEntreZeroEt360EnSimplePrecision)
     EXPECT_THROW(sommesVersPosition({1e39, 0.0, 1.0}), ErreurVirguleFlottante);
 }
 
+TEST(HelioLBR, LongitudeRameneeAUnTourAvantLaSimplePrecision)
+{
+    // The sums reach hundreds of radians (Venus about 280 today, 10,000 at
+    // the years 1000 and 3000), where a single-precision step is 6" today and
+    // 200" then: held in single precision before the reduction, the longitude
+    // was 4.3" off at the first instant below and 187" at the second.
+    // Brought into one turn first, it is the double-precision sum's to within
+    // the rounding of radians and degrees to single precision (0.11").
+    const struct {
+        Planete corps;
+        double jj;
+        const char* cas;
+    } cas[] = {
+        {Planete::Venus, 2461346.5 - 4.5 / 24, "Venus 2026-11-02 19:30"},
+        {Planete::Venus, 2086302.5 + 5.5 / 24, "Venus 1000-01-01 5:30"},
+        {Planete::Venus, 2816787.5, "Venus 3000-01-01"},
+        {Planete::Terre, 2461345.5, "Earth 2026-11-01"},
+        {Planete::Mars, 2816787.5, "Mars 3000-01-01"},
+        {Planete::Jupiter, 2086302.5, "Jupiter 1000-01-01"},
+        {Planete::Saturne, 2461345.5, "Saturn 2026-11-01"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        const SommesHelio s = sommesSeries(c.corps, millenairesJ2000(c.jj));
+        double attenduDeg = std::fmod(s.longitudeRad, 2 * std::numbers::pi) * degresParRadian;
+        if (attenduDeg < 0)
+            attenduDeg += 360;
+        const PositionHelio p = HelioLBR(c.corps, c.jj);
+        EXPECT_NEAR(std::remainder(p.longitudeDeg - attenduDeg, 360.0) * 3600, 0.0, 0.12);
+    }
+}
+
 TEST(HelioLBR, LeNomChoisitLeCorps)
 {
     const double jj = 2455202.5;
