@@ -114,7 +114,7 @@ void CarteCiel::AffCiel(Surface& Picture1, const ReglageCiel& reglage, const Hor
     for (int i = 1; i <= NombreEtoiles; ++i)
         placeEtoile(Picture1, i, instant, lieu);
     for (int i = 0; i < NombrePlanetesCiel; ++i)
-        placePlanete(Picture1, i, instant, lieu);
+        placePlanete(Picture1, i, horloge, lieu);
 
     // The star chosen in the list is chosen again by its name.
     choixListe_.reset();
@@ -162,16 +162,16 @@ void CarteCiel::placeEtoile(Surface& surface, int index, const DateHeure& instan
     placeLegende(surface, e.legende, e.centre.xTwips, e.centre.yTwips + 100);
 }
 
-void CarteCiel::placePlanete(Surface& surface, int index, const DateHeure& instant, const LieuEstime& lieu)
+void CarteCiel::placePlanete(Surface& surface, int index, const Horloge& horloge, const LieuEstime& lieu)
 {
     PlaneteCiel& p = planetes_[index];
-    const std::optional<PositionEquatoriale> place = source_.PlacePlanete(index, instant);
-    if (!place)
+    const std::optional<PositionDirecte> vue =
+        source_.PosPlanete(horloge, lieu.latitudeDeg, lieu.longitudeOuestDeg, index);
+    if (!vue)
         return;   // the planet stays where the last redraw put it
-    const VueAstre vue = vueDe(*place, instant, lieu);
-    p.azimutDeg = vue.azimutDeg;
-    p.hauteurDeg = vue.hauteurDeg;
-    const PointTwips point = vue.point;
+    p.azimutDeg = static_cast<float>(vue->ZnDeg);
+    p.hauteurDeg = static_cast<float>(vue->HcDeg);
+    const PointTwips point = projette(p.azimutDeg, p.hauteurDeg, vue->ascensionDroiteDeg, vue->declinaisonDeg);
     p.legende.texte = nomPlanete(p.cle);
     placeLegende(surface, p.legende, point.xTwips, point.yTwips + 200);
     p.marqueur = boiteCentree(point, p.marqueur.largeurTwips, p.marqueur.hauteurTwips);

@@ -200,7 +200,7 @@ public:
 
 private:
     void placeEtoile(Surface& surface, int index, const DateHeure& instant, const LieuEstime& lieu);
-    void placePlanete(Surface& surface, int index, const DateHeure& instant, const LieuEstime& lieu);
+    void placePlanete(Surface& surface, int index, const Horloge& horloge, const LieuEstime& lieu);
     PointTwips projette(double azimutDeg, double hauteurDeg, double adDeg, double decDeg) const;
     // A star's or planet's azimuth and altitude for the observer, and its
     // point on the map.

@@ -40,9 +40,10 @@ public:
     virtual PositionDirecte PosSoleil(const Horloge& horloge, float latitudeDeg, float longitudeOuestDeg) const = 0;
     virtual PositionDirecte PosLune(const Horloge& horloge, float latitudeDeg, float longitudeOuestDeg) const = 0;
 
-    // Apparent place of planet 0 Venus, 1 Mars, 2 Jupiter, 3 Saturne at the
-    // instant of the clock; nothing when it cannot be computed.
-    virtual std::optional<PositionEquatoriale> PlacePlanete(int indexPlanete, const DateHeure& instant) const = 0;
+    // Planet 0 Venus, 1 Mars, 2 Jupiter, 3 Saturne now, seen from the place
+    // (its apparent place of date); nothing when it cannot be computed.
+    virtual std::optional<PositionDirecte> PosPlanete(const Horloge& horloge, float latitudeDeg,
+                                                      float longitudeOuestDeg, int indexPlanete) const = 0;
 };
 
 } // namespace pelmora

@@ -1,7 +1,5 @@
 #include "sky/SourceCielProgramme.h"
 
-#include "core/Calcul_DroitePLA.h"
-#include "planets/EphemPlanete.h"
 
 namespace pelmora {
 
@@ -49,16 +47,10 @@ PositionDirecte SourceCielProgramme::PosLune(const Horloge& horloge, float latit
     return pelmora::PosLune(horloge, latitudeDeg, longitudeOuestDeg, msg_);
 }
 
-std::optional<PositionEquatoriale> SourceCielProgramme::PlacePlanete(int indexPlanete,
-                                                                     const DateHeure& instant) const
+std::optional<PositionDirecte> SourceCielProgramme::PosPlanete(const Horloge& horloge, float latitudeDeg,
+                                                               float longitudeOuestDeg, int indexPlanete) const
 {
-    if (indexPlanete < 0 || indexPlanete > 3)
-        return std::nullopt;
-    const DateHeureTu tu{instant.annee, instant.mois, instant.jour, instant.heure, instant.minute, instant.seconde};
-    const auto place = CoordPlanete(NomsPlanetes[indexPlanete], JourJulien(tu, true));
-    if (!place)
-        return std::nullopt;
-    return PositionEquatoriale{place->ascensionDroiteDeg, place->declinaisonDeg};
+    return pelmora::PosPlanete(horloge, latitudeDeg, longitudeOuestDeg, indexPlanete);
 }
 
 } // namespace pelmora

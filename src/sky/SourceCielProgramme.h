@@ -20,7 +20,8 @@ public:
                                       double lonEstDeg) const override;
     PositionDirecte PosSoleil(const Horloge& horloge, float latitudeDeg, float longitudeOuestDeg) const override;
     PositionDirecte PosLune(const Horloge& horloge, float latitudeDeg, float longitudeOuestDeg) const override;
-    std::optional<PositionEquatoriale> PlacePlanete(int indexPlanete, const DateHeure& instant) const override;
+    std::optional<PositionDirecte> PosPlanete(const Horloge& horloge, float latitudeDeg, float longitudeOuestDeg,
+                                              int indexPlanete) const override;
 
 private:
     std::shared_ptr<const CatalogueEtoiles> catalogue_;

@@ -31,9 +31,10 @@ public:
     }
     PositionDirecte PosSoleil(const Horloge&, float, float) const override { return soleil; }
     PositionDirecte PosLune(const Horloge&, float, float) const override { return lune; }
-    std::optional<PositionEquatoriale> PlacePlanete(int indexPlanete, const DateHeure&) const override
+    std::optional<PositionDirecte> PosPlanete(const Horloge&, float, float, int indexPlanete) const override
     {
-        return planetes[indexPlanete];
+        const std::optional<PositionEquatoriale>& p = planetes[indexPlanete];
+        return p ? std::optional<PositionDirecte>(corps(p->ascensionDroiteDeg, p->declinaisonDeg)) : std::nullopt;
     }
 
     // A body at azimuth = right ascension, altitude = declination.
