@@ -129,6 +129,11 @@ TEST_F(CielFenetre, OuvertureEtEtatDeDepart)
     EXPECT_FALSE(timer->isActive());
     QTest::mouseClick(boite, Qt::LeftButton, {}, QPoint(5, boite->height() / 2));
     EXPECT_TRUE(timer->isActive());
+    // Any key released over the box sets the timer from the box.
+    boite->setChecked(false);   // changed from code: no handler runs
+    EXPECT_TRUE(timer->isActive());
+    QTest::keyRelease(boite, Qt::Key_Shift);
+    EXPECT_FALSE(timer->isActive());
 
     // "Fermer" unloads the window; the next opening starts afresh.
     dans<QScrollBar>(ciel, "HScroll1")->setValue(120);
