@@ -1,8 +1,8 @@
 // Speed of the core astronomy: one altitude-azimuth, one Sun position, and
 // the places of the whole star catalogue (as the sky view asks for them,
 // and carried to a date as the star sight does for one star).
-#include "core/Etoiles.h"
-#include "core/Soleil.h"
+#include "stars/Etoiles.h"
+#include "sun/Soleil.h"
 #include "core/TempsSideral.h"
 
 #include <benchmark/benchmark.h>
@@ -11,7 +11,7 @@ using namespace pelmora;
 
 static void BM_HauteurAzimut(benchmark::State& state)
 {
-    const DateHeure instant{2026, 7, 14, 3, 17, 42};
+    const DateHeureTu instant{2026, 7, 14, 3, 17, 42};
     double decDeg = -16.71611;
     for (auto _ : state) {
         benchmark::DoNotOptimize(decDeg);
@@ -34,7 +34,7 @@ static void BM_CoordEtoile_Catalogue(benchmark::State& state)
 {
     const CatalogueEtoiles catalogue;
     const bool precession = state.range(0) != 0;
-    const DateVisee date{14, 7, 2026};
+    const DateHeureLue date{14, 7, 2026};
     for (auto _ : state) {
         for (int i = 1; i <= NombreEtoiles; ++i)
             benchmark::DoNotOptimize(catalogue.CoordEtoile(i, precession, date));

@@ -22,17 +22,17 @@ void feuilleComplete(benchmark::State& state)
     pelmora::SurfaceImage surface(QSize(1920, 1080));
     pelmora::EtatCarte etat;
     etat.cadre.zoomMilles = static_cast<int>(state.range(0));
-    pelmora::DroiteCarte droite;
-    droite.droite = true;
+    pelmora::DroiteHauteur droite;
+    droite.existe = true;
     droite.ZnDeg = 201.51f;
     droite.InterceptMilles = 4.21f;
     droite.latEstimeeDeg = 45.5f;
     droite.lonEstimeeDeg = 10.5f;
-    droite.champs = {QStringLiteral("45"), QStringLiteral("30"), true,
-                     QStringLiteral("10"), QStringLiteral("30"), false};
     droite.type = pelmora::TypeAstre::Soleil;
+    const pelmora::ChampsPositionEstimee graduation{QStringLiteral("45"), QStringLiteral("30"), true,
+                                                    QStringLiteral("10"), QStringLiteral("30"), false};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(pelmora::TraceDroites(etat, surface, droite));
+        benchmark::DoNotOptimize(pelmora::TraceDroites(etat, surface, droite, graduation));
         benchmark::ClobberMemory();
     }
 }

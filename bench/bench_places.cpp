@@ -4,6 +4,7 @@
 // sidereal time, and the Moon's place with its altitude. Run beside a build
 // of an earlier version to compare (same machine, same options):
 //   bench_places --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+#include "core/JourJulien.h"
 #include "core/TempsSideral.h"
 #include "moon/CalculLune.h"
 #include "moon/HauteurAzimutLune.h"
@@ -35,7 +36,7 @@ BENCHMARK_CAPTURE(HelioLBRCorps, Saturne, Planete::Saturne);
 
 void VenusVueDuLieu(benchmark::State& etat)
 {
-    const DateHeure instant{2026, 11, 1, 9, 0, 0};
+    const DateHeureTu instant{2026, 11, 1, 9, 0, 0};
     const QString venus = QStringLiteral("VENUS");
     const SourceHelio source = SourceHelioSeries();
     double latDeg = 35.0;
@@ -50,7 +51,7 @@ BENCHMARK(VenusVueDuLieu)->Unit(benchmark::kMicrosecond);
 
 void LuneVueDuLieu(benchmark::State& etat)
 {
-    InstantLune instant;
+    DateHeureLue instant;
     instant.jour = 1;
     instant.mois = 11;
     instant.annee = 2026;
@@ -58,7 +59,7 @@ void LuneVueDuLieu(benchmark::State& etat)
     float latDeg = 35.0f;
     for (auto _ : etat) {
         benchmark::DoNotOptimize(latDeg);
-        benchmark::DoNotOptimize(HauteurAzimutLune(CalculLune(instant), latDeg, 15.0f));
+        benchmark::DoNotOptimize(HauteurAzimutLune(CalculLune(JourJulienLune(instant)), latDeg, 15.0f));
     }
 }
 BENCHMARK(LuneVueDuLieu)->Unit(benchmark::kMicrosecond);

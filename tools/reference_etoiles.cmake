@@ -8,6 +8,6 @@ if(Python3_FOUND)
     COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/reference_etoiles.py ${PELMORA_BSC}
             > ${CMAKE_CURRENT_BINARY_DIR}/ReferenceEtoilesBsc.h
     COMMAND ${CMAKE_COMMAND} -E compare_files ${CMAKE_CURRENT_BINARY_DIR}/ReferenceEtoilesBsc.h
-            ${CMAKE_SOURCE_DIR}/tests/core/ReferenceEtoilesBsc.h
+            ${CMAKE_SOURCE_DIR}/tests/stars/ReferenceEtoilesBsc.h
     COMMENT "Checking the star catalogue's reference places")
 endif()

@@ -9,12 +9,12 @@ three letters, component digit, constellation) and the HR number, such as
 the "stars/BSC" file of Debian's xplanet package
 (/usr/share/xplanet/stars/BSC).
 
-Each record of src/core/EnregistrementsEtoiles.cpp is matched by its Bayer
+Each record of src/stars/EnregistrementsEtoiles.cpp is matched by its Bayer
 designation alone (letter and constellation; the brightest component when
 there are several), or by its HR number for a record named "HR<n>" - never
 by position, so the test compares two independent sources.
 
-Usage: tools/reference_etoiles.py BSC > tests/core/ReferenceEtoilesBsc.h
+Usage: tools/reference_etoiles.py BSC > tests/stars/ReferenceEtoilesBsc.h
 """
 import hashlib
 import os
@@ -97,7 +97,7 @@ def etoile_du_catalogue(i, lettre, constellation, nom, etoiles):
 def main():
     bsc = sys.argv[1]
     racine = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    enregistrements = lit_enregistrements(os.path.join(racine, 'src/core/EnregistrementsEtoiles.cpp'))
+    enregistrements = lit_enregistrements(os.path.join(racine, 'src/stars/EnregistrementsEtoiles.cpp'))
     assert len(enregistrements) == 246, len(enregistrements)
     etoiles = lit_bsc(bsc)
     with open(bsc, 'rb') as f:

@@ -13,6 +13,6 @@ if(Python3_FOUND)
             ${PELMORA_PYEPHEM_ETOILES} ${PELMORA_SEFSTARS}
             > ${CMAKE_CURRENT_BINARY_DIR}/ReferenceEtoilesHipparcos.h
     COMMAND ${CMAKE_COMMAND} -E compare_files ${CMAKE_CURRENT_BINARY_DIR}/ReferenceEtoilesHipparcos.h
-            ${CMAKE_SOURCE_DIR}/tests/core/ReferenceEtoilesHipparcos.h
+            ${CMAKE_SOURCE_DIR}/tests/stars/ReferenceEtoilesHipparcos.h
     COMMENT "Checking the star catalogue's Hipparcos places")
 endif()

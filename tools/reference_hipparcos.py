@@ -20,11 +20,11 @@ Catalogue star, PyEphem's list first. A record with no such star has no
 Hipparcos place.
 
 Proper motions of the 26 navigation stars (the names of
-src/core/Etoiles.cpp): PyEphem's Hipparcos (1997) values, as the almanacs
+src/stars/Etoiles.cpp): PyEphem's Hipparcos (1997) values, as the almanacs
 use them; a star missing from that list (Albireo) takes the SIMBAD values.
 
 Usage: tools/reference_hipparcos.py BSC stars.py sefstars.txt
-         > tests/core/ReferenceEtoilesHipparcos.h
+         > tests/stars/ReferenceEtoilesHipparcos.h
 """
 import hashlib
 import math
@@ -100,7 +100,7 @@ def plus_proche(etoile_bsc, listes):
 def etoiles_navigation(racine):
     forme = re.compile(r'^\s*\{"([^"]+)", (\d+), ')
     noms = []
-    for ligne in open(os.path.join(racine, 'src/core/Etoiles.cpp'), encoding='utf-8'):
+    for ligne in open(os.path.join(racine, 'src/stars/Etoiles.cpp'), encoding='utf-8'):
         m = forme.match(ligne)
         if m:
             noms.append((m.group(1), int(m.group(2))))
@@ -112,7 +112,7 @@ def main():
     bsc, pyephem, sefstars = sys.argv[1:4]
     racine = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     enregistrements = reference_etoiles.lit_enregistrements(
-        os.path.join(racine, 'src/core/EnregistrementsEtoiles.cpp'))
+        os.path.join(racine, 'src/stars/EnregistrementsEtoiles.cpp'))
     etoiles_bsc = reference_etoiles.lit_bsc(bsc)
     hip1997 = lit_pyephem(pyephem)
     simbad = lit_sefstars(sefstars)

@@ -7,6 +7,6 @@ if(Python3_FOUND)
     COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/reference_places.py
             > ${CMAKE_CURRENT_BINARY_DIR}/ReferencePlacesEphemeride.h
     COMMAND ${CMAKE_COMMAND} -E compare_files ${CMAKE_CURRENT_BINARY_DIR}/ReferencePlacesEphemeride.h
-            ${CMAKE_SOURCE_DIR}/tests/core/ReferencePlacesEphemeride.h
+            ${CMAKE_SOURCE_DIR}/tests/reduction/ReferencePlacesEphemeride.h
     COMMENT "Checking the reference places of the Sun, the Moon and the planets")
 endif()

@@ -24,7 +24,7 @@ positive), every row gives
   the program's Moon routine takes: a sphere of 6378.136 km with the
   observer at geocentric latitude equal to the given latitude.
 
-Usage: tools/reference_places.py > tests/core/ReferencePlacesEphemeride.h
+Usage: tools/reference_places.py > tests/reduction/ReferencePlacesEphemeride.h
 """
 import ctypes
 import hashlib

@@ -13,7 +13,7 @@ constexpr double InterceptMaxMilles = 10800.0;
 
 void preparerIntercept(EtatCarte& etat, double hauteurTwips, float ZnDeg, float InterceptMilles)
 {
-    etat.angleAzimutRad = static_cast<float>((90.0 - ZnDeg) * PiCarte / 180.0);
+    etat.angleAzimutRad = static_cast<float>((90.0 - ZnDeg) * kPiDouzeDecimales / 180.0);
     etat.longueurInterceptTwips =
         static_cast<float>(hauteurTwips / etat.cadre.zoomMilles * InterceptMilles);
 }

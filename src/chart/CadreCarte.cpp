@@ -11,26 +11,6 @@ int zoomDepuisDefilement(int valeurDefilement)
     return static_cast<int>(std::nearbyint(valeurDefilement / 10.0));
 }
 
-double ecartLongitudeDeg(double longitudeADeg, double longitudeBDeg)
-{
-    double ecart = std::fmod(longitudeADeg - longitudeBDeg, 360.0);
-    if (ecart < -180.0)
-        ecart += 360.0;
-    else if (ecart >= 180.0)
-        ecart -= 360.0;
-    return ecart;
-}
-
-double longitudeNormaleDeg(double longitudeDeg)
-{
-    double longitude = std::fmod(longitudeDeg, 360.0);
-    if (longitude <= -180.0)
-        longitude += 360.0;
-    else if (longitude > 180.0)
-        longitude -= 360.0;
-    return longitude;
-}
-
 bool CadreCarte::sansCarte() const
 {
     return latCentreDeg == LatSansCarteDeg && lonCentreDeg == LonSansCarteDeg;
@@ -57,7 +37,7 @@ void CadreCarte::echellesFeuille(double hauteurTwips, double latitudeFeuilleDeg)
 {
     echelleYTwipsParMin = static_cast<float>(hauteurTwips / zoomMilles);
     echelleXTwipsParMin = static_cast<float>(
-        echelleYTwipsParMin * std::cos(static_cast<float>(latitudeFeuilleDeg) * DegresVersRadiansCarte));
+        echelleYTwipsParMin * std::cos(static_cast<float>(latitudeFeuilleDeg) * kDegEnRad));
 }
 
 void CadreCarte::echellesMonde()

@@ -35,7 +35,13 @@
 //
 // Zoom: nautical miles spanned by the chart's height, 8 to 3000, the zoom
 // scroll bar's value / 10.
+//
+// Degrees become radians with kDegEnRad for the latitude of the sheet, and
+// the azimuth and the compass rose take pi to twelve decimals
+// (core/Constantes.h); longitudes wrap through core/Angles.h.
 #include "chart/Surface.h"
+#include "core/Angles.h"
+#include "core/Constantes.h"
 
 namespace pelmora {
 
@@ -51,12 +57,6 @@ inline constexpr float LonSansCarteDeg = 300.0f;
 // Any LonCentre from this value on means the world view of the map layers.
 inline constexpr float LonVueMondeDeg = 200.0f;
 
-// Degrees to radians for the latitude of the sheet, as the chart has always
-// used it (9 significant digits).
-inline constexpr double DegresVersRadiansCarte = 0.017453292;
-// The value of pi for the azimuth and the compass rose.
-inline constexpr double PiCarte = 3.141592653589;
-
 // The zoom scroll bar: range of its value and the zoom it gives.
 inline constexpr int DefilementZoomMin = 80;
 inline constexpr int DefilementZoomMax = 30000;
@@ -70,12 +70,6 @@ inline constexpr int ZoomMaxMilles = 3000;
 // Zoom for a scroll bar value: value / 10 rounded to the nearest whole
 // number, a half to the even neighbour (2005 -> 200, 2015 -> 202).
 int zoomDepuisDefilement(int valeurDefilement);
-
-// The longitude difference a - b taken the short way round, degrees, in
-// [-180, 180).
-double ecartLongitudeDeg(double longitudeADeg, double longitudeBDeg);
-// A longitude brought into (-180, 180], degrees.
-double longitudeNormaleDeg(double longitudeDeg);
 
 class CadreCarte {
 public:

@@ -1,7 +1,6 @@
 // Carte: the chart handlers of the main window.
 #include "chart/Carte.h"
 
-#include "chart/TraceDroites.h"
 
 namespace pelmora {
 
@@ -49,20 +48,6 @@ void Carte::dessine()
         surDessin();
 }
 
-void Carte::TraceDroites(const DroiteCarte& droite)
-{
-    dessine(QString(), [this, droite] {
-        const auto captions = pelmora::TraceDroites(etat_, surface_, droite);
-        if (captions && surCaptions)
-            surCaptions(*captions);
-    });
-}
-
-void Carte::AjouDroites(const DroiteCarte& droite)
-{
-    dessine(QString(), [this, droite] { pelmora::AjouDroites(etat_, surface_, droite); });
-}
-
 void Carte::efface()
 {
     dessine(QString(), [this] {
@@ -89,10 +74,10 @@ ActionSouris Carte::Image1_MouseDown(int bouton, double xTwips, double yTwips)
     return action;
 }
 
-ActionSouris Carte::Image1_MouseMove(int boutons, double xTwips, double yTwips, double largeurLabCTwips)
+ActionSouris Carte::Image1_MouseMove(int boutons, double xTwips, double yTwips, double largeurLectureTwips)
 {
     return outils_.Image1_MouseMove(boutons, xTwips, yTwips, etat_.cadre, surface_.largeurTwips(),
-                                    largeurLabCTwips);
+                                    largeurLectureTwips);
 }
 
 void Carte::Image1_MouseUp(int bouton, double xTwips, double yTwips)

@@ -3,15 +3,14 @@
 //
 // It ties the chart state (frame and sheet values), the drawing surface, the
 // mouse tools and the drawing guard together and offers the window's chart
-// handlers: the zoom scroll bar, a new sheet, an added line, the screen
-// clear, re-centring and the mouse events.  Every drawing goes through the
-// guard, so a drawing asked for while another runs (the map layers let the
-// event loop turn) waits for it.
+// handlers: the zoom scroll bar, the screen clear, re-centring and the mouse
+// events.  Every drawing goes through the guard (dessine), so a drawing asked
+// for while another runs (the map layers let the event loop turn) waits for
+// it; a new sheet (TraceDroites) is one such drawing.
 //
-// The window copies the results into its controls: the zoom caption into
-// Label32, the axis captions into LabLon and LabLat (through surCaptions, as
-// a waiting sheet may be drawn later), the tool's texts into LabC, Label56,
-// Label15, Label17 and List1, and repaints the chart picture (surDessin).
+// What it gives back is plain data for the window to show: the zoom
+// caption, the tools' state (OutilsCarte::affichage) and the word that the
+// picture changed (surDessin).
 #include "chart/EtatCarte.h"
 #include "chart/GardeDessin.h"
 #include "chart/GrilleCarte.h"
@@ -22,7 +21,7 @@
 
 namespace pelmora {
 
-// Caption of Label32 for a zoom: "Zoom : 200".
+// The zoom caption for a zoom: "Zoom : 200".
 QString texteZoom(int zoomMilles);
 
 // The scroll bar's value after F9 (sens +1) or F10 (sens -1): 2000 more or
@@ -43,8 +42,8 @@ public:
     // Start-up: the centre on the picture, the no-chart marker, the grid colour.
     void initialise();
 
-    // HScroll1_Change: Zoom from the scroll bar's value; returns the caption
-    // of Label32. The caller then redraws what is shown (stored lines or the
+    // HScroll1_Change: Zoom from the scroll bar's value; returns the zoom
+    // caption. The caller then redraws what is shown (stored lines or the
     // current sight, then the map layers when they are always shown), each
     // through dessine().
     QString HScroll1_Change(int valeurDefilement);
@@ -52,10 +51,6 @@ public:
     // Runs a drawing on the chart through the guard (see GardeDessin).
     bool dessine(const QString& cle, std::function<void()> dessin);
 
-    // A new sheet for the line (a sight without a line leaves all as it is).
-    void TraceDroites(const DroiteCarte& droite);
-    // The line added to the sheet on the chart.
-    void AjouDroites(const DroiteCarte& droite);
     // The screen clear: the picture emptied, no sheet any more.
     void efface();
     // The popup's "centre here": the frame moves to the last clicked point and
@@ -64,11 +59,9 @@ public:
     bool PU_Centre_Click();
 
     ActionSouris Image1_MouseDown(int bouton, double xTwips, double yTwips);
-    ActionSouris Image1_MouseMove(int boutons, double xTwips, double yTwips, double largeurLabCTwips);
+    ActionSouris Image1_MouseMove(int boutons, double xTwips, double yTwips, double largeurLectureTwips);
     void Image1_MouseUp(int bouton, double xTwips, double yTwips);
 
-    // Called with the axis captions each time a sheet is drawn.
-    std::function<void(const CaptionsAxes&)> surCaptions;
     // Called after anything was drawn on the surface.
     std::function<void()> surDessin;
 

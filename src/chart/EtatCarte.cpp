@@ -1,21 +1,7 @@
-// EtatCarte: the colour of each body type and the line a reduction gives.
+// EtatCarte: the colour of each body type.
 #include "chart/EtatCarte.h"
 
 namespace pelmora {
-
-DroiteCarte droiteDepuisResultat(const ResultatReduction& resultat, const Visee& visee,
-                                 const ChampsPositionEstimee& champs)
-{
-    DroiteCarte droite;
-    droite.droite = resultat.droite;
-    droite.ZnDeg = resultat.ZnDeg;
-    droite.InterceptMilles = resultat.InterceptMilles;
-    droite.latEstimeeDeg = visee.latEstimeeDeg;
-    droite.lonEstimeeDeg = visee.lonEstimeeDeg;
-    droite.champs = champs;
-    droite.type = visee.type;
-    return droite;
-}
 
 Couleur couleurAstre(TypeAstre type)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // EtatCarte: what the plotting sheet keeps between two drawings, and the
-// sight a drawing is asked to put on it.
+// estimated position its grid is graduated from.
 //
 // The frame (centre, scales, zoom) is the projection shared by every drawing
 // on the chart; the other members are the sheet's own working values, kept
@@ -38,37 +38,19 @@ struct EtatCarte {
     bool transportEnCours = false;
 };
 
-// The estimated position as its fields show it (the grid is graduated from
-// these texts, read with the plain reading).
+// The estimated position as the sight's fields show it: a new sheet's grid
+// is graduated from these texts (read with the plain reading), its axis
+// captions follow the hemispheres, and the position written beside the
+// mark is these texts as they stand. The line itself (core/DroiteHauteur.h)
+// carries the position in numbers.
 struct ChampsPositionEstimee {
-    QString degresLatitude;    // Text8
-    QString minutesLatitude;   // Text9
-    bool nord = true;          // OptN(0) Nord, else OptN(1) Sud
-    QString degresLongitude;   // Text6
-    QString minutesLongitude;  // Text7
-    bool est = false;          // OptE(0) Est, else OptE(1) Ouest
+    QString degresLatitude;
+    QString minutesLatitude;
+    bool nord = true;          // North chosen, else South
+    QString degresLongitude;
+    QString minutesLongitude;
+    bool est = false;          // East chosen, else West
 };
-
-// One line of position to put on the chart.
-struct DroiteCarte {
-    // False when the reduction gave no line: nothing is drawn. An intercept
-    // of 0 is a line like any other (it passes through the estimated
-    // position).
-    bool droite = false;
-    float ZnDeg = 0.0f;             // true azimuth, degrees
-    float InterceptMilles = 0.0f;   // nautical miles, positive toward the body
-    // Estimated position (LatEstimee, LonEstimee): degrees, North and West
-    // positive.
-    float latEstimeeDeg = 0.0f;
-    float lonEstimeeDeg = 0.0f;
-    ChampsPositionEstimee champs;
-    // Body type of the sight; empty keeps the previous colour.
-    std::optional<TypeAstre> type;
-};
-
-// The line a reduction gave, with the estimated position it was computed for.
-DroiteCarte droiteDepuisResultat(const ResultatReduction& resultat, const Visee& visee,
-                                 const ChampsPositionEstimee& champs);
 
 // Colour of the lines of a body type (CouleurAstre): Sun blue, Moon grey
 // RGB(130,130,130), planets magenta, stars green &HC000.

@@ -249,13 +249,13 @@ void TraceGrille(Surface& surface, const CadreCarte& cadre, const ChampsPosition
 CaptionsAxes captionsAxes(const ChampsPositionEstimee& champs)
 {
     CaptionsAxes captions;
-    captions.LabLon = champs.est ? QStringLiteral("L O N G I T U D E   E S T")
+    captions.longitude = champs.est ? QStringLiteral("L O N G I T U D E   E S T")
                                  : QStringLiteral("L O N G I T U D E   O U E S T");
     const QString mots = champs.nord ? QStringLiteral("LATITUDE NORD") : QStringLiteral("LATITUDE SUD");
     for (qsizetype i = 0; i < mots.size(); ++i) {
-        captions.LabLat += mots.at(i);
+        captions.latitude += mots.at(i);
         if (champs.nord || i + 1 < mots.size())
-            captions.LabLat += QStringLiteral("\r\n");
+            captions.latitude += QStringLiteral("\r\n");
     }
     return captions;
 }
@@ -282,7 +282,7 @@ void TracePositionEtRose(Surface& surface, const CadreCarte& cadre,
     surface.ligne(XC, YC, XC + W / 6, YC, CouleurNoire);
     surface.styleTrait(StyleTrait::Plein);
     for (int i = 0; i <= 12; ++i) {
-        const double a = i * 2 * PiCarte / 12;
+        const double a = i * 2 * kPiDouzeDecimales / 12;
         surface.cercle(XC + std::sin(a) * W / 15, YC + std::cos(a) * W / 15, W / 250, CouleurNoire);
     }
 }

@@ -50,11 +50,11 @@ int periodeLignesFoncees(int pasMin);
 void TraceGrille(Surface& surface, const CadreCarte& cadre, const ChampsPositionEstimee& champs,
                  Couleur couleurGrille);
 
-// Captions of the axis labels along the top (LabLon) and the left (LabLat,
-// one character per line).
+// Captions of the axes: the longitude's along the top, the latitude's down
+// the left edge (one character per line).
 struct CaptionsAxes {
-    QString LabLon;
-    QString LabLat;
+    QString longitude;
+    QString latitude;
 };
 CaptionsAxes captionsAxes(const ChampsPositionEstimee& champs);
 

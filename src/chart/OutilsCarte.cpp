@@ -36,7 +36,7 @@ QString texteCoordonnees(PositionCarte position)
 int capTroncon(double xDepart, double yDepart, double xArrivee, double yArrivee, double dNMilles,
                double dEMilles)
 {
-    const int c = dNMilles == 0 ? 0 : arrondiPair(std::atan(dEMilles / dNMilles) / PiCarte * 180);
+    const int c = dNMilles == 0 ? 0 : arrondiPair(std::atan(dEMilles / dNMilles) / kPiDouzeDecimales * 180);
     const bool droite = xArrivee > xDepart, gauche = xArrivee < xDepart;
     const bool haut = yArrivee < yDepart, bas = yArrivee > yDepart;
     if (!droite && !gauche)
@@ -122,9 +122,8 @@ ActionSouris OutilsCarte::Image1_MouseDown(int bouton, double xTwips, double yTw
 // the move hint beside the pointer.
 ActionSouris OutilsCarte::deplaceModule(double xTwips, double yTwips)
 {
-    Label62Visible = true;
-    Label62GaucheTwips = xTwips - 1700;
-    Label62HautTwips = yTwips - 800;
+    affichage.indiceVisible = true;
+    affichage.placeIndice = {xTwips - 1700, yTwips - 800};
     ActionSouris action;
     action.genre = ActionSouris::Genre::DeplacerModule;
     action.ModuleDeplace = ModuleDeplace;
@@ -135,29 +134,30 @@ ActionSouris OutilsCarte::deplaceModule(double xTwips, double yTwips)
 
 ActionSouris OutilsCarte::Image1_MouseMove(int boutons, double xTwips, double yTwips,
                                            const CadreCarte& cadre, double largeurImageTwips,
-                                           double largeurLabCTwips)
+                                           double largeurLectureTwips)
 {
     const double W = largeurImageTwips;
     if (cadre.echellesPosees() && ModeCoord) {
+        PointTwips& place = affichage.placeLecture;
         if (xTwips < W / 2)
-            LabCGaucheTwips = xTwips + W / 30;
+            place.xTwips = xTwips + W / 30;
         else if (xTwips > W / 2)
-            LabCGaucheTwips = xTwips - largeurLabCTwips - W / 30;
+            place.xTwips = xTwips - largeurLectureTwips - W / 30;
         if (xTwips != W / 2)
-            LabCHautTwips = yTwips - 80;
-        LabC = texteCoordonnees(cadre.twipsVersPosition({xTwips, yTwips}));
+            place.yTwips = yTwips - 80;
+        affichage.lecture = texteCoordonnees(cadre.twipsVersPosition({xTwips, yTwips}));
     }
 
-    if (Frame1Visible && !(xTwips == XDepart && yTwips == YDepart) && XDepart != 0
+    if (affichage.panneauDistanceVisible && !(xTwips == XDepart && yTwips == YDepart) && XDepart != 0
         && cadre.echelleYTwipsParMin != 0) {
         XArrivee = static_cast<float>(xTwips);
         YArrivee = static_cast<float>(yTwips);
         const double dN = std::fabs(YDepart - yTwips) / cadre.echelleYTwipsParMin;
         const double dE = std::fabs(XDepart - xTwips) / cadre.echelleYTwipsParMin;
         DistTroncon = arrondiPair(std::sqrt(dN * dN + dE * dE));
-        Label56 = QString::number(DistTroncon);
+        affichage.distanceTroncon = QString::number(DistTroncon);
         CapTroncon = capTroncon(XDepart, YDepart, xTwips, yTwips, dN, dE);
-        Label17 = QString::number(CapTroncon);
+        affichage.capTroncon = QString::number(CapTroncon);
     }
 
     ActionSouris action;
@@ -172,41 +172,35 @@ void OutilsCarte::Image1_MouseUp(int, double, double, Surface& surface)
         if (tronconATerminer_) {
             tronconATerminer_ = false;
             totalMilles += DistTroncon;
-            List1.append(ligneTroncon(DistTroncon, totalMilles, CapTroncon));
+            affichage.troncons.append(ligneTroncon(DistTroncon, totalMilles, CapTroncon));
             marqueDepart(surface);
         }
         // Every release shows the route total, 0 before the first leg.
-        Label15 = QString::number(totalMilles);
+        affichage.totalRoute = QString::number(totalMilles);
     }
-    Label62Visible = false;
+    affichage.indiceVisible = false;
 }
 
-EtatMenuPopup OutilsCarte::MajMenuPopup(const CadreCarte& cadre, const VisibiliteModules& modules) const
+EtatMenuCarte OutilsCarte::etatMenu(const CadreCarte& cadre) const
 {
-    EtatMenuPopup menu;
-    menu.PU_CentreActif = cadre.echellesPosees();
-    menu.PU_C = modules.FOptionCarte;
-    menu.PU_S = modules.Frame8;
-    menu.PU_Caps = modules.Frame2;
-    menu.PU_DM = modules.Frame10;
-    menu.PU_E = modules.Frame4;
-    menu.PU_D = modules.Frame7;
-    menu.PU_Distance = ModeDistance;
-    menu.PU_Coord = ModeCoord;
+    EtatMenuCarte menu;
+    menu.centreActif = cadre.echellesPosees();
+    menu.distance = ModeDistance;
+    menu.coordonnees = ModeCoord;
     return menu;
 }
 
 void OutilsCarte::PU_Coord_Click()
 {
     ModeCoord = !ModeCoord;
-    LabCVisible = ModeCoord;
+    affichage.lectureVisible = ModeCoord;
 }
 
 void OutilsCarte::PU_Distance_Click()
 {
     ModeDistance = !ModeDistance;
-    Frame1Visible = ModeDistance;
-    curseurCroix = ModeDistance;
+    affichage.panneauDistanceVisible = ModeDistance;
+    affichage.curseurCroix = ModeDistance;
     if (ModeDistance) {
         XDepart = YDepart = XArrivee = YArrivee = 0;
         DistTroncon = 0;
@@ -221,10 +215,10 @@ void OutilsCarte::Command19_Click()
     CapTroncon = 0;
     totalMilles = 0;
     tronconATerminer_ = false;
-    Label56.clear();
-    Label15.clear();
-    Label17.clear();
-    List1.clear();
+    affichage.distanceTroncon.clear();
+    affichage.totalRoute.clear();
+    affichage.capTroncon.clear();
+    affichage.troncons.clear();
 }
 
 } // namespace pelmora

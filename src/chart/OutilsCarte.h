@@ -17,8 +17,9 @@
 //   scales; beyond a pole the latitude stops at 90°, the longitude is
 //   brought into (-180, 180].
 //
-// Positions in twips of the chart, x right, y down. The labels and the list
-// are kept here as texts; the window copies them into its controls.
+// Positions in twips of the chart, x right, y down. What the window shows
+// of the tools is plain data (AffichageOutils): the window copies it into
+// its own controls.
 #include "chart/CadreCarte.h"
 #include "chart/Surface.h"
 
@@ -31,10 +32,10 @@ namespace pelmora {
 inline constexpr int BoutonGauche = 1;
 inline constexpr int BoutonDroit = 2;
 
-// Floating panel codes (ModuleDeplace); 0 none.
-enum class CodeModule {
-    Aucun = 0, Frame1 = 1, Frame2 = 2, Frame9 = 3, Frame4 = 4, Frame7 = 7, Frame8 = 8,
-    FOptionCarte = 9, Frame10 = 10,
+// The floating panels as the pick-up code ModuleDeplace numbers them; 0 none.
+enum class PanneauFlottant {
+    Aucun = 0, Distance = 1, CapsDistances = 2, Details = 3, Estime = 4, Donnees = 7, Soleil = 8,
+    Carte = 9, DroitesMultiples = 10,
 };
 
 // What the window must do after a mouse press or move.
@@ -45,17 +46,31 @@ struct ActionSouris {
     double xTwips = 0.0, yTwips = 0.0;
 };
 
-// Which panels are shown, for the popup's check marks.
-struct VisibiliteModules {
-    bool FOptionCarte = false, Frame8 = false, Frame2 = false, Frame10 = false, Frame4 = false,
-         Frame7 = false;
+// The chart's items of the popup menu when it opens: "centre here" usable
+// (the chart has scales), the distance tool and the readout on.
+struct EtatMenuCarte {
+    bool centreActif = false;
+    bool distance = false;
+    bool coordonnees = false;
 };
 
-// State of the popup items when the menu opens (MajMenuPopup).
-struct EtatMenuPopup {
-    bool PU_CentreActif = false;
-    bool PU_C = false, PU_S = false, PU_Caps = false, PU_DM = false, PU_E = false, PU_D = false;
-    bool PU_Distance = false, PU_Coord = false;
+// What the window shows of the tools.
+struct AffichageOutils {
+    // The cursor readout: caption, shown, top left corner.
+    QString lecture;
+    bool lectureVisible = false;
+    PointTwips placeLecture;
+    // The hint shown while a panel is picked up and moved.
+    bool indiceVisible = false;
+    PointTwips placeIndice;
+    // The distance-and-course panel: shown; the leg's distance (whole miles)
+    // and course (whole degrees), the route's total, as the panel writes
+    // them (empty before a measure and after "Reset"); the legs recorded.
+    bool panneauDistanceVisible = false;
+    QString distanceTroncon, capTroncon, totalRoute;
+    QStringList troncons;
+    // The chart shows the cross pointer (distance tool on).
+    bool curseurCroix = false;
 };
 
 // The cursor readout: "N45.30   W010.05" style, degrees with the picture
@@ -83,33 +98,19 @@ public:
     float XClic = 0, YClic = 0;
     int ModuleDeplace = 0;
 
-    // The distance panel Frame1 and its texts.
-    bool Frame1Visible = false;
-    QString Label56;   // leg distance
-    QString Label15;   // route total
-    QString Label17;   // leg course
-    QStringList List1; // recorded legs
     int totalMilles = 0;
-
-    // The cursor readout LabC: caption, shown, top left corner.
-    QString LabC;
-    bool LabCVisible = false;
-    double LabCGaucheTwips = 0, LabCHautTwips = 0;
-    // The hint Label62 shown while a panel is moved.
-    bool Label62Visible = false;
-    double Label62GaucheTwips = 0, Label62HautTwips = 0;
-    // The chart shows the cross pointer (distance tool on).
-    bool curseurCroix = false;
+    // What the window shows.
+    AffichageOutils affichage;
 
     ActionSouris Image1_MouseDown(int bouton, double xTwips, double yTwips, const CadreCarte& cadre,
                                   Surface& surface);
-    // boutons: the buttons held (1 = left). largeurLabCTwips: the readout
-    // label's width for its new caption.
+    // boutons: the buttons held (1 = left). largeurLectureTwips: the
+    // readout's width as the window shows it.
     ActionSouris Image1_MouseMove(int boutons, double xTwips, double yTwips, const CadreCarte& cadre,
-                                  double largeurImageTwips, double largeurLabCTwips);
+                                  double largeurImageTwips, double largeurLectureTwips);
     void Image1_MouseUp(int bouton, double xTwips, double yTwips, Surface& surface);
 
-    EtatMenuPopup MajMenuPopup(const CadreCarte& cadre, const VisibiliteModules& modules) const;
+    EtatMenuCarte etatMenu(const CadreCarte& cadre) const;
     void PU_Coord_Click();
     // The popup item and the panel's "Distance" button: the tool on or off.
     void PU_Distance_Click();

@@ -29,7 +29,7 @@ void TraceFlecheAzimut(EtatCarte& etat, Surface& surface, double xTwips, double 
                        float ZnDeg, Couleur couleur)
 {
     const double W = surface.largeurTwips();
-    etat.angleAzimutRad = static_cast<float>((ZnDeg - 90.0) * PiCarte / 180.0);
+    etat.angleAzimutRad = static_cast<float>((ZnDeg - 90.0) * kPiDouzeDecimales / 180.0);
     etat.diviseurFleche = static_cast<float>(etat.cadre.zoomMilles / 100.0 + 5);
     surface.styleTrait(StyleTrait::Plein);
     surface.largeurTrait(2);
@@ -41,8 +41,8 @@ void TraceFlecheAzimut(EtatCarte& etat, Surface& surface, double xTwips, double 
     surface.ligne(xTwips, yTwips, tx, ty, couleur);
 
     const double h = longueurBarbesTwips(etat.cadre.zoomMilles);
-    const double a1 = (ZnDeg - 85.0) * PiCarte / 180.0;
-    const double a2 = (ZnDeg - 95.0) * PiCarte / 180.0;
+    const double a1 = (ZnDeg - 85.0) * kPiDouzeDecimales / 180.0;
+    const double a2 = (ZnDeg - 95.0) * kPiDouzeDecimales / 180.0;
     surface.ligne(tx, ty, tx + h * std::cos(a1), ty + h * std::sin(a1), couleur);
     surface.ligne(tx + h * std::cos(a2), ty + h * std::sin(a2), tx, ty, couleur);
 
@@ -61,9 +61,10 @@ void marquePositionEstimee(Surface& surface, double x, double y)
 
 } // namespace
 
-std::optional<CaptionsAxes> TraceDroites(EtatCarte& etat, Surface& surface, const DroiteCarte& droite)
+std::optional<CaptionsAxes> TraceDroites(EtatCarte& etat, Surface& surface, const DroiteHauteur& droite,
+                                         const ChampsPositionEstimee& graduation)
 {
-    if (!droite.droite)
+    if (!droite.existe)
         return std::nullopt;
     CouleurAstre(etat, droite.type);
     const double W = surface.largeurTwips();
@@ -77,8 +78,8 @@ std::optional<CaptionsAxes> TraceDroites(EtatCarte& etat, Surface& surface, cons
     cadre.echellesFeuille(H, droite.latEstimeeDeg);
 
     if (!etat.sansGrille)
-        TraceGrille(surface, cadre, droite.champs, etat.couleurGrille);
-    const CaptionsAxes captions = captionsAxes(droite.champs);
+        TraceGrille(surface, cadre, graduation, etat.couleurGrille);
+    const CaptionsAxes captions = captionsAxes(graduation);
 
     const double XC = cadre.xCentreTwips, YC = cadre.yCentreTwips;
     marquePositionEstimee(surface, XC, YC);
@@ -90,7 +91,7 @@ std::optional<CaptionsAxes> TraceDroites(EtatCarte& etat, Surface& surface, cons
     surface.styleTrait(StyleTrait::Plein);
 
     if (etat.sansGrille || cadre.zoomMilles < 100)
-        TracePositionEtRose(surface, cadre, droite.champs);
+        TracePositionEtRose(surface, cadre, graduation);
 
     AffIntercept(etat, surface, XC, YC, CouleurRouge, droite.InterceptMilles);
     TraceEchelle(surface, cadre.echelleYTwipsParMin, cadre.zoomMilles);
@@ -103,12 +104,13 @@ std::optional<CaptionsAxes> TraceDroites(EtatCarte& etat, Surface& surface, cons
     return captions;
 }
 
-bool AjouDroites(EtatCarte& etat, Surface& surface, const DroiteCarte& droite)
+bool AjouDroites(EtatCarte& etat, Surface& surface, const DroiteHauteur& droite,
+                 const ChampsPositionEstimee& graduation)
 {
-    if (!droite.droite)
+    if (!droite.existe)
         return false;
     if (etat.cadre.sansCarte() || !etat.cadre.echellesPosees())
-        return TraceDroites(etat, surface, droite).has_value();
+        return TraceDroites(etat, surface, droite, graduation).has_value();
     CouleurAstre(etat, droite.type);
     const double W = surface.largeurTwips();
     const double H = surface.hauteurTwips();

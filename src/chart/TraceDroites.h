@@ -2,6 +2,9 @@
 // The plotting sheet: TraceDroites draws a new sheet around the estimated
 // position of a line and moves the chart frame to it; AjouDroites adds a
 // further line to the sheet already drawn, without moving or rescaling it.
+// Both take the line of position as the reduction made it
+// (core/DroiteHauteur.h); a new sheet is graduated from the estimated
+// position as the sight's fields show it (ChampsPositionEstimee).
 //
 // TraceDroites, in this order (W, H the surface's size in twips):
 //   colour of the body; XCentre = W / 2, YCentre = H / 2; clear;
@@ -24,6 +27,7 @@
 #include "chart/EtatCarte.h"
 #include "chart/GrilleCarte.h"
 #include "chart/Surface.h"
+#include "core/DroiteHauteur.h"
 
 #include <optional>
 
@@ -42,11 +46,13 @@ void TraceFlecheAzimut(EtatCarte& etat, Surface& surface, double xTwips, double 
 
 // Draws a new sheet for the line. Returns the axis captions when a sheet was
 // drawn, nothing when the sight has no line (then nothing changed).
-std::optional<CaptionsAxes> TraceDroites(EtatCarte& etat, Surface& surface, const DroiteCarte& droite);
+std::optional<CaptionsAxes> TraceDroites(EtatCarte& etat, Surface& surface, const DroiteHauteur& droite,
+                                         const ChampsPositionEstimee& graduation);
 
 // Adds the line to the sheet on the chart. Without a sheet (the frame holds
-// the no-chart marker) a new sheet is drawn instead; returns true when
-// anything was drawn.
-bool AjouDroites(EtatCarte& etat, Surface& surface, const DroiteCarte& droite);
+// the no-chart marker) a new sheet is drawn instead, graduated from
+// `graduation`; returns true when anything was drawn.
+bool AjouDroites(EtatCarte& etat, Surface& surface, const DroiteHauteur& droite,
+                 const ChampsPositionEstimee& graduation);
 
 } // namespace pelmora

@@ -63,26 +63,4 @@ QString FormatHMS(double xDeg)
     return texteSexagesimal(DegresEnHeures(xDeg), "h", "m", "s");
 }
 
-double ACos(double x)
-{
-    if (std::isnan(x))
-        return x;
-    if (x >= 1)
-        return 0.0;
-    if (x <= -1)
-        return 4 * std::atan(1.0);
-    return std::atan(-x / std::sqrt(1 - x * x)) + 2 * std::atan(1.0);
-}
-
-double ASin(double x)
-{
-    if (std::isnan(x))
-        return x;
-    if (x >= 1)
-        return 2 * std::atan(1.0);
-    if (x <= -1)
-        return -2 * std::atan(1.0);
-    return std::atan(x / std::sqrt(1 - x * x));
-}
-
 } // namespace pelmora

@@ -1,23 +1,9 @@
 #pragma once
-// Angle conversions and the two arc functions of the sight computations.
-//
-// Conversion factors: the program uses two rounded forms of pi, each where its
-// method prints it, and keeps each as printed:
-//  - kDegEnRad = 0.017453292 (nine decimals, not the full pi/180): the Sun
-//    theory, the star precession, the sight reductions, the live positions
-//    and the chart turn degrees into radians by multiplying by it and back by
-//    dividing by it;
-//  - kPiAzimut = 3.141592653589 (twelve decimals): the altitude-azimuth
-//    routine, the chart's azimuth and the transport of stored lines.
+// Angles in sexagesimal form and in hours, and their texts. The constants
+// are in core/Constantes.h, the wraps and arc functions in core/Angles.h.
 #include <QString>
 
 namespace pelmora {
-
-// Degrees to radians, nine decimals, as the low-precision solar theory
-// prints it (Sun, star precession, reductions, chart).
-inline constexpr double kDegEnRad = 0.017453292;
-// Pi to twelve decimals, as the altitude-azimuth routine uses it.
-inline constexpr double kPiAzimut = 3.141592653589;
 
 // HeuresEnDegres: an hour angle or right ascension in hours, minutes and
 // seconds of time turned into degrees: (h + m/60 + s/3600) * 15, double
@@ -55,17 +41,5 @@ QString FormatDMS(double xDeg);
 // (x * 24 / 360), with "h", "m" and "s": FormatHMS(195) = "13h00m00s".
 // The caller's value is left as it is; DegresEnHeures gives the hours.
 QString FormatHMS(double xDeg);
-
-// ACos: arccosine in radians, [0, pi], formed from the arctangent as
-// arctan(-x / sqrt(1 - x^2)) + 2 arctan(1).
-// At |x| >= 1, where that form cannot be evaluated, the geometric answer:
-// 0 for x >= 1 and pi for x <= -1 (a rounding overshoot such as
-// 1.0000000002 on the meridian is the meridian). NaN stays NaN.
-double ACos(double x);
-
-// ASin: arcsine in radians, [-pi/2, pi/2], formed as arctan(x / sqrt(1 - x^2)).
-// At |x| >= 1: +pi/2 for x >= 1, -pi/2 for x <= -1 (zenith and nadir).
-// NaN stays NaN.
-double ASin(double x);
 
 } // namespace pelmora

@@ -6,19 +6,11 @@
 // Time is Universal Time throughout: no correction from UT to dynamical time.
 // Longitudes here are East positive; callers holding a West-positive
 // longitude pass its negative.
+#include "core/DateHeure.h"
+
 #include <QString>
 
 namespace pelmora {
-
-// A civil UT date-time, to the whole second.
-struct DateHeure {
-    int annee = 2000;
-    int mois = 1;       // 1 to 12
-    int jour = 1;       // day of month
-    int heure = 0;
-    int minute = 0;
-    int seconde = 0;
-};
 
 // The equation of the equinoxes, degrees: apparent less mean sidereal time,
 // Delta psi cos epsilon (nutation in longitude times the cosine of the true
@@ -34,15 +26,15 @@ double equationDesEquinoxesDeg(double nutationLongitudeDeg, double obliquiteVrai
 // `instant` and the East-positive longitude lonEstDeg: the mean one, or the
 // apparent one when the equation of the equinoxes is given (degrees, added
 // before the reduction to [0, 360]).
-// Method: days from J2000.0 (JD 2451545.0) by the Gregorian calendar term
-// applied to every date (no Julian-calendar test), then the IAU 1982
+// Method: days from J2000.0 (JoursDepuisJ2000Gregorien, core/JourJulien.h:
+// the Gregorian calendar term applied to every date), then the IAU 1982
 // expression of Greenwich mean sidereal time in degrees:
 //   280.46061837 + 360.98564736629 N + 0.000387933 T^2 - T^3 / 38710000
 // (Meeus, Astronomical Algorithms, 2nd ed. 1998, eq. 12.4), plus the
 // longitude, reduced to [0, 360]: 360 is subtracted while above 360 and 360
 // added while below 0, so a raw 720 gives 360 and a raw 0 stays 0.
 // Accuracy: that of the IAU 1982 expression in UT1, taken here as UTC.
-double TempsSideralLocal(const DateHeure& instant, double lonEstDeg, double equationDesEquinoxesDeg = 0.0);
+double TempsSideralLocal(const DateHeureTu& instant, double lonEstDeg, double equationDesEquinoxesDeg = 0.0);
 
 // Horizontal place of a body and the values on the way.
 struct PositionHorizontale {
@@ -52,8 +44,8 @@ struct PositionHorizontale {
     // azimuth (the 15-significant-digit value the dead-reckoning end time
     // field FinEstime is given as text).
     double angleHoraireLocalRad = 0.0;
-    double declinaisonRad = 0.0;     // declination, radians (pi = kPiAzimut)
-    double latitudeRad = 0.0;        // latitude, radians (pi = kPiAzimut)
+    double declinaisonRad = 0.0;     // declination, radians (pi = kPiDouzeDecimales)
+    double latitudeRad = 0.0;        // latitude, radians (pi = kPiDouzeDecimales)
 };
 
 // HauteurAzimut: azimuth and altitude of a body of right ascension adDeg and
@@ -73,7 +65,7 @@ struct PositionHorizontale {
 // declination equals the latitude); at the poles the azimuth follows from
 // the rounded pi (the cosine of the latitude is tiny, not zero).
 // Inputs are taken by value and are not changed.
-PositionHorizontale HauteurAzimut(const DateHeure& instant, double adDeg, double decDeg,
+PositionHorizontale HauteurAzimut(const DateHeureTu& instant, double adDeg, double decDeg,
                                   double latDeg, double lonEstDeg, double equationDesEquinoxesDeg = 0.0);
 
 // The azimuth-altitude text "ZnXHc": Zn with up to 7 significant digits,

@@ -22,10 +22,15 @@ TextesHeureTU LitDateHeureTU(const Horloge& horloge)
     return TextesHeureTUDepuis(horloge.GetSystemTime());
 }
 
-float HeureTUFraction(const Horloge& horloge)
+DateHeureTu dateHeureHorloge(const Horloge& horloge)
 {
     const TempsSysteme t = horloge.GetSystemTime();
-    return static_cast<float>((t.heure + t.minute / 60.0 + t.seconde / 3600.0) / 24);
+    return {t.annee, t.mois, t.jour, t.heure, t.minute, t.seconde};
+}
+
+float HeureTUFraction(const Horloge& horloge)
+{
+    return static_cast<float>(heuresTu(dateHeureHorloge(horloge)) / 24);
 }
 
 } // namespace pelmora

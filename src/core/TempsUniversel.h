@@ -4,6 +4,7 @@
 // The clock is read through an Horloge (platform/Horloge.h), so tests can
 // freeze it. Every reader reads the clock right before it uses the texts;
 // nothing is kept between calls.
+#include "core/DateHeure.h"
 #include "platform/Horloge.h"
 
 #include <QString>
@@ -26,6 +27,10 @@ TextesHeureTU TextesHeureTUDepuis(const TempsSysteme& temps);
 // clock texts. Milliseconds and the day of week are not used.
 // Example: 2026-01-05 09:05:03 UTC gives "09:05:03", "05", "01", "2026".
 TextesHeureTU LitDateHeureTU(const Horloge& horloge);
+
+// The clock's UTC instant as a calendar date and time (whole second), read
+// once: date and time of day of the same reading.
+DateHeureTu dateHeureHorloge(const Horloge& horloge);
 
 // HeureTUFraction: the UTC time of day as a fraction of a day, single
 // precision: (hour + minute/60 + second/3600) / 24, in [0, 1).

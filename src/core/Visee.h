@@ -1,69 +1,117 @@
 #pragma once
-// One sight as the navigator entered it, and what its reduction gives back.
+// One sight, in the two shapes it takes on the road from "Calcul" to the
+// line on the chart:
+//  - ChampsVisee: the fields as the navigator typed them and the options as
+//    chosen, texts exactly as they stand (the main window reads its controls
+//    into it; a sight file or a stored line will fill it the same way);
+//  - Visee: the sight read from those fields once (LitVisee,
+//    core/LectureVisee.h): numbers, the instant, the estimated position.
+// The reductions take a Visee and touch no widget and no text of a field.
 //
-// The main window reads its fields into a Visee (texts exactly as typed,
-// options as chosen, the UT and estimated position already read by the
-// current-sight computation) and hands it to the reduction of its body type.
-// The reduction touches no widget: everything it would show comes back in a
-// ResultatReduction, which the window applies.
+// A reduction that gives no line says why with a Refus: the field at fault
+// (ChampVisee) and the reason (MotifRefus). Its text, in the interface
+// language, is built where the navigator reads it (texteRefus,
+// reduction/TextesReduction.h).
+#include "core/DateHeure.h"
+
 #include <QString>
-#include <array>
 #include <optional>
 
 namespace pelmora {
 
-enum class TypeAstre { Soleil = 0, Lune = 1, Planete = 2, Etoile = 3 };      // Option7
-enum class UniteFraction { Secondes = 0, Centiemes = 1 };                    // Option4
-enum class Horizon { Normal = 0, Artificiel = 1 };                           // Option5
-enum class Bord { Superieur = 0, Inferieur = 1, Centre = 2, Aucun = -1 };    // Option6
+enum class TypeAstre { Soleil = 0, Lune = 1, Planete = 2, Etoile = 3 };
+enum class UniteFraction { Secondes = 0, Centiemes = 1 };
+enum class Horizon { Normal = 0, Artificiel = 1 };
+enum class Bord { Superieur = 0, Inferieur = 1, Centre = 2, Aucun = -1 };
 
-struct Visee {
-    // Date and UT fields: TDate(0..2), Text3, Text4, Text5.
+// The fields of a sight, in the order the navigator fills them.
+enum class ChampVisee {
+    Jour,            // day of the date
+    Mois,
+    Annee,
+    Heure,           // UT: 0 to 23
+    Minute,          // 0 to 59
+    Seconde,         // 0 to 59
+    LatitudeDeg,     // estimated latitude, degrees 0 to 90
+    LatitudeMin,     // and minutes 0 to 59
+    LongitudeDeg,    // estimated longitude, degrees 0 to 180
+    LongitudeMin,    // and minutes 0 to 59
+    HauteurOeil,     // height of eye, metres, 0 and above
+    Collimation,     // index correction, minutes of arc, -60 to 60
+    DegresSextant,   // sextant reading: degrees, 0 to 90 (180 with the artificial horizon)
+    MinutesSextant,  // its minutes, 0 to 59
+    FractionSextant, // its seconds of arc or hundredths of a minute
+    Astre,           // the star or planet chosen in its list
+};
+
+// The sight as typed and chosen.
+struct ChampsVisee {
     QString jour, mois, annee;
     QString heure, minute, seconde;
-    // UT of the sight in decimal hours (HeureVisee), set by the caller.
-    double heureViseeH = 0.0;
-    // Estimated position (LatEstimee, LonEstimee): degrees, North and West positive.
-    float latEstimeeDeg = 0.0f;
-    float lonEstimeeDeg = 0.0f;
-    // Sextant reading: Text13 degrees, Text12 minutes, Text25 seconds or hundredths.
+    QString degresLatitude, minutesLatitude;
+    bool nord = true;     // North chosen
+    bool sud = false;     // South chosen: the latitude is negative
+    QString degresLongitude, minutesLongitude;
+    bool est = false;     // East chosen: the longitude is negative (West positive)
     QString degresSextant, minutesSextant, fractionSextant;
     UniteFraction unite = UniteFraction::Secondes;
-    // Text10 height of eye (metres), Text11 index correction (minutes).
     QString hauteurOeil, collimation;
     Horizon horizon = Horizon::Normal;
     Bord bord = Bord::Inferieur;
     TypeAstre type = TypeAstre::Soleil;
-    // Combo6 text (star name) and Combo7 (planet index, -1 when none, and name).
+    // The star list's text (empty when no star is chosen) and the planet
+    // list's index (-1 when none).
     QString etoile;
     int indexPlanete = -1;
-    QString planete;
 };
 
-// Number of detail lines Label70(0..7) of a reduction.
-inline constexpr int NombreLignesDetail = 8;
+// The sight read.
+struct Visee {
+    // The date and time fields by the plain reading: any number, unchecked.
+    DateHeureLue lue;
+    // UT of the sight in decimal hours: (h / 24 + m / 1440 + s / 86400) * 24.
+    double heureViseeH = 0.0;
+    // The same fields taken to the whole unit when they form a calendar date
+    // and a time of day (no 31st of a 30-day month, no day or month 0, no
+    // hour 24); empty otherwise.
+    std::optional<DateHeureTu> instant;
+    // Estimated position (LatEstimee, LonEstimee): degrees, North and West
+    // positive, single precision.
+    float latEstimeeDeg = 0.0f;
+    float lonEstimeeDeg = 0.0f;
+    // Sextant reading Hs, degrees; 0 when the sight was not taken.
+    double hsDeg = 0.0;
+    // The sextant fields as the reading took them, for the fields to show:
+    // the seconds field "00" when it was empty, with a 0 after a single
+    // digit (read as tens); red when it holds more than 60 seconds (used all
+    // the same); the degrees and minutes fields "00" each when both read 0.
+    QString texteFraction;
+    bool fractionEnRouge = false;
+    bool degresMinutesNuls = false;
+    // Height of eye (metres) and index correction (minutes of arc); empty
+    // when the field cannot be read as a number.
+    std::optional<double> hauteurOeilM;
+    std::optional<double> collimationMinArc;
+    Horizon horizon = Horizon::Normal;
+    Bord bord = Bord::Inferieur;
+    TypeAstre type = TypeAstre::Soleil;
+    QString etoile;
+    int indexPlanete = -1;
+};
 
-struct ResultatReduction {
-    // False when the reduction produced no line (sextant reading 0, no body
-    // chosen, impossible date...): then Zn, Hc and Intercept mean nothing and
-    // nothing downstream may draw them.
-    bool droite = false;
-    float ZnDeg = 0.0f;        // true azimuth, degrees [0, 360)
-    float HcDeg = 0.0f;        // computed altitude, degrees
-    float InterceptMilles = 0.0f; // positive toward the body
+// Why a reduction gives no line.
+enum class MotifRefus {
+    LectureNulle,          // sextant reading 0: the sight was not taken (nothing to say)
+    HauteurOeilIllisible,
+    CollimationIllisible,
+    DateImpossible,        // the date and time form no instant the body's theory takes
+    AstreAChoisir,         // no star or planet chosen in its list
+    PositionIncalculable,  // the body's place cannot be computed for that date
+};
 
-    // Texts to show; an empty optional leaves the control as it is.
-    std::array<std::optional<QString>, NombreLignesDetail> lignesDetail;
-    std::optional<QString> infoBulleHauteur;      // Label14 tooltip
-    std::optional<QString> affichageAzimut;       // Affichage_Azimuth
-    std::optional<QString> affichageIntercept;    // Affichage_Intercept
-    std::optional<QString> texteFraction;         // Text25 normalised
-    std::optional<bool> fractionEnRouge;          // Text25 colour: red (255) or black
-    std::optional<QString> texteHauteurOeil;      // Text10 normalised
-    std::optional<QString> texteCollimation;     // Text11 normalised
-    // A message for the navigator (a refused field, a body to choose...);
-    // empty when there is none.
-    QString message;
+struct Refus {
+    ChampVisee champ = ChampVisee::DegresSextant;   // the field at fault
+    MotifRefus motif = MotifRefus::LectureNulle;
 };
 
 } // namespace pelmora

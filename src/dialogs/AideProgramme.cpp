@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "core/LectureVisee.h"
 #include "dialogs/PagesAide.h"
 #include "lang/TableMessages.h"
 #include "platform/Messages.h"

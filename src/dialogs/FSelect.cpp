@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "core/LectureVisee.h"
 #include "lang/TableMessages.h"
 #include "mainwin/ChargeLangue.h"
 #include "mainwin/ReglesEvenements.h"

@@ -23,4 +23,12 @@ private:
     std::array<QString, Taille> textes_;
 };
 
+// The text of MSG(n), or the given French text while that entry is empty
+// (a message the program added that a language file may not hold yet).
+inline QString texteMessage(const TableMessages& msg, int n, const QString& texteFrancais)
+{
+    const QString texte = msg.MSG(n);
+    return texte.isEmpty() ? texteFrancais : texte;
+}
+
 } // namespace pelmora

@@ -1,5 +1,6 @@
 #include "mainwin/CadransDessin.h"
 
+#include "core/Constantes.h"
 #include "core/Nombres.h"
 
 #include <QFont>
@@ -13,8 +14,8 @@ namespace pelmora {
 namespace {
 
 // π and the full turn as the dials write them.
-constexpr double Pi = 3.141592653589;
-constexpr double TourComplet = 6.283185307178;
+constexpr double Pi = kPiDouzeDecimales;
+constexpr double TourComplet = kDeuxPiDouzeDecimales;
 
 // Pen and position state of a picture surface, in twips.
 class Trace {

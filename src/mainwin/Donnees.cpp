@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,8 +16,9 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "core/ControleChamps.h"
+#include "core/LectureVisee.h"
 #include "core/Nombres.h"
-#include "mainwin/ControleChamps.h"
 #include "mainwin/LettreGrecque.h"
 #include "mainwin/ReglagesDonnees.h"
 #include "mainwin/ReglesEvenements.h"
@@ -24,16 +26,12 @@
 #include "platform/Messages.h"
 #include "platform/NomApplication.h"
 #include "platform/Reglages.h"
+#include "reduction/TextesReduction.h"
 #include "sky/widgets/Ciel.h"
 
-namespace pelmora {
+#include <cmath>
 
-QWidget* CarteDonnees::creeImage1(QWidget* parent)
-{
-    auto* image = new QLabel(parent);
-    image->setAutoFillBackground(true);
-    return image;
-}
+namespace pelmora {
 
 namespace {
 
@@ -83,14 +81,20 @@ Donnees::Donnees(Horloge& horloge, Reglages& reglages, Messages& messages, Servi
     creePopUp();
     relieCommandes();
     // The chart asks the window for its popup menu and for the panel picked
-    // up to follow the pointer; it draws the map layers the map panel selects.
-    services_.carte->surActionSouris([this](const ActionSouris& action) {
+    // up to follow the pointer, hands it the tools' state and a new sheet's
+    // captions to show; it draws the map layers the map panel selects.
+    LiensCarte liens;
+    liens.action = [this](const ActionSouris& action) {
         if (action.genre == ActionSouris::Genre::OuvrirMenu)
             OuvrePopUp(action.xTwips, action.yTwips);
         else if (action.genre == ActionSouris::Genre::DeplacerModule)
             DeplaceModule(action.ModuleDeplace, action.xTwips, action.yTwips);
-    });
-    services_.carte->brancheCartes(*FOptionCarte, messages_, msg_, horloge_, dossier_);
+    };
+    liens.outils = [this](const AffichageOutils& outils) { AfficheOutils(outils); };
+    liens.captions = [this](const CaptionsAxes& captions) { AfficheCaptions(captions); };
+    liens.largeurLectureTwips = [this] { return largeurLectureTwips(); };
+    services_.carte->relie(std::move(liens));
+    services_.carte->brancheCartes(panneauCarte(), messages_, msg_, horloge_, dossier_);
 }
 
 Donnees::~Donnees()
@@ -173,7 +177,7 @@ void Donnees::relieGestionnaires()
     // Close boxes.
     const std::pair<const char*, std::vector<QWidget*>> fermetures[] = {
         {"Image6", {Frame7, Frame9}}, {"Image9", {Frame9}}, {"Image2", {Frame10}},
-        {"Image4", {findChild<QWidget*>(QStringLiteral("Frame1"))}},
+        {"Image4", {Frame1}},
         {"Image5", {Frame4}},         {"Image7", {FOptionCarte}}, {"Image8", {Frame8}},
     };
     for (const auto& [nom, panneaux] : fermetures)
@@ -184,8 +188,7 @@ void Donnees::relieGestionnaires()
             if (panneaux.front() == Frame8)
                 SoleilHorsCarte();   // the Sun's image leaves the chart with its panel
             // The distance panel's close box also ends the distance tool.
-            if (panneaux.front()->objectName() == QLatin1String("Frame1") &&
-                services_.carte->MajMenuPopup({}).PU_Distance)
+            if (panneaux.front() == Frame1 && services_.carte->etatMenu().distance)
                 services_.carte->PU_Distance_Click();
             Command8->setEnabled(Frame10->isVisible());
         });
@@ -193,79 +196,68 @@ void Donnees::relieGestionnaires()
 
 // ---------------------------------------------------------------- the sight
 
-Visee Donnees::viseeDesChamps() const
+ChampsVisee Donnees::champsDesControles() const
 {
-    Visee v;
-    v.jour = TDate[0]->text();
-    v.mois = TDate[1]->text();
-    v.annee = TDate[2]->text();
-    v.heure = Text3->text();
-    v.minute = Text4->text();
-    v.seconde = Text5->text();
-    const InstantLieu il = instantLieu();
-    v.heureViseeH = il.heureViseeH;
-    v.latEstimeeDeg = static_cast<float>(il.latitudeDeg);
-    v.lonEstimeeDeg = static_cast<float>(il.longitudeDeg);
-    v.degresSextant = Text13->text();
-    v.minutesSextant = Text12->text();
-    v.fractionSextant = Text25->text();
-    v.unite = Option4[1]->isChecked() ? UniteFraction::Centiemes : UniteFraction::Secondes;
-    v.hauteurOeil = Text10->text();
-    v.collimation = Text11->text();
-    v.horizon = Option5[1]->isChecked() ? Horizon::Artificiel : Horizon::Normal;
-    v.bord = Option6[0]->isChecked() ? Bord::Superieur
+    ChampsVisee c;
+    c.jour = TDate[0]->text();
+    c.mois = TDate[1]->text();
+    c.annee = TDate[2]->text();
+    c.heure = Text3->text();
+    c.minute = Text4->text();
+    c.seconde = Text5->text();
+    c.degresLatitude = Text8->text();
+    c.minutesLatitude = Text9->text();
+    c.nord = OptN[0]->isChecked();
+    c.sud = OptN[1]->isChecked();
+    c.degresLongitude = Text6->text();
+    c.minutesLongitude = Text7->text();
+    c.est = OptE[0]->isChecked();
+    c.degresSextant = Text13->text();
+    c.minutesSextant = Text12->text();
+    c.fractionSextant = Text25->text();
+    c.unite = Option4[1]->isChecked() ? UniteFraction::Centiemes : UniteFraction::Secondes;
+    c.hauteurOeil = Text10->text();
+    c.collimation = Text11->text();
+    c.horizon = Option5[1]->isChecked() ? Horizon::Artificiel : Horizon::Normal;
+    c.bord = Option6[0]->isChecked() ? Bord::Superieur
            : Option6[1]->isChecked() ? Bord::Inferieur
            : Option6[2]->isChecked() ? Bord::Centre
                                      : Bord::Aucun;
     for (int i = 0; i < 4; ++i)
         if (Option7[i]->isChecked())
-            v.type = static_cast<TypeAstre>(i);
-    v.etoile = Combo6->currentIndex() >= 0 ? Combo6->currentText() : QString();
-    v.indexPlanete = Combo7->currentIndex();
-    v.planete = Combo7->currentText();
-    return v;
+            c.type = static_cast<TypeAstre>(i);
+    c.etoile = Combo6->currentIndex() >= 0 ? Combo6->currentText() : QString();
+    c.indexPlanete = Combo7->currentIndex();
+    return c;
 }
 
-InstantLieu Donnees::instantLieu() const
+Visee Donnees::viseeDesChamps() const
 {
-    InstantLieu il;
-    il.jour = LitNombreSimple(TDate[0]->text());
-    il.mois = LitNombreSimple(TDate[1]->text());
-    il.annee = LitNombreSimple(TDate[2]->text());
-    il.heure = LitNombreSimple(Text3->text());
-    il.minute = LitNombreSimple(Text4->text());
-    il.seconde = LitNombreSimple(Text5->text());
-    il.heureViseeH = (il.heure / 24 + il.minute / 1440 + il.seconde / 86400) * 24;
-    double lat = LitNombreSimple(Text8->text()) + LitNombreSimple(Text9->text()) / 60;
-    if (OptN[1]->isChecked())
-        lat = -lat;
-    double lon = LitNombreSimple(Text6->text()) + LitNombreSimple(Text7->text()) / 60;
-    if (OptE[0]->isChecked())
-        lon = -lon;
-    il.latitudeDeg = static_cast<float>(lat);
-    il.longitudeDeg = static_cast<float>(lon);
-    return il;
+    return LitVisee(champsDesControles());
 }
 
 void Donnees::LitPositionEstimee()
 {
-    const InstantLieu il = instantLieu();
-    latEstimeeDeg_ = static_cast<float>(il.latitudeDeg);
-    lonEstimeeDeg_ = static_cast<float>(il.longitudeDeg);
+    const Visee visee = viseeDesChamps();
+    latEstimeeDeg_ = visee.latEstimeeDeg;
+    lonEstimeeDeg_ = visee.lonEstimeeDeg;
 }
 
 void Donnees::CalculDroiteCourante()
 {
-    if (LitNombreSimple(Text12->text()) == 0 && LitNombreSimple(Text13->text()) == 0) {
+    // The sight is read once; the fields then show it as it was read.
+    const ChampsVisee champs = champsDesControles();
+    const Visee visee = LitVisee(champs);
+    if (visee.degresMinutesNuls) {
         Text12->setText(QStringLiteral("00"));
         Text13->setText(QStringLiteral("00"));
     }
-    if (Text25->text().size() == 1)
-        Text25->setText(Text25->text() + QLatin1Char('0'));
-    heureViseeH_ = instantLieu().heureViseeH;
-    LitPositionEstimee();
+    if (champs.fractionSextant.size() == 1)
+        Text25->setText(visee.texteFraction);
+    heureViseeH_ = visee.heureViseeH;
+    latEstimeeDeg_ = visee.latEstimeeDeg;
+    lonEstimeeDeg_ = visee.lonEstimeeDeg;
 
-    const Visee visee = viseeDesChamps();
     const ServicesDonnees::Reduction* reduction = nullptr;
     switch (visee.type) {
     case TypeAstre::Soleil: reduction = &services_.Calcul_DroiteSOL; break;
@@ -273,50 +265,44 @@ void Donnees::CalculDroiteCourante()
     case TypeAstre::Planete: reduction = &services_.Calcul_DroitePLA; break;
     case TypeAstre::Etoile: reduction = &services_.Calcul_DroiteSTAR; break;
     }
-    const ResultatReduction resultat = *reduction ? (*reduction)(visee, msg_) : ResultatReduction{};
-    AppliqueResultat(resultat);
+    const ResultatReduction resultat = *reduction ? (*reduction)(visee) : ResultatReduction{};
+    AppliqueResultat(resultat, visee);
     // A reduction without a line leaves the chart as it is: no line is
     // drawn from the results of an earlier sight.
-    if (resultat.droite) {
-        DroiteCourante droite{latEstimeeDeg_, lonEstimeeDeg_, ZnDeg_, interceptMilles_};
-        droite.degresLatitude = Text8->text();
-        droite.minutesLatitude = Text9->text();
-        droite.nord = OptN[0]->isChecked();
-        droite.degresLongitude = Text6->text();
-        droite.minutesLongitude = Text7->text();
-        droite.est = OptE[0]->isChecked();
-        droite.type = visee.type;
-        services_.carte->TraceDroites(droite, zoom_);
+    if (resultat.droite.existe) {
+        const ChampsPositionEstimee graduation{champs.degresLatitude, champs.minutesLatitude, champs.nord,
+                                               champs.degresLongitude, champs.minutesLongitude, champs.est};
+        services_.carte->traceFeuille(resultat.droite, graduation, static_cast<int>(zoom_));
     }
     HeureVersEstime();
 }
 
-void Donnees::AppliqueResultat(const ResultatReduction& r)
+void Donnees::AppliqueResultat(const ResultatReduction& r, const Visee& visee)
 {
-    if (r.texteFraction)
-        Text25->setText(*r.texteFraction);
-    if (r.fractionEnRouge)
-        CouleurTexte(Text25, *r.fractionEnRouge ? Qt::red : Qt::black);
-    if (r.texteCollimation)
-        Text11->setText(*r.texteCollimation);
-    if (r.texteHauteurOeil)
-        Text10->setText(*r.texteHauteurOeil);
-    for (int k = 0; k < NombreLignesDetail; ++k)
-        if (r.lignesDetail[k])
-            Label70[k]->setText(*r.lignesDetail[k]);
-    if (r.infoBulleHauteur)
-        Label14->setToolTip(*r.infoBulleHauteur);
-    if (r.affichageIntercept)
-        Affichage_Intercept->setText(*r.affichageIntercept);
-    if (r.affichageAzimut)
-        Affichage_Azimuth->setText(*r.affichageAzimut);
-    if (r.droite) {
-        ZnDeg_ = r.ZnDeg;
-        HcDeg_ = r.HcDeg;
-        interceptMilles_ = r.InterceptMilles;
+    if (r.sextantLu) {
+        Text25->setText(visee.texteFraction);
+        CouleurTexte(Text25, visee.fractionEnRouge ? Qt::red : Qt::black);
     }
-    if (!r.message.isEmpty())
-        messages_.MsgBox(r.message);
+    if (r.droite.existe) {
+        const DetailsReduction d = DetailsReductionAstre(visee.type, r, msg_);
+        if (d.texteCollimation)
+            Text11->setText(*d.texteCollimation);
+        if (d.texteHauteurOeil)
+            Text10->setText(*d.texteHauteurOeil);
+        for (int k = 0; k < NombreLignesDetail; ++k)
+            Label70[k]->setText(d.lignes[k]);
+        Label14->setToolTip(d.infoBulleHauteur);
+        Affichage_Intercept->setText(d.intercept);
+        Affichage_Azimuth->setText(d.azimut);
+        ZnDeg_ = r.droite.ZnDeg;
+        HcDeg_ = static_cast<float>(r.hauteurCalculeeDeg);
+        interceptMilles_ = r.droite.InterceptMilles;
+    }
+    if (r.refus) {
+        const QString message = texteRefus(*r.refus, msg_);
+        if (!message.isEmpty())
+            messages_.MsgBox(message);
+    }
 }
 
 void Donnees::Command2_Click()
@@ -394,9 +380,9 @@ void Donnees::ChoixBordLune()
         Gras(bord, false);
     // The suggestion works on its own values: the last sight's azimuth, its
     // time and the dead-reckoning times stay as they are.
-    const InstantLieu il = instantLieu();
-    const auto soleil = services_.HauteurSoleilDeg ? services_.HauteurSoleilDeg(il) : std::nullopt;
-    const auto lune = services_.HauteurLuneDeg ? services_.HauteurLuneDeg(il) : std::nullopt;
+    const Visee visee = viseeDesChamps();
+    const auto soleil = services_.HauteurSoleilDeg ? services_.HauteurSoleilDeg(visee) : std::nullopt;
+    const auto lune = services_.HauteurLuneDeg ? services_.HauteurLuneDeg(visee) : std::nullopt;
     if (!soleil || !lune)
         return;
     Gras(*soleil > *lune ? Option6[0] : Option6[1], true);
@@ -451,11 +437,12 @@ void Donnees::RemplitEtoilesVisibles()
     Combo8->clear();
     if (!services_.ListeEtoilesVisibles)
         return;
-    const ListeVisible liste = services_.ListeEtoilesVisibles(viseeDesChamps(), msg_);
+    const ListeVisible liste = services_.ListeEtoilesVisibles(viseeDesChamps());
     Combo8->addItems(liste.noms);
     Combo8->setCurrentIndex(-1);
-    if (!liste.calculee && !liste.message.isEmpty())
-        messages_.MsgBox(liste.message);
+    const QString message = liste.refus ? texteRefus(*liste.refus, msg_) : QString();
+    if (!message.isEmpty())
+        messages_.MsgBox(message);
     else
         messages_.Beep();
 }

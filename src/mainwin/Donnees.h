@@ -3,8 +3,10 @@
 // toolbar, the module panels; start-up, exit, the sight fields and their
 // checks, the choice of body, "Calcul" and "Top", the Moon limb suggestion.
 //
-// The window is a thin shell: it reads its fields into a Visee, calls the
-// reduction of the chosen body (ServicesDonnees) and shows the result. Every
+// The window is a thin shell: it reads its fields into a ChampsVisee, has
+// them read once (LitVisee), calls the reduction of the chosen body
+// (ServicesDonnees), shows the result through the body's formatter and
+// hands the line to the chart unchanged. Every
 // control carries its design name as objectName, an element of a control
 // array its index in the property "Index"; positions are design twips
 // (15 twips to a pixel).
@@ -24,6 +26,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QMenu;
 class QPushButton;
 class QRadioButton;
@@ -133,7 +136,8 @@ public:
     QString DebutEstime() const { return debutEstime_; }
     QString FinEstime() const { return finEstime_; }
     QString fichierAide() const { return fichierAide_; }
-    // The sight as the fields hold it.
+    // The sight fields as they stand, and the sight read from them.
+    ChampsVisee champsDesControles() const;
     Visee viseeDesChamps() const;
 
     // A control by design name and, for an array, index.
@@ -177,8 +181,14 @@ private:
     void Combo8_Click();
     void AfficheBayer();
     void RemplitEtoilesVisibles();
-    void AppliqueResultat(const ResultatReduction& resultat);
-    InstantLieu instantLieu() const;
+    void AppliqueResultat(const ResultatReduction& resultat, const Visee& visee);
+    // What the chart hands over: the tools' state and a new sheet's captions.
+    void AfficheOutils(const AffichageOutils& outils);
+    void AfficheCaptions(const CaptionsAxes& captions);
+    // The readout's present width, twips of the chart.
+    double largeurLectureTwips() const;
+    // The map panel's controls, for the chart's map drawing.
+    PanneauCarte panneauCarte() const;
 
     Horloge& horloge_;
     Reglages& reglages_;
@@ -208,6 +218,12 @@ private:
     QFrame* Frame3 = nullptr;
     QWidget* Image1 = nullptr;
     QLabel *LabLon = nullptr, *LabLat = nullptr, *Soleil = nullptr;
+    // The chart tools' controls on the chart picture: the readout, the move
+    // hint, the distance panel with its texts and list.
+    QLabel *LabC = nullptr, *Label62 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLabel *Label56 = nullptr, *Label15 = nullptr, *Label17 = nullptr;
+    QListWidget* List1 = nullptr;
     QScrollBar* HScroll1 = nullptr;
     QLabel* Label32 = nullptr;
     std::array<QLabel*, 2> Image10{};
@@ -252,6 +268,7 @@ private:
     QMenu* PopUp = nullptr;
     QPointer<Ciel> ciel_;
     QFrame* FOptionCarte = nullptr;
+    QLabel* Label51 = nullptr;
     QCheckBox* Check2 = nullptr;
     std::array<QRadioButton*, 2> OpCarte{};
     std::array<QCheckBox*, 4> Check1{};

@@ -42,8 +42,8 @@ void Donnees::Command13_Click()
 
 LieuEstime Donnees::positionEstimee() const
 {
-    const InstantLieu il = instantLieu();
-    return {static_cast<float>(il.latitudeDeg), static_cast<float>(il.longitudeDeg)};
+    const Visee visee = viseeDesChamps();
+    return {visee.latEstimeeDeg, visee.lonEstimeeDeg};
 }
 
 void Donnees::choisitTypeAstre(int k)

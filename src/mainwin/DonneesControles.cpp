@@ -120,22 +120,22 @@ void Donnees::creeControles()
     Soleil = Cree<QLabel>(Image1, "Soleil", Place(-2000, 0, 480, 480));
     Soleil->setPixmap(ImageAstre(0));
     // The chart tools' controls lie on the chart picture, in its coordinates.
-    auto* LabC = Cree<QLabel>(Image1, "LabC", Place(0, 0, 1500, 240));
+    LabC = Cree<QLabel>(Image1, "LabC", Place(0, 0, 1500, 240));
     LabC->hide();
-    auto* Label62 = Cree<QLabel>(Image1, "Label62", Place(8265, 5895, 1635, 435));
+    Label62 = Cree<QLabel>(Image1, "Label62", Place(8265, 5895, 1635, 435));
     Label62->setText(QStringLiteral("Cliquer sur le module pour l'immobiliser"));
     Label62->setWordWrap(true);
     Label62->hide();
-    auto* Frame1 = Cree<QGroupBox>(Image1, "Frame1", Place(13035, 4740, 2100, 3600));
+    Frame1 = Cree<QGroupBox>(Image1, "Frame1", Place(13035, 4740, 2100, 3600));
     Frame1->setTitle(QStringLiteral(" Distance  et  Route"));
     Frame1->setAutoFillBackground(true);
     CaseFermeture(Frame1, "Image4", 2100);
     Legende(Cree<QPushButton>(Frame1, "Command24", Place(60, 360, 1980, 330)), QStringLiteral("Distance"));
     Legende(Cree<QPushButton>(Frame1, "Command25", Place(60, 720, 1980, 330)), QString::fromUtf8("Coordonnées"));
-    const char* lignes[3] = {"Label56", "Label15", "Label17"};
-    for (int i = 0; i < 3; ++i)
-        Cree<QLabel>(Frame1, lignes[i], Place(60, 1110 + 270 * i, 1980, 255));
-    Cree<QListWidget>(Frame1, "List1", Place(60, 1950, 1980, 1170));
+    Label56 = Cree<QLabel>(Frame1, "Label56", Place(60, 1110, 1980, 255));
+    Label15 = Cree<QLabel>(Frame1, "Label15", Place(60, 1380, 1980, 255));
+    Label17 = Cree<QLabel>(Frame1, "Label17", Place(60, 1650, 1980, 255));
+    List1 = Cree<QListWidget>(Frame1, "List1", Place(60, 1950, 1980, 1170));
     Legende(Cree<QPushButton>(Frame1, "Command19", Place(60, 3180, 1980, 330)), QStringLiteral("Reset"));
     Frame1->hide();
     // The axis captions along the chart's top and left edges (placed clear of
@@ -422,7 +422,8 @@ void Donnees::creePanneaux()
     Frame8->hide();
 
     FOptionCarte = Panneau(this, "FOptionCarte", Place(11475, 1050, 3690, 2400));
-    Etiquette(FOptionCarte, "Label51", Place(90, 45, 3200, 270), QStringLiteral("Carte:"))->setFont(Gras(font(), 9));
+    Label51 = Etiquette(FOptionCarte, "Label51", Place(90, 45, 3200, 270), QStringLiteral("Carte:"));
+    Label51->setFont(Gras(font(), 9));
     CaseFermeture(FOptionCarte, "Image7", 3690);
     Check2 = Legende(Cree<QCheckBox>(FOptionCarte, "Check2", Place(90, 360, 2400, 255)), QStringLiteral("Toujours Visible"));
     const char* cartes[2] = {"Carte globale", "Contours précis"};

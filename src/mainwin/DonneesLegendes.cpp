@@ -53,6 +53,12 @@ constexpr const char* Panneaux[] = {"Frame7", "Frame9", "Frame10", "Frame4", "Fr
 
 } // namespace
 
+void Donnees::AfficheCaptions(const CaptionsAxes& captions)
+{
+    LabLon->setText(captions.longitude);
+    LabLat->setText(captions.latitude);
+}
+
 void Donnees::PlaceLegendesAxes()
 {
     if (!LabLat->property("Guette").toBool()) {
@@ -70,8 +76,8 @@ void Donnees::PlaceLegendesAxes()
     }
     // A caption at its place on the chart, moved right past the shown
     // panels that cover it; never narrower or lower than its longest text
-    // needs (LATITUDE NORD runs down 13 lines, and its last line break
-    // opens a fourteenth).
+    // needs (LATITUDE NORD runs down 13 letters and ends with a line break:
+    // 14 lines).
     auto place = [this](QLabel* legende, int gauche, int haut, int largeur, int hauteur, QSize texte) {
         QRect rect(px(gauche), px(haut), std::max(px(largeur), texte.width()), std::max(px(hauteur), texte.height()));
         for (bool deplace = true; deplace;) {

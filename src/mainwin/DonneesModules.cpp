@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "core/PositionsDirectes.h"
+#include "reduction/PositionsDirectes.h"
 #include "core/TempsUniversel.h"
 #include "mainwin/Cadrans.h"
 #include "mainwin/Donnees.h"
@@ -160,10 +160,11 @@ void Donnees::PositionVivante(TypeAstre type)
         return;
     const Visee v = viseeDesChamps();
     if (const auto p = services_.PositionDirecteAstre(horloge_, v.latEstimeeDeg, v.lonEstimeeDeg,
-                                                      AstreDirect{type, v.etoile, v.indexPlanete}, msg_)) {
+                                                      AstreDirect{type, v.etoile, v.indexPlanete})) {
         cadrans_->TraceCadrans(p->ZnDeg, p->HcDeg);
-        Label64->setText(p->Label64);
-        if (p->soleilHorsCarte)
+        Label64->setText(LegendePosition(*p, msg_));
+        // The Sun's image marks the Sun only.
+        if (p->type != TypeAstre::Soleil)
             SoleilHorsCarte();
         else if (type == TypeAstre::Soleil)
             PlaceSoleil(p->LatSoleil, p->LonSoleil);

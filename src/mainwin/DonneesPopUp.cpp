@@ -68,26 +68,19 @@ void Donnees::creePopUp()
 
 void Donnees::majPopUp()
 {
-    VisibiliteModules visibles;
-    visibles.FOptionCarte = !FOptionCarte->isHidden();
-    visibles.Frame8 = !Frame8->isHidden();
     const QWidget* Frame2 = findChild<QWidget*>(QStringLiteral("Frame2"));
-    visibles.Frame2 = Frame2 && !Frame2->isHidden();
-    visibles.Frame10 = !Frame10->isHidden();
-    visibles.Frame4 = !Frame4->isHidden();
-    visibles.Frame7 = !Frame7->isHidden();
-    const EtatMenuPopup etat = services_.carte->MajMenuPopup(visibles);
+    const EtatMenuCarte etat = services_.carte->etatMenu();
     auto article = [this](const char* nom) { return PopUp->findChild<QAction*>(QString::fromLatin1(nom)); };
-    // The panels' marks follow the window itself, whatever the chart says.
-    article("PU_Centre")->setEnabled(etat.PU_CentreActif);
-    article("PU_C")->setChecked(visibles.FOptionCarte);
-    article("PU_S")->setChecked(visibles.Frame8);
-    article("PU_Caps")->setChecked(visibles.Frame2);
-    article("PU_DM")->setChecked(visibles.Frame10);
-    article("PU_E")->setChecked(visibles.Frame4);
-    article("PU_D")->setChecked(visibles.Frame7);
-    article("PU_Distance")->setChecked(etat.PU_Distance);
-    article("PU_Coord")->setChecked(etat.PU_Coord);
+    // The panels' marks follow the window's panels; the chart's items, the chart.
+    article("PU_Centre")->setEnabled(etat.centreActif);
+    article("PU_C")->setChecked(!FOptionCarte->isHidden());
+    article("PU_S")->setChecked(!Frame8->isHidden());
+    article("PU_Caps")->setChecked(Frame2 && !Frame2->isHidden());
+    article("PU_DM")->setChecked(!Frame10->isHidden());
+    article("PU_E")->setChecked(!Frame4->isHidden());
+    article("PU_D")->setChecked(!Frame7->isHidden());
+    article("PU_Distance")->setChecked(etat.distance);
+    article("PU_Coord")->setChecked(etat.coordonnees);
 }
 
 void Donnees::OuvrePopUp(double xTwips, double yTwips)
@@ -100,8 +93,7 @@ void Donnees::OuvrePopUp(double xTwips, double yTwips)
 
 void Donnees::PU_Clear_Click()
 {
-    VisibiliteModules visibles;
-    if (services_.carte->MajMenuPopup(visibles).PU_Distance)
+    if (services_.carte->etatMenu().distance)
         services_.carte->PU_Distance_Click();   // the distance tool ends
     Frame10->hide();
     Command8->setEnabled(false);

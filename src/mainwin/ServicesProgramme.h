@@ -9,9 +9,9 @@ namespace pelmora {
 ServicesDonnees ServicesProgramme();
 
 // The altitudes compared by the Moon limb suggestion, degrees, for the
-// sight's instant and estimated position; empty when the fields give no
-// computable instant.
-std::optional<float> HauteurSoleilPourBord(const InstantLieu& il);
-std::optional<float> HauteurLunePourBord(const InstantLieu& il);
+// sight's instant and estimated position as read; empty when the fields
+// give no computable instant.
+std::optional<float> HauteurSoleilPourBord(const Visee& visee);
+std::optional<float> HauteurLunePourBord(const Visee& visee);
 
 } // namespace pelmora

@@ -1,6 +1,8 @@
 // The Moon's geocentric apparent place (truncated ELP 2000-82B).
 #include "moon/CalculLune.h"
-#include "moon/AnglesLune.h"
+#include "core/Angles.h"
+#include "core/Constantes.h"
+#include "core/JourJulien.h"
 #include "moon/SeriesLune.h"
 #include "planets/Nutation.h"
 
@@ -10,15 +12,6 @@ namespace pelmora {
 
 namespace {
 
-// One arcsecond in radians, as the lunar theory rounds it.
-constexpr double SecEnRadLune = 4.84814E-06;
-
-// x - 2pi Int(x / 2pi), Int the floor: [0, 2pi).
-double reduitTour(double x)
-{
-    return x - DeuxPiLune * std::floor(x / DeuxPiLune);
-}
-
 struct Puissances {
     double t, t2, t3, t4;
 };
@@ -26,33 +19,16 @@ struct Puissances {
 // A polynomial in degrees summed from the constant upward, in radians.
 double polynome(double c0, double c1, double c2, double t3Terme, double t4Terme, const Puissances& p)
 {
-    return (c0 + c1 * p.t + c2 * p.t2 + t3Terme + t4Terme) / DegParRadLune;
+    return (c0 + c1 * p.t + c2 * p.t2 + t3Terme + t4Terme) / kDegParRadPiDouze;
 }
 
 } // namespace
 
-double JourJulienLune(const InstantLune& instant)
-{
-    double y = instant.annee;
-    double m = instant.mois;
-    if (!(instant.mois > 2)) {
-        y = instant.annee - 1;
-        m = instant.mois + 12;
-    }
-    double b = 0;
-    if (y * 10000 + m * 100 + instant.jour >= 15821015) {
-        const double a = std::floor(y / 100);
-        b = 2 - a + std::floor(a / 4);
-    }
-    return 1720994.5 + std::floor(365.25 * y) + std::floor(30.6001 * (m + 1)) + b + instant.jour
-           + instant.heure / 24 + instant.minute / 1440 + instant.seconde / 86400.0;
-}
-
-PositionLune CalculLune(const InstantLune& instant)
+PositionLune CalculLune(double jjTu)
 {
     PositionLune lune;
-    lune.jjTu = JourJulienLune(instant);
-    const double t = (lune.jjTu - 2451545.0) / 36525.0;
+    lune.jjTu = jjTu;
+    const double t = sieclesDepuisJ2000(lune.jjTu);
     const Puissances p{t, t * t, t * t * t, (t * t) * (t * t)};
     lune.tSiecles = p.t;
     lune.t2Siecles = p.t2;
@@ -62,18 +38,18 @@ PositionLune CalculLune(const InstantLune& instant)
     // and the mean planetary longitudes of the theory).
     ArgumentsLune a;
     a.tSiecles = t;
-    a.venusRad = reduitTour((181.979801 + 58517.815676 * t) / DegParRadLune);
-    a.terreRad = reduitTour((100.46645 + 35999.372854 * t) / DegParRadLune);
-    a.marsRad = reduitTour((355.433275 + 19140.299331 * t) / DegParRadLune);
-    a.jupiterRad = reduitTour((34.351484 + 3034.905675 * t) / DegParRadLune);
+    a.venusRad = ramene0a2PiDouze((181.979801 + 58517.815676 * t) / kDegParRadPiDouze);
+    a.terreRad = ramene0a2PiDouze((100.46645 + 35999.372854 * t) / kDegParRadPiDouze);
+    a.marsRad = ramene0a2PiDouze((355.433275 + 19140.299331 * t) / kDegParRadPiDouze);
+    a.jupiterRad = ramene0a2PiDouze((34.351484 + 3034.905675 * t) / kDegParRadPiDouze);
     const double omega = polynome(125.044555, -1934.1361849, 0.0020762, p.t3 / 467410, -p.t4 / 60616000, p);
-    const double lPrime = reduitTour(
+    const double lPrime = ramene0a2PiDouze(
         polynome(218.3164591, 481267.88134236, -0.0013268, p.t3 / 538841, -p.t4 / 65194000, p));
     a.MRad = polynome(357.5291092, 35999.0502909, -0.0001536, p.t3 / 24490000, 0.0, p);
-    a.FRad = reduitTour(polynome(93.2720993, 483202.0175273, -0.0034029, -p.t3 / 3526000, p.t4 / 863310000, p));
-    a.MprimeRad = reduitTour(polynome(134.9634114, 477198.8676313, 0.008997, p.t3 / 69699, -p.t4 / 14712000, p));
-    a.DRad = reduitTour(polynome(297.8502042, 445267.1115168, -0.00163, p.t3 / 545868, -p.t4 / 113065000, p));
-    a.zetaRad = lPrime + (5029.0966 / 3600) / DegParRadLune * t;
+    a.FRad = ramene0a2PiDouze(polynome(93.2720993, 483202.0175273, -0.0034029, -p.t3 / 3526000, p.t4 / 863310000, p));
+    a.MprimeRad = ramene0a2PiDouze(polynome(134.9634114, 477198.8676313, 0.008997, p.t3 / 69699, -p.t4 / 14712000, p));
+    a.DRad = ramene0a2PiDouze(polynome(297.8502042, 445267.1115168, -0.00163, p.t3 / 545868, -p.t4 / 113065000, p));
+    a.zetaRad = lPrime + (5029.0966 / 3600) / kDegParRadPiDouze * t;
 
     // Nutation with the lunar theory's own arguments (units of 0.0001").
     const ArgumentsNutation n{a.DRad, a.MRad, a.MprimeRad, a.FRad, omega};
@@ -83,21 +59,21 @@ PositionLune CalculLune(const InstantLune& instant)
     // True obliquity: IAU 1980 mean obliquity (Meeus eq. 22.2) plus nutation.
     lune.epsilonRad = (23 + 26.0 / 60 + 21.448 / 3600 - (46.815 / 3600) * t - (0.00059 / 3600) * p.t2
                        + (0.001813 / 3600) * p.t3)
-                          / DegParRadLune
-                      + lune.nutationObliquiteSecArc * SecEnRadLune;
+                          / kDegParRadPiDouze
+                      + lune.nutationObliquiteSecArc * kSecArcEnRadLune;
 
     lune.sommeLongitudeSecArc = SommeLongitudeLune(a);
-    lune.lambdaRad = lPrime + (lune.sommeLongitudeSecArc / 3600) / DegParRadLune
-                     + lune.nutationLongitudeSecArc * SecEnRadLune;
+    lune.lambdaRad = lPrime + (lune.sommeLongitudeSecArc / 3600) / kDegParRadPiDouze
+                     + lune.nutationLongitudeSecArc * kSecArcEnRadLune;
     lune.sommeLatitudeSecArc = SommeLatitudeLune(a);
-    lune.betaRad = (lune.sommeLatitudeSecArc / 3600) / DegParRadLune;
+    lune.betaRad = (lune.sommeLatitudeSecArc / 3600) / kDegParRadPiDouze;
     lune.distanceKm = SommeDistanceLune(a);
 
     // Parallax: sine of (Earth's equatorial radius / distance), in whole
     // thousandths of an arcsecond.
-    double parallaxeSecArc = std::sin(6378.136 / lune.distanceKm) * DegParRadLune * 3600;
+    double parallaxeSecArc = std::sin(kRayonEquatorialTerreLuneKm / lune.distanceKm) * kDegParRadPiDouze * 3600;
     parallaxeSecArc = std::floor(parallaxeSecArc * 1000 + 0.5) / 1000;
-    lune.parallaxeRad = parallaxeSecArc / 60 / 60 * 0.017453292;
+    lune.parallaxeRad = parallaxeSecArc / 60 / 60 * kDegEnRad;
     return lune;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // CalculLune: the Moon's geocentric apparent place for one instant.
 //
-// Given : an instant on the UT scale, as the calendar day, month, year, hour,
-//         minute and second the navigator (or the clock) gives. UT is used
-//         where the theory expects dynamical time (no Delta T).
+// Given : the Julian day of an instant on the UT scale (JourJulienLune,
+//         core/JourJulien.h, from the calendar day, month, year, hour, minute
+//         and second the navigator or the clock gives). UT is used where the
+//         theory expects dynamical time (no Delta T).
 // Returns: PositionLune, the place referred to the true ecliptic and equinox
 //         of date: apparent longitude (nutation included, no aberration or
 //         light time for the Moon), latitude, true obliquity, distance and
@@ -17,21 +18,9 @@
 // Accuracy: main-problem terms kept down to 0.001" (longitude), 0.01"
 //          (latitude) and 0.1 km (distance). Meeus ex. 47.a (1992-04-12)
 //          agrees within 2" in longitude, 0.1" in latitude and 5 km.
-// Calendar: Gregorian from 15 October 1582, Julian before; the day, hour and
-//          minute are not limited (hour 24 is the next midnight).
 #include <cstdint>
 
 namespace pelmora {
-
-// The instant of a Moon computation (JourCalc ... SecondeCalc).
-struct InstantLune {
-    double jour = 1.0;      // day of the month
-    double mois = 1.0;      // 1 to 12
-    double annee = 2000.0;
-    double heure = 0.0;     // UT
-    double minute = 0.0;
-    float seconde = 0.0f;
-};
 
 struct PositionLune {
     double jjTu = 0.0;              // Julian day of the instant (UT)
@@ -49,11 +38,6 @@ struct PositionLune {
     double sommeLatitudeSecArc = 0.0;      // latitude series sum
 };
 
-// Julian day of the instant: the calendar algorithm with the Gregorian
-// correction from 15 October 1582 (tested on the year and month shifted for
-// January and February).
-double JourJulienLune(const InstantLune& instant);
-
-PositionLune CalculLune(const InstantLune& instant);
+PositionLune CalculLune(double jjTu);
 
 } // namespace pelmora

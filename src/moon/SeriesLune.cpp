@@ -2,6 +2,8 @@
 #include "moon/SeriesLune.h"
 #include "moon/TablesLune.h"
 
+#include "core/Constantes.h"
+
 #include <cmath>
 
 namespace pelmora {
@@ -80,7 +82,7 @@ double argumentComplementaire(const TermeComplementaire& t, const ArgumentsLune&
 {
     return t.zeta * a.zetaRad + t.ve * a.venusRad + t.te * a.terreRad + t.ma * a.marsRad
            + t.ju * a.jupiterRad + t.d * a.DRad + t.m * a.MRad + t.mPrime * a.MprimeRad
-           + t.f * a.FRad + t.phaseDeg / DegParRadLune;
+           + t.f * a.FRad + t.phaseDeg / kDegParRadPiDouze;
 }
 
 template <typename Termes>
@@ -132,7 +134,7 @@ double SommeLatitudeLune(const ArgumentsLune& a)
     double somme = sommePrincipale(TermesLatitudeLune, a, sinus);
     somme = ajouteSinus(somme, LatitudeComplementaire, a);
     // The last term: amplitude and argument both divided by degrees per radian.
-    somme -= 0.063144 / DegParRadLune * std::sin((183.3 + 483202 * a.tSiecles) / DegParRadLune);
+    somme -= 0.063144 / kDegParRadPiDouze * std::sin((183.3 + 483202 * a.tSiecles) / kDegParRadPiDouze);
     return somme;
 }
 

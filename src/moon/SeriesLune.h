@@ -12,9 +12,6 @@
 // carried by the theory with their phases (degrees).
 namespace pelmora {
 
-// Degrees per radian of the lunar theory: 180 / 3.141592653589.
-inline constexpr double DegParRadLune = 180.0 / 3.141592653589;
-
 struct ArgumentsLune {
     double DRad = 0.0;        // mean elongation, reduced to one turn
     double MRad = 0.0;        // Sun's mean anomaly, not reduced

@@ -4,7 +4,10 @@
 #include "planets/EphemPlanete.h"
 #include "planets/TextesAngle.h"
 
+#include "core/Angles.h"
+#include "core/JourJulien.h"
 #include "core/TempsSideral.h"
+#include "core/TempsUniversel.h"
 #include "core/Visee.h"
 
 #include <algorithm>
@@ -14,10 +17,10 @@ namespace pelmora {
 
 namespace {
 
-const double UnQuartPi = std::atan(1.0);   // pi/4: degrees become radians as x * atan(1) / 45
+const double UnQuartPi = std::atan(1.0);   // pi/4, the full pi of the planet places
 
-double enRadians(double deg) { return deg * UnQuartPi / 45.0; }
-double enDegres(double rad) { return rad * 45.0 / UnQuartPi; }
+double enRadians(double deg) { return degresVersRadiansArcTan(deg); }
+double enDegres(double rad) { return radiansVersDegresArcTan(rad); }
 
 // Light time per astronomical unit, days (499.0048 s).
 constexpr double TempsLumiereJourParUA = 0.00577551830441213;
@@ -137,7 +140,7 @@ std::optional<PlacePlanete> CoordPlanete(const QString& planete, double jj, cons
     const double b = enRadians(beta);
     place.ascensionDroiteDeg = enDegres(angleTour(std::sin(l) * std::cos(epsilon) - std::tan(b) * std::sin(epsilon),
                                                   std::cos(l)));
-    place.declinaisonDeg = ArcSinDeg(std::sin(b) * std::cos(epsilon) + std::cos(b) * std::sin(epsilon) * std::sin(l));
+    place.declinaisonDeg = enDegres(ASin(std::sin(b) * std::cos(epsilon) + std::cos(b) * std::sin(epsilon) * std::sin(l)));
     place.distanceUA = delta;
     place.distanceKm = UAenKm(delta);
     place.rayonHelioUA = r;
@@ -151,14 +154,12 @@ std::optional<PlacePlanete> CoordPlanete(const QString& planete, double jj, cons
 std::optional<PlacePlanete> EphemPlanete(const QString& planete, bool utiliserMaintenant, const Horloge& horloge,
                                          const Visee& visee, const SourceHelio& source)
 {
-    std::optional<DateHeureTu> instant;
     if (utiliserMaintenant)
-        instant = DateHeureMaintenant(horloge);
-    else
-        instant = DateHeureVisee(visee);
-    if (!instant)
+        return CoordPlanete(planete, JourJulienHorloge(dateHeureHorloge(horloge)), source);
+    const std::optional<DateHeureTu>& instant = visee.instant;
+    if (!instant || instant->annee < -4712 || instant->annee > 9999)
         return std::nullopt;
-    return CoordPlanete(planete, JourJulien(*instant, utiliserMaintenant), source);
+    return CoordPlanete(planete, JourJulien(*instant), source);
 }
 
 } // namespace pelmora

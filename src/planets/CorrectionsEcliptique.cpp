@@ -3,22 +3,15 @@
 #include "planets/CorrectionsEcliptique.h"
 #include "planets/Nutation.h"
 
+#include "core/Angles.h"
+#include "core/Constantes.h"
+#include "core/JourJulien.h"
+
 #include <cmath>
 
 namespace pelmora {
 
 namespace {
-
-// Degrees to radians as the planet module does it: times arctan 1, over 45.
-double degresVersRadians(double deg)
-{
-    return deg * std::atan(1.0) / 45.0;
-}
-
-double siecles(double jj)
-{
-    return (jj - 2451545.0) / 36525.0;
-}
 
 // Fundamental arguments of the nutation (Meeus, ch. 22), T in centuries.
 ArgumentsNutation argumentsNutation(double t)
@@ -26,19 +19,19 @@ ArgumentsNutation argumentsNutation(double t)
     const double t2 = t * t;
     const double t3 = t2 * t;
     ArgumentsNutation a;
-    a.DRad = degresVersRadians(297.85036 + 445267.11148 * t - 0.0019142 * t2 + t3 / 189474.0);
-    a.MRad = degresVersRadians(357.52772 + 35999.05034 * t - 0.0001603 * t2 - t3 / 300000.0);
-    a.MprimeRad = degresVersRadians(134.96298 + 477198.867398 * t + 0.0086972 * t2 + t3 / 56250.0);
-    a.FRad = degresVersRadians(93.27191 + 483202.017538 * t - 0.0036825 * t2 + t3 / 327270.0);
-    a.OmegaRad = degresVersRadians(125.04452 - 1934.136261 * t + 0.0020708 * t2 + t3 / 450000.0);
+    a.DRad = degresVersRadiansArcTan(297.85036 + 445267.11148 * t - 0.0019142 * t2 + t3 / 189474.0);
+    a.MRad = degresVersRadiansArcTan(357.52772 + 35999.05034 * t - 0.0001603 * t2 - t3 / 300000.0);
+    a.MprimeRad = degresVersRadiansArcTan(134.96298 + 477198.867398 * t + 0.0086972 * t2 + t3 / 56250.0);
+    a.FRad = degresVersRadiansArcTan(93.27191 + 483202.017538 * t - 0.0036825 * t2 + t3 / 327270.0);
+    a.OmegaRad = degresVersRadiansArcTan(125.04452 - 1934.136261 * t + 0.0020708 * t2 + t3 / 450000.0);
     return a;
 }
 
 // L' = L - 1.397 T - 0.00031 T^2, in radians.
 double longitudeFK5Rad(double jj, double lDeg)
 {
-    const double t = siecles(jj);
-    return degresVersRadians(lDeg - 1.397 * t - 0.00031 * t * t);
+    const double t = sieclesDepuisJ2000(jj);
+    return degresVersRadiansArcTan(lDeg - 1.397 * t - 0.00031 * t * t);
 }
 
 } // namespace
@@ -46,7 +39,7 @@ double longitudeFK5Rad(double jj, double lDeg)
 double CorrFK5Long(double jj, double lDeg, double bDeg)
 {
     const double lp = longitudeFK5Rad(jj, lDeg);
-    const double dl = -0.09033 + 0.03916 * (std::cos(lp) + std::sin(lp)) * std::tan(degresVersRadians(bDeg));
+    const double dl = -0.09033 + 0.03916 * (std::cos(lp) + std::sin(lp)) * std::tan(degresVersRadiansArcTan(bDeg));
     return dl / 3600.0;
 }
 
@@ -59,13 +52,13 @@ double CorrFK5Lat(double jj, double lDeg)
 
 double NutationLong(double jj)
 {
-    const double t = siecles(jj);
+    const double t = sieclesDepuisJ2000(jj);
     return SommeNutationLongitude(argumentsNutation(t), t) / 36000000.0;
 }
 
 double NutationObliquite(double jj)
 {
-    const double t = siecles(jj);
+    const double t = sieclesDepuisJ2000(jj);
     return SommeNutationObliquite(argumentsNutation(t), t) / 36000000.0;
 }
 
@@ -75,7 +68,7 @@ double ObliquiteMoyenne(double jj)
     // by term, each power of U from the previous one.
     static constexpr double coefficients[] = {-4680.93, -1.55, 1999.25, -51.38, -249.67,
                                               -39.05, 7.12, 27.87, 5.79, 2.45};
-    const double u = (jj - 2451545.0) / 3652500.0;
+    const double u = (jj - kJourJulienJ2000) / (10 * kJoursParMillenaireJulien);
     double epsilon0 = 84381.448;
     double puissance = 1.0;
     for (double c : coefficients) {

@@ -19,6 +19,8 @@
 //          the magnitudes of ch. 41 (Muller's formulae; Saturn without rings).
 // The distance, phase angle, diameter and magnitude belong to the instant
 // JD, the right ascension and declination to the retarded positions.
+#include "core/DateHeure.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -31,29 +33,6 @@ struct Visee;
 // The planet's key ("VENUS", "MARS", "JUPITER", "SATURNE") from its name,
 // blanks trimmed and upper-cased; empty for any other name.
 QString ClePlanete(const QString& nom);
-
-// A calendar date and UT time of day.
-struct DateHeureTu {
-    int annee = 2000;
-    int mois = 1;
-    int jour = 1;
-    int heure = 0;
-    int minute = 0;
-    int seconde = 0;
-};
-
-// Julian day: Julian calendar up to 4 October 1582, Gregorian after.
-double JourJulien(const DateHeureTu& instant);
-// The same for the current instant (maintenant true): the time of day is the
-// clock's fraction of a day, held in single precision as the UTC clock gives
-// it (whole seconds); false is the sight's instant, as above.
-double JourJulien(const DateHeureTu& instant, bool maintenant);
-
-// The clock read once: date and time of day of the same reading.
-DateHeureTu DateHeureMaintenant(const Horloge& horloge);
-// The sight's date and UT fields, each read as its leading number (whole
-// seconds); no value when they form no calendar date and time of day.
-std::optional<DateHeureTu> DateHeureVisee(const Visee& visee);
 
 // Heliocentric ecliptic place of date of one body, as the series give it.
 struct LBRHelio {
@@ -92,8 +71,10 @@ std::optional<PlacePlanete> CoordPlanete(const QString& planete, double jj,
                                          const SourceHelio& source = SourceHelioSeries());
 
 // Place at the current instant (utiliserMaintenant true, the clock read
-// once) or at the sight's instant; no value for an unknown planet or sight
-// fields that form no date.
+// once, JourJulienHorloge) or at the sight's calendar instant as read
+// (core/LectureVisee.h; JourJulien); no value for an unknown planet, or
+// for a sight whose fields form no calendar instant or whose year lies
+// outside -4712 to 9999.
 std::optional<PlacePlanete> EphemPlanete(const QString& planete, bool utiliserMaintenant,
                                          const Horloge& horloge, const Visee& visee,
                                          const SourceHelio& source = SourceHelioSeries());

@@ -2,6 +2,9 @@
 
 #include "planets/series/SeriesVsop87.h"
 
+#include "core/Angles.h"
+#include "core/Constantes.h"
+
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -83,19 +86,15 @@ PositionHelio sommesVersPosition(const SommesHelio& s)
     // is brought into one turn while still in double precision, so that
     // single precision then keeps the longitude to 0.1" and not to a step of
     // 50" or more.
-    const double deuxPi = 8.0 * std::atan(1.0);
-    double lonTourRad = std::fmod(s.longitudeRad, deuxPi);
-    if (lonTourRad < 0.0)
-        lonTourRad += deuxPi;
-    const float lonRad = static_cast<float>(lonTourRad);
-    float lonDeg = static_cast<float>(static_cast<double>(lonRad) * 45.0 / std::atan(1.0));
+    const float lonRad = static_cast<float>(ramene0a2PiArcTan(s.longitudeRad));
+    float lonDeg = static_cast<float>(radiansVersDegresArcTan(static_cast<double>(lonRad)));
     if (!std::isfinite(lonDeg))
         throw ErreurVirguleFlottante("heliocentric longitude out of range");
     if (std::fabs(lonDeg) >= 360.0f)
-        lonDeg = lonDeg - std::floor(lonDeg / 360.0f) * 360.0f;
+        lonDeg = ramene0a360<float>(lonDeg);
     if (lonDeg < 0.0f)
         lonDeg = lonDeg + 360.0f;
-    const double latDeg = s.latitudeRad * 45.0 / std::atan(1.0);
+    const double latDeg = radiansVersDegresArcTan(s.latitudeRad);
     return {lonDeg, latDeg, s.rayonUA};
 }
 
@@ -110,7 +109,7 @@ PositionHelio position(Planete planete, double jj)
 
 double millenairesJ2000(double jj)
 {
-    return (jj - 2451545.0) / 365250.0;
+    return (jj - kJourJulienJ2000) / kJoursParMillenaireJulien;
 }
 
 SommesHelio sommesSeries(Planete planete, double tMillenaires)

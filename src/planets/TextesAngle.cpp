@@ -1,6 +1,7 @@
-// Sexagesimal angle texts, decimal logarithm, AU to km and arcsine in degrees.
+// Sexagesimal angle texts, decimal logarithm and AU to km.
 #include "planets/TextesAngle.h"
 
+#include "core/Constantes.h"
 #include "core/Nombres.h"
 
 #include <cmath>
@@ -63,17 +64,7 @@ double Log10(double x)
 
 double UAenKm(double distanceUA)
 {
-    return distanceUA * KmParUA;
-}
-
-double ArcSinDeg(double x)
-{
-    double angleRad;
-    if (x >= 1.0 || x <= -1.0)
-        angleRad = (x > 0 ? 1.0 : -1.0) * (2.0 * std::atan(1.0));
-    else
-        angleRad = std::atan(x / std::sqrt(x * (-x) + 1.0));
-    return angleRad * 45.0 / std::atan(1.0);
+    return distanceUA * kKmParUA;
 }
 
 } // namespace pelmora

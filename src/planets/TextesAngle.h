@@ -16,11 +16,7 @@ QString FormatAngle(double valeurDeg, const QString& mode, bool signe);
 // log10 x = ln x / 2.30258509299405 (x > 0).
 double Log10(double x);
 
-// Astronomical units to kilometres, 149597870 km to the AU.
-inline constexpr double KmParUA = 149597870.0;
+// Astronomical units to kilometres, kKmParUA (149597870 km) to the AU.
 double UAenKm(double distanceUA);
-
-// Arcsine in degrees, exactly +/-90 at +/-1; arguments beyond are clamped.
-double ArcSinDeg(double x);
 
 } // namespace pelmora

@@ -110,7 +110,7 @@ void CarteCiel::AffCiel(Surface& Picture1, const ReglageCiel& reglage, const Hor
     }
 
     List1_.clear();
-    const DateHeure instant = instantHorloge(horloge);
+    const DateHeureTu instant = dateHeureHorloge(horloge);
     for (int i = 1; i <= NombreEtoiles; ++i)
         placeEtoile(Picture1, i, instant, lieu);
     for (int i = 0; i < NombrePlanetesCiel; ++i)
@@ -123,7 +123,7 @@ void CarteCiel::AffCiel(Surface& Picture1, const ReglageCiel& reglage, const Hor
     Dessine(Picture1);
 }
 
-CarteCiel::VueAstre CarteCiel::vueDe(const PositionEquatoriale& place, const DateHeure& instant,
+CarteCiel::VueAstre CarteCiel::vueDe(const PositionEquatoriale& place, const DateHeureTu& instant,
                                      const LieuEstime& lieu) const
 {
     const PositionHorizontale h = source_.HauteurAzimut(instant, place.ascensionDroiteDeg, place.declinaisonDeg,
@@ -132,7 +132,7 @@ CarteCiel::VueAstre CarteCiel::vueDe(const PositionEquatoriale& place, const Dat
     return {h.azimutDeg, hauteur, projette(h.azimutDeg, hauteur, place.ascensionDroiteDeg, place.declinaisonDeg)};
 }
 
-void CarteCiel::placeEtoile(Surface& surface, int index, const DateHeure& instant, const LieuEstime& lieu)
+void CarteCiel::placeEtoile(Surface& surface, int index, const DateHeureTu& instant, const LieuEstime& lieu)
 {
     EtoileCiel& e = etoiles_[index];
     const std::optional<PositionEquatoriale> place = source_.CoordEtoile(index, instant);

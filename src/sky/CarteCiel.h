@@ -23,6 +23,7 @@
 // for the label (white at creation; green for a navigation star).
 #include "chart/Surface.h"
 #include "core/TempsSideral.h"
+#include "core/TempsUniversel.h"
 #include "sky/ProjectionCiel.h"
 #include "sky/SourceCiel.h"
 
@@ -199,7 +200,7 @@ public:
     int legendeDevant() const { return legendeDevant_; }
 
 private:
-    void placeEtoile(Surface& surface, int index, const DateHeure& instant, const LieuEstime& lieu);
+    void placeEtoile(Surface& surface, int index, const DateHeureTu& instant, const LieuEstime& lieu);
     void placePlanete(Surface& surface, int index, const Horloge& horloge, const LieuEstime& lieu);
     PointTwips projette(double azimutDeg, double hauteurDeg, double adDeg, double decDeg) const;
     // A star's or planet's azimuth and altitude for the observer, and its
@@ -209,7 +210,7 @@ private:
         float hauteurDeg;
         PointTwips point;
     };
-    VueAstre vueDe(const PositionEquatoriale& place, const DateHeure& instant, const LieuEstime& lieu) const;
+    VueAstre vueDe(const PositionEquatoriale& place, const DateHeureTu& instant, const LieuEstime& lieu) const;
     // The label's box: its caption's size in its font, centred across on x
     // and kept within the map, its top at hautTwips.
     void placeLegende(Surface& surface, LegendeCiel& legende, double xTwips, double hautTwips) const;

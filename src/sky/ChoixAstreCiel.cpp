@@ -1,6 +1,5 @@
 #include "sky/ChoixAstreCiel.h"
 
-#include "core/LectureVisee.h"
 
 namespace pelmora {
 

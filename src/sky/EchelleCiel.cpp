@@ -1,6 +1,6 @@
 #include "sky/EchelleCiel.h"
 
-#include "core/Conversions.h"
+#include "core/Constantes.h"
 #include "core/Nombres.h"
 
 #include <cmath>

@@ -1,19 +1,8 @@
 #include "sky/ProjectionCiel.h"
 
-#include <cmath>
+#include "core/Angles.h"
 
 namespace pelmora {
-
-namespace {
-
-// An angle in [0, 360).
-double ramene0a360(double angleDeg)
-{
-    const double reste = std::fmod(angleDeg, 360.0);
-    return reste < 0 ? reste + 360.0 : reste;
-}
-
-} // namespace
 
 double decalageTwips(const CadreCiel& cadre)
 {
@@ -48,11 +37,7 @@ AzimutHauteur pointVersAzimutHauteur(const CadreCiel& cadre, double xTwips, doub
     const double W = cadre.largeurTwips;
     const double H = cadre.hauteurTwips;
     const float terme = static_cast<float>(360 * xTwips / W);
-    float azimut = static_cast<float>(terme - 360 * decalageTwips(cadre) / W);
-    if (azimut < 0)
-        azimut += 360;
-    if (azimut > 360)
-        azimut -= 360;
+    const float azimut = ramene0a360UnPas(static_cast<float>(terme - 360 * decalageTwips(cadre) / W));
     const float hauteur = static_cast<float>(90 - yTwips / H * 90);
     return {azimut, hauteur};
 }

@@ -7,8 +7,8 @@
 // Units: degrees; latitudes North positive; the live positions take the
 // West-positive longitude of the estimated position, HauteurAzimut an
 // East-positive one. Instants in UT to the whole second.
-#include "core/Etoiles.h"
-#include "core/PositionsDirectes.h"
+#include "stars/Etoiles.h"
+#include "reduction/PositionsDirectes.h"
 #include "core/TempsSideral.h"
 #include "platform/Horloge.h"
 
@@ -29,9 +29,9 @@ public:
     virtual bool EtoileNavigation(int index) const = 0;
     // The star's place carried from J2000.0 to the date of the instant
     // (proper motion and precession), as the star sight reduction takes it.
-    virtual std::optional<PositionEquatoriale> CoordEtoile(int index, const DateHeure& instant) const = 0;
+    virtual std::optional<PositionEquatoriale> CoordEtoile(int index, const DateHeureTu& instant) const = 0;
 
-    virtual PositionHorizontale HauteurAzimut(const DateHeure& instant, double adDeg, double decDeg,
+    virtual PositionHorizontale HauteurAzimut(const DateHeureTu& instant, double adDeg, double decDeg,
                                               double latDeg, double lonEstDeg) const = 0;
 
     // The Sun and the Moon now, seen from the place: azimuth, altitude,

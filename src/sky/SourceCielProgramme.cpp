@@ -23,13 +23,16 @@ bool SourceCielProgramme::EtoileNavigation(int index) const
     return index >= 1 && index <= NombreEtoiles && catalogue_->etoileNavigation(index) != nullptr;
 }
 
-std::optional<PositionEquatoriale> SourceCielProgramme::CoordEtoile(int index, const DateHeure& instant) const
+std::optional<PositionEquatoriale> SourceCielProgramme::CoordEtoile(int index, const DateHeureTu& instant) const
 {
-    return catalogue_->CoordEtoile(index, true, DateVisee{double(instant.jour), double(instant.mois),
-                                                          double(instant.annee)});
+    DateHeureLue date;
+    date.jour = instant.jour;
+    date.mois = instant.mois;
+    date.annee = instant.annee;
+    return catalogue_->CoordEtoile(index, true, date);
 }
 
-PositionHorizontale SourceCielProgramme::HauteurAzimut(const DateHeure& instant, double adDeg, double decDeg,
+PositionHorizontale SourceCielProgramme::HauteurAzimut(const DateHeureTu& instant, double adDeg, double decDeg,
                                                        double latDeg, double lonEstDeg) const
 {
     return pelmora::HauteurAzimut(instant, adDeg, decDeg, latDeg, lonEstDeg);
@@ -38,13 +41,13 @@ PositionHorizontale SourceCielProgramme::HauteurAzimut(const DateHeure& instant,
 PositionDirecte SourceCielProgramme::PosSoleil(const Horloge& horloge, float latitudeDeg,
                                                float longitudeOuestDeg) const
 {
-    return pelmora::PosSoleil(horloge, latitudeDeg, longitudeOuestDeg, msg_);
+    return pelmora::PosSoleil(horloge, latitudeDeg, longitudeOuestDeg);
 }
 
 PositionDirecte SourceCielProgramme::PosLune(const Horloge& horloge, float latitudeDeg,
                                              float longitudeOuestDeg) const
 {
-    return pelmora::PosLune(horloge, latitudeDeg, longitudeOuestDeg, msg_);
+    return pelmora::PosLune(horloge, latitudeDeg, longitudeOuestDeg);
 }
 
 std::optional<PositionDirecte> SourceCielProgramme::PosPlanete(const Horloge& horloge, float latitudeDeg,

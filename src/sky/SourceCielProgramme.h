@@ -15,8 +15,8 @@ public:
     QString NomEtoile(int index) const override;
     QString Bayer(int index) const override;
     bool EtoileNavigation(int index) const override;
-    std::optional<PositionEquatoriale> CoordEtoile(int index, const DateHeure& instant) const override;
-    PositionHorizontale HauteurAzimut(const DateHeure& instant, double adDeg, double decDeg, double latDeg,
+    std::optional<PositionEquatoriale> CoordEtoile(int index, const DateHeureTu& instant) const override;
+    PositionHorizontale HauteurAzimut(const DateHeureTu& instant, double adDeg, double decDeg, double latDeg,
                                       double lonEstDeg) const override;
     PositionDirecte PosSoleil(const Horloge& horloge, float latitudeDeg, float longitudeOuestDeg) const override;
     PositionDirecte PosLune(const Horloge& horloge, float latitudeDeg, float longitudeOuestDeg) const override;
@@ -25,7 +25,6 @@ public:
 
 private:
     std::shared_ptr<const CatalogueEtoiles> catalogue_;
-    TableMessages msg_;   // the live positions' captions are not shown here
 };
 
 } // namespace pelmora

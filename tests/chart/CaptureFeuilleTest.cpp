@@ -3,7 +3,7 @@
 // look at are written to $PELMORA_CAPTURES when it is set; the checks here
 // are on the chart's state, not on pixels.
 #include "chart/widgets/CarteFeuille.h"
-#include "core/Calcul_DroiteSOL.h"
+#include "reduction/Calcul_DroiteSOL.h"
 #include "mainwin/Donnees.h"
 #include "platform/Horloge.h"
 #include "platform/Messages.h"
@@ -40,7 +40,7 @@ protected:
         ServicesDonnees services;
         carte = std::make_shared<CarteFeuille>();
         services.carte = carte;
-        services.Calcul_DroiteSOL = [](const Visee& v, const TableMessages& msg) { return Calcul_DroiteSOL(v, msg); };
+        services.Calcul_DroiteSOL = [](const Visee& v) { return Calcul_DroiteSOL(v); };
         donnees = std::make_unique<Donnees>(horloge, reglages, messages, services, QSize(1280, 1024),
                                             QString::fromUtf8(PELMORA_SOURCE_DIR "/data"));
         donnees->surFin([] {});

@@ -1,11 +1,10 @@
-// The chart in a window: the mouse tools' texts reach the window's controls
-// of the same names, and a sheet sets the axis captions.
+// The chart behind the window's seam: a new sheet hands the window its axis
+// captions, and the mouse tools hand it their state as plain data (the
+// window shows it in its own controls; no control is looked up by name).
 #include "chart/widgets/CarteFeuille.h"
 
 #include "OutilsTest.h"
 
-#include <QLabel>
-#include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -18,84 +17,93 @@ protected:
     {
         test::LocaleFrancaise::SetUp();
         fenetre.resize(1100, 700);
-        for (const char* nom : {"LabLon", "LabLat", "Label56", "Label15", "Label17"})
-            (new QLabel(&fenetre))->setObjectName(QString::fromLatin1(nom));
         image = static_cast<ImageCarte*>(carte.creeImage1(&fenetre));
         image->setGeometry(50, 50, 1000, 600);
-        LabC = new QLabel(image);
-        LabC->setObjectName(QStringLiteral("LabC"));
-        LabC->hide();
-        Frame1 = new QWidget(image);
-        Frame1->setObjectName(QStringLiteral("Frame1"));
-        Frame1->hide();
-        List1 = new QListWidget(Frame1);
-        List1->setObjectName(QStringLiteral("List1"));
+        LiensCarte liens;
+        liens.outils = [this](const AffichageOutils& a) {
+            outils = a;
+            ++affichages;
+        };
+        liens.captions = [this](const CaptionsAxes& c) { captions = c; };
+        liens.largeurLectureTwips = [] { return 1500.0; };
+        carte.relie(std::move(liens));
         fenetre.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
 
-        DroiteCourante droite{10.0f, 60.0f, 90.0f, 2.5f};
-        droite.degresLatitude = QStringLiteral("10");
-        droite.minutesLatitude = QStringLiteral("00");
-        droite.nord = false;
-        droite.degresLongitude = QStringLiteral("60");
-        droite.minutesLongitude = QStringLiteral("00");
-        droite.est = true;
-        droite.type = TypeAstre::Etoile;
+        // 10° S, 60° E.
+        DroiteHauteur droite;
+        droite.existe = true;
+        droite.ZnDeg = 90.0f;
+        droite.InterceptMilles = 2.5f;
         droite.latEstimeeDeg = -10.0f;
         droite.lonEstimeeDeg = -60.0f;
-        carte.TraceDroites(droite, 200.0);
+        droite.type = TypeAstre::Etoile;
+        const ChampsPositionEstimee graduation{QStringLiteral("10"), QStringLiteral("00"), false,
+                                               QStringLiteral("60"), QStringLiteral("00"), true};
+        carte.traceFeuille(droite, graduation, 200);
     }
-    QLabel* label(const char* nom) const { return fenetre.findChild<QLabel*>(QString::fromLatin1(nom)); }
 
     QWidget fenetre;
     CarteFeuille carte;
     ImageCarte* image = nullptr;
-    QLabel* LabC = nullptr;
-    QWidget* Frame1 = nullptr;
-    QListWidget* List1 = nullptr;
+    AffichageOutils outils;
+    int affichages = 0;
+    CaptionsAxes captions;
 };
 
-TEST_F(CarteDansFenetre, LesOutilsRemplissentLesControlesDeLaFenetre)
+TEST_F(CarteDansFenetre, LesOutilsDonnentLeurEtatALaFenetre)
 {
-    EXPECT_EQ(label("LabLon")->text(), QStringLiteral("L O N G I T U D E   E S T"));
-    EXPECT_TRUE(label("LabLat")->text().endsWith(QStringLiteral("D")));
+    EXPECT_EQ(captions.longitude, QStringLiteral("L O N G I T U D E   E S T"));
+    EXPECT_TRUE(captions.latitude.endsWith(QStringLiteral("D")));
     EXPECT_EQ(carte.carte()->cadre().latCentreDeg, -10.0f);
+    EXPECT_EQ(carte.carte()->cadre().zoomMilles, 200);
 
-    OutilsCarte& outils = carte.carte()->outils();
-    outils.PU_Coord_Click();
-    outils.PU_Distance_Click();
-    carte.appliqueOutils();
-    EXPECT_TRUE(Frame1->isVisible());
+    carte.PU_Coord_Click();
+    carte.PU_Distance_Click();
+    EXPECT_TRUE(outils.panneauDistanceVisible);
+    EXPECT_TRUE(outils.lectureVisible);
+    EXPECT_TRUE(carte.etatMenu().distance && carte.etatMenu().coordonnees);
     EXPECT_EQ(image->cursor().shape(), Qt::CrossCursor);
 
     QTest::mouseMove(image, QPoint(500, 300));
-    EXPECT_TRUE(LabC->isVisible());
-    EXPECT_EQ(LabC->text(), QStringLiteral("S10.00   E60.00"));
-    // Left of the middle the readout stands to the right of the cursor.
+    EXPECT_EQ(outils.lecture, QStringLiteral("S10.00   E60.00"));
+    // Left of the middle the readout stands to the right of the cursor, a
+    // thirtieth of the chart's width away; right of it, to its left, by the
+    // readout's width as the window shows it.
     QTest::mouseMove(image, QPoint(400, 200));
-    EXPECT_EQ(LabC->x(), 433);   // (400 x 15 + 15000 / 30) / 15
-    EXPECT_EQ(LabC->y(), 195);   // (200 x 15 - 80) / 15
+    EXPECT_DOUBLE_EQ(outils.placeLecture.xTwips, 400 * 15 + 15000.0 / 30);   // pixel 433
+    EXPECT_DOUBLE_EQ(outils.placeLecture.yTwips, 200 * 15 - 80);             // pixel 195
+    QTest::mouseMove(image, QPoint(700, 200));
+    EXPECT_DOUBLE_EQ(outils.placeLecture.xTwips, 700 * 15 - 1500 - 15000.0 / 30);
 
     // 60 miles due south at 3 pixels a mile.
+    QTest::mouseMove(image, QPoint(500, 300));
     QTest::mousePress(image, Qt::RightButton, {}, QPoint(500, 300));
     QTest::mouseRelease(image, Qt::RightButton, {}, QPoint(500, 300));
     QTest::mouseMove(image, QPoint(500, 480));
     QTest::mousePress(image, Qt::RightButton, {}, QPoint(500, 480));
     QTest::mouseRelease(image, Qt::RightButton, {}, QPoint(500, 480));
-    EXPECT_EQ(label("Label56")->text(), QStringLiteral("60"));
-    EXPECT_EQ(label("Label17")->text(), QStringLiteral("180"));
-    EXPECT_EQ(label("Label15")->text(), QStringLiteral("60"));
-    ASSERT_EQ(List1->count(), 1);
-    EXPECT_EQ(List1->item(0)->text(), QString::fromUtf8(" 060  :  060  :  180 °"));
-    EXPECT_EQ(LabC->text(), QStringLiteral("S11.00   E60.00"));
+    EXPECT_EQ(outils.distanceTroncon, QStringLiteral("60"));
+    EXPECT_EQ(outils.capTroncon, QStringLiteral("180"));
+    EXPECT_EQ(outils.totalRoute, QStringLiteral("60"));
+    ASSERT_EQ(outils.troncons.size(), 1);
+    EXPECT_EQ(outils.troncons[0], QString::fromUtf8(" 060  :  060  :  180 °"));
+    EXPECT_EQ(outils.lecture, QStringLiteral("S11.00   E60.00"));
 
-    outils.Command19_Click();
-    carte.appliqueOutils();
-    EXPECT_EQ(List1->count(), 0);
-    outils.PU_Distance_Click();
-    carte.appliqueOutils();
-    EXPECT_FALSE(Frame1->isVisible());
+    carte.Command19_Click();
+    EXPECT_TRUE(outils.troncons.isEmpty());
+    carte.PU_Distance_Click();
+    EXPECT_FALSE(outils.panneauDistanceVisible);
     EXPECT_NE(image->cursor().shape(), Qt::CrossCursor);
+
+    // A panel picked up with the hint: the hint stands at its design place.
+    const int avant = affichages;
+    carte.PrendModule(static_cast<int>(PanneauFlottant::Donnees), true);
+    EXPECT_GT(affichages, avant);
+    EXPECT_TRUE(outils.indiceVisible);
+    EXPECT_DOUBLE_EQ(outils.placeIndice.xTwips, 8300);
+    carte.PrendModule(0, false);
+    EXPECT_FALSE(outils.indiceVisible);
 }
 
 } // namespace

@@ -302,11 +302,11 @@ TEST_F(Grille, UneFeuilleRapprocheeGardeSesParalleles)
 TEST_F(Grille, CaptionsDesAxes)
 {
     const CaptionsAxes nordEst = captionsAxes(champs("1", "0", true, "1", "0", true));
-    EXPECT_EQ(nordEst.LabLon, QStringLiteral("L O N G I T U D E   E S T"));
-    EXPECT_EQ(nordEst.LabLat, QStringLiteral("L\r\nA\r\nT\r\nI\r\nT\r\nU\r\nD\r\nE\r\n \r\nN\r\nO\r\nR\r\nD\r\n"));
+    EXPECT_EQ(nordEst.longitude, QStringLiteral("L O N G I T U D E   E S T"));
+    EXPECT_EQ(nordEst.latitude, QStringLiteral("L\r\nA\r\nT\r\nI\r\nT\r\nU\r\nD\r\nE\r\n \r\nN\r\nO\r\nR\r\nD\r\n"));
     const CaptionsAxes sudOuest = captionsAxes(champs("1", "0", false, "1", "0", false));
-    EXPECT_EQ(sudOuest.LabLon, QStringLiteral("L O N G I T U D E   O U E S T"));
-    EXPECT_EQ(sudOuest.LabLat, QStringLiteral("L\r\nA\r\nT\r\nI\r\nT\r\nU\r\nD\r\nE\r\n \r\nS\r\nU\r\nD"));
+    EXPECT_EQ(sudOuest.longitude, QStringLiteral("L O N G I T U D E   O U E S T"));
+    EXPECT_EQ(sudOuest.latitude, QStringLiteral("L\r\nA\r\nT\r\nI\r\nT\r\nU\r\nD\r\nE\r\n \r\nS\r\nU\r\nD"));
 }
 
 } // namespace

@@ -38,15 +38,16 @@ protected:
             carte->Image1_MouseUp(b, x, y);
         });
         carte->HScroll1_Change(DefilementZoomDepart);
-        DroiteCarte soleil;
-        soleil.droite = true;
+        DroiteHauteur soleil;
+        soleil.existe = true;
         soleil.ZnDeg = 135.0f;
         soleil.InterceptMilles = 4.2f;
         soleil.latEstimeeDeg = 45.5f;
         soleil.lonEstimeeDeg = 10.5f;
-        soleil.champs = {"45", "30", true, "10", "30", false};
         soleil.type = TypeAstre::Soleil;
-        carte->TraceDroites(soleil);
+        carte->dessine(QString(), [this, soleil] {
+            TraceDroites(carte->etat(), carte->surface(), soleil, {"45", "30", true, "10", "30", false});
+        });
     }
 
     ImageCarte image;
@@ -60,15 +61,15 @@ TEST_F(ImageCarteSouris, LectureDuCurseur)
     outils.PU_Coord_Click();
     // The centre is the estimated position.
     QTest::mouseMove(&image, QPoint(500, 300));
-    EXPECT_EQ(outils.LabC, QStringLiteral("N45.30   W10.30"));
+    EXPECT_EQ(outils.affichage.lecture, QStringLiteral("N45.30   W10.30"));
     // 60 pixels = 900 twips = 20 miles east: 20 / cos 45.5° = 28.5' of
     // longitude (mid-latitude sailing, DLo = p sec L), so 10°01.5' W.
     QTest::mouseMove(&image, QPoint(440, 240));
-    EXPECT_EQ(outils.LabC, QStringLiteral("N45.50   W10.59"));
-    EXPECT_DOUBLE_EQ(outils.LabCGaucheTwips, 440 * 15 + 15000.0 / 30);
+    EXPECT_EQ(outils.affichage.lecture, QStringLiteral("N45.50   W10.59"));
+    EXPECT_DOUBLE_EQ(outils.affichage.placeLecture.xTwips, 440 * 15 + 15000.0 / 30);
     QTest::mouseMove(&image, QPoint(560, 300));
-    EXPECT_EQ(outils.LabC, QStringLiteral("N45.30   W10.01"));
-    EXPECT_DOUBLE_EQ(outils.LabCGaucheTwips, 560 * 15 - 1500 - 15000.0 / 30);
+    EXPECT_EQ(outils.affichage.lecture, QStringLiteral("N45.30   W10.01"));
+    EXPECT_DOUBLE_EQ(outils.affichage.placeLecture.xTwips, 560 * 15 - 1500 - 15000.0 / 30);
 }
 
 TEST_F(ImageCarteSouris, RecentrageSurLePointClique)
@@ -76,7 +77,7 @@ TEST_F(ImageCarteSouris, RecentrageSurLePointClique)
     // 20 miles north and 20 miles west of the estimated position.
     QTest::mouseClick(&image, Qt::LeftButton, {}, QPoint(440, 240));
     EXPECT_EQ(derniereAction.genre, ActionSouris::Genre::OuvrirMenu);
-    EXPECT_TRUE(carte->outils().MajMenuPopup(carte->cadre(), {}).PU_CentreActif);
+    EXPECT_TRUE(carte->outils().etatMenu(carte->cadre()).centreActif);
     ASSERT_TRUE(carte->PU_Centre_Click());
     EXPECT_NEAR(carte->cadre().latCentreDeg, 45.5 + 20.0 / 60, 1e-4);
     EXPECT_NEAR(carte->cadre().lonCentreDeg, 10.5 + 20.0 / 60 / std::cos(45.5 * M_PI / 180), 1e-4);
@@ -89,14 +90,14 @@ TEST_F(ImageCarteSouris, RouteEnTroisTroncons)
 {
     OutilsCarte& outils = carte->outils();
     outils.PU_Distance_Click();
-    image.curseurCroix(outils.curseurCroix);
+    image.curseurCroix(outils.affichage.curseurCroix);
     EXPECT_EQ(image.cursor().shape(), Qt::CrossCursor);
     // 45 twips = 3 pixels per mile: 90 pixels are 30 miles.
     const QPoint depart(200, 400);
     QTest::mouseMove(&image, depart);
     QTest::mousePress(&image, Qt::RightButton, {}, depart);
     QTest::mouseRelease(&image, Qt::RightButton, {}, depart);
-    EXPECT_TRUE(outils.List1.isEmpty());
+    EXPECT_TRUE(outils.affichage.troncons.isEmpty());
 
     struct Troncon {
         const char* source;
@@ -112,16 +113,16 @@ TEST_F(ImageCarteSouris, RouteEnTroisTroncons)
         QTest::mouseMove(&image, t.arrivee);
         QTest::mousePress(&image, Qt::RightButton, {}, t.arrivee);
         QTest::mouseRelease(&image, Qt::RightButton, {}, t.arrivee);
-        ASSERT_FALSE(outils.List1.isEmpty());
-        EXPECT_EQ(outils.List1.back(), QString::fromUtf8(t.ligne));
+        ASSERT_FALSE(outils.affichage.troncons.isEmpty());
+        EXPECT_EQ(outils.affichage.troncons.back(), QString::fromUtf8(t.ligne));
     }
-    EXPECT_EQ(outils.List1.size(), 3);
-    EXPECT_EQ(outils.Label15, QStringLiteral("139"));
-    EXPECT_EQ(outils.Label56, QStringLiteral("67"));
-    EXPECT_EQ(outils.Label17, QStringLiteral("297"));
+    EXPECT_EQ(outils.affichage.troncons.size(), 3);
+    EXPECT_EQ(outils.affichage.totalRoute, QStringLiteral("139"));
+    EXPECT_EQ(outils.affichage.distanceTroncon, QStringLiteral("67"));
+    EXPECT_EQ(outils.affichage.capTroncon, QStringLiteral("297"));
     // A further left click and release adds nothing to the total.
     QTest::mouseClick(&image, Qt::LeftButton, {}, QPoint(600, 100));
-    EXPECT_EQ(outils.Label15, QStringLiteral("139"));
+    EXPECT_EQ(outils.affichage.totalRoute, QStringLiteral("139"));
     // The legs are drawn in magenta on the picture, halfway along the first.
     const QImage& pixels = image.surface().image();
     bool magenta = false;

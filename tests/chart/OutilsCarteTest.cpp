@@ -58,8 +58,8 @@ TEST(OutilsCarte, CapEtDistanceDUnTroncon)
         outils.Image1_MouseMove(0, 3000 + c.estMilles * EY, 4000 - c.nordMilles * EY, cadre, W, 1000);
         EXPECT_EQ(outils.CapTroncon, c.cap);
         EXPECT_EQ(outils.DistTroncon, c.distance);
-        EXPECT_EQ(outils.Label17, QString::number(c.cap));
-        EXPECT_EQ(outils.Label56, QString::number(c.distance));
+        EXPECT_EQ(outils.affichage.capTroncon, QString::number(c.cap));
+        EXPECT_EQ(outils.affichage.distanceTroncon, QString::number(c.distance));
     }
 }
 
@@ -79,8 +79,8 @@ TEST(OutilsCarte, UnTronconNEstCompteQuUneFois)
     outils.Image1_MouseDown(BoutonDroit, 3000, 3000, cadre, surface);
     outils.Image1_MouseUp(BoutonDroit, 3000, 3000, surface);
     EXPECT_TRUE(surface.traces().empty());
-    EXPECT_TRUE(outils.List1.isEmpty());
-    EXPECT_EQ(outils.Label15, QStringLiteral("0"));
+    EXPECT_TRUE(outils.affichage.troncons.isEmpty());
+    EXPECT_EQ(outils.affichage.totalRoute, QStringLiteral("0"));
 
     outils.Image1_MouseMove(0, 3000 + 10 * EY, 3000, cadre, W, 1000);
     outils.Image1_MouseDown(BoutonDroit, 3000 + 10 * EY, 3000, cadre, surface);
@@ -91,9 +91,9 @@ TEST(OutilsCarte, UnTronconNEstCompteQuUneFois)
     outils.Image1_MouseUp(BoutonGauche, 5000, 5000, surface);
     outils.Image1_MouseDown(BoutonDroit, 3000 + 10 * EY, 3000, cadre, surface);
     outils.Image1_MouseUp(BoutonDroit, 3000 + 10 * EY, 3000, surface);
-    ASSERT_EQ(outils.List1.size(), 1);
-    EXPECT_EQ(outils.List1[0], QString::fromUtf8(" 010  :  010  :  090 °"));
-    EXPECT_EQ(outils.Label15, QStringLiteral("10"));
+    ASSERT_EQ(outils.affichage.troncons.size(), 1);
+    EXPECT_EQ(outils.affichage.troncons[0], QString::fromUtf8(" 010  :  010  :  090 °"));
+    EXPECT_EQ(outils.affichage.totalRoute, QStringLiteral("10"));
     EXPECT_EQ(outils.totalMilles, 10);
     // The leg is drawn dash-dot in magenta from its start to its end.
     const auto leg = surface.lignes(CouleurMagenta);
@@ -102,8 +102,8 @@ TEST(OutilsCarte, UnTronconNEstCompteQuUneFois)
     EXPECT_NEAR(test::longueur(leg[0]), 10 * EY, 1e-3);
 
     outils.Command19_Click();
-    EXPECT_TRUE(outils.List1.isEmpty());
-    EXPECT_TRUE(outils.Label15.isEmpty());
+    EXPECT_TRUE(outils.affichage.troncons.isEmpty());
+    EXPECT_TRUE(outils.affichage.totalRoute.isEmpty());
     EXPECT_EQ(outils.totalMilles, 0);
 }
 
@@ -135,17 +135,17 @@ TEST(OutilsCarte, LeLibelleDuCurseurResteDuCoteDuCentre)
     const CadreCarte cadre = feuille(45.0f, 10.0f, 200);
     OutilsCarte outils;
     outils.PU_Coord_Click();
-    EXPECT_TRUE(outils.LabCVisible);
+    EXPECT_TRUE(outils.affichage.lectureVisible);
     outils.Image1_MouseMove(0, 3000, 2000, cadre, W, 1200);
-    EXPECT_DOUBLE_EQ(outils.LabCGaucheTwips, 3000 + W / 30);
-    EXPECT_DOUBLE_EQ(outils.LabCHautTwips, 2000 - 80);
+    EXPECT_DOUBLE_EQ(outils.affichage.placeLecture.xTwips, 3000 + W / 30);
+    EXPECT_DOUBLE_EQ(outils.affichage.placeLecture.yTwips, 2000 - 80);
     outils.Image1_MouseMove(0, 12000, 2500, cadre, W, 1200);
-    EXPECT_DOUBLE_EQ(outils.LabCGaucheTwips, 12000 - 1200 - W / 30);
+    EXPECT_DOUBLE_EQ(outils.affichage.placeLecture.xTwips, 12000 - 1200 - W / 30);
     outils.Image1_MouseMove(0, W / 2, 100, cadre, W, 1200);
-    EXPECT_DOUBLE_EQ(outils.LabCGaucheTwips, 12000 - 1200 - W / 30);
-    EXPECT_DOUBLE_EQ(outils.LabCHautTwips, 2500 - 80);
+    EXPECT_DOUBLE_EQ(outils.affichage.placeLecture.xTwips, 12000 - 1200 - W / 30);
+    EXPECT_DOUBLE_EQ(outils.affichage.placeLecture.yTwips, 2500 - 80);
     outils.PU_Coord_Click();
-    EXPECT_FALSE(outils.LabCVisible);
+    EXPECT_FALSE(outils.affichage.lectureVisible);
 }
 
 TEST(OutilsCarte, RecentrageEtPoles)
@@ -184,35 +184,32 @@ TEST(OutilsCarte, RecentrageEtPoles)
 
 TEST(OutilsCarte, EtatDuMenuSurgissant)
 {
+    // The chart's items: "centre here" once there are scales, the tools'
+    // marks (the panels' marks are the window's own).
     OutilsCarte outils;
-    VisibiliteModules modules;
-    modules.Frame8 = true;
-    modules.Frame10 = true;
-    EtatMenuPopup menu = outils.MajMenuPopup(CadreCarte{}, modules);
-    EXPECT_FALSE(menu.PU_CentreActif);
-    EXPECT_TRUE(menu.PU_S);
-    EXPECT_TRUE(menu.PU_DM);
-    EXPECT_FALSE(menu.PU_C || menu.PU_Caps || menu.PU_E || menu.PU_D);
+    EtatMenuCarte menu = outils.etatMenu(CadreCarte{});
+    EXPECT_FALSE(menu.centreActif);
+    EXPECT_FALSE(menu.distance || menu.coordonnees);
     outils.PU_Distance_Click();
-    menu = outils.MajMenuPopup(feuille(10.0f, 10.0f, 200), modules);
-    EXPECT_TRUE(menu.PU_CentreActif);
-    EXPECT_TRUE(menu.PU_Distance);
-    EXPECT_FALSE(menu.PU_Coord);
+    menu = outils.etatMenu(feuille(10.0f, 10.0f, 200));
+    EXPECT_TRUE(menu.centreActif);
+    EXPECT_TRUE(menu.distance);
+    EXPECT_FALSE(menu.coordonnees);
 
     // A left press opens the menu, unless a panel is being moved.
     SurfaceEnregistreuse surface(W, H);
     ActionSouris action = outils.Image1_MouseDown(BoutonGauche, 700, 800, CadreCarte{}, surface);
     EXPECT_EQ(action.genre, ActionSouris::Genre::OuvrirMenu);
     EXPECT_EQ(outils.XClic, 700.0f);
-    outils.ModuleDeplace = static_cast<int>(CodeModule::Frame8);
+    outils.ModuleDeplace = static_cast<int>(PanneauFlottant::Soleil);
     action = outils.Image1_MouseDown(BoutonGauche, 4000, 5000, CadreCarte{}, surface);
     EXPECT_EQ(action.genre, ActionSouris::Genre::DeplacerModule);
     EXPECT_EQ(action.ModuleDeplace, 8);
-    EXPECT_TRUE(outils.Label62Visible);
-    EXPECT_DOUBLE_EQ(outils.Label62GaucheTwips, 4000 - 1700);
+    EXPECT_TRUE(outils.affichage.indiceVisible);
+    EXPECT_DOUBLE_EQ(outils.affichage.placeIndice.xTwips, 4000 - 1700);
     EXPECT_EQ(outils.XClic, 700.0f);
     outils.Image1_MouseUp(BoutonGauche, 4000, 5000, surface);
-    EXPECT_FALSE(outils.Label62Visible);
+    EXPECT_FALSE(outils.affichage.indiceVisible);
 }
 
 TEST(OutilsCarte, ZoomEtTouches)

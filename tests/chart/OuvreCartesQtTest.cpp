@@ -76,8 +76,8 @@ TEST(OuvreCartesQt, BoucleEvenementsEtSablier)
 
 namespace {
 
-// The map panel as the main window builds it: controls named as the
-// design names them, the control arrays told apart by their "Index".
+// The map panel as the main window builds it and hands it over: the
+// controls themselves, as its own members.
 struct Panneau {
     QWidget FOptionCarte;
     QRadioButton* OpCarte[2];
@@ -86,19 +86,17 @@ struct Panneau {
 
     Panneau()
     {
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < 2; ++i)
             OpCarte[i] = new QRadioButton(&FOptionCarte);
-            OpCarte[i]->setObjectName(QStringLiteral("OpCarte"));
-            OpCarte[i]->setProperty("Index", i);
-        }
         for (int i = 0; i < 4; ++i) {
             Check1[i] = new QCheckBox(&FOptionCarte);
-            Check1[i]->setObjectName(QStringLiteral("Check1"));
-            Check1[i]->setProperty("Index", i);
             Check1[i]->setTristate(true);
         }
         Label51 = new QLabel(QStringLiteral("Carte:"), &FOptionCarte);
-        Label51->setObjectName(QStringLiteral("Label51"));
+    }
+    PanneauCarte controles()
+    {
+        return {&FOptionCarte, OpCarte[0], OpCarte[1], Check1[0], Check1[1], Check1[2], Check1[3], Label51};
     }
 };
 
@@ -114,7 +112,7 @@ TEST(OuvreCartesQt, PanneauDeLaCarte)
     p.Check1[1]->setCheckState(Qt::Unchecked);
     p.Check1[2]->setCheckState(Qt::Checked);
     p.Check1[3]->setCheckState(Qt::PartiallyChecked);
-    OptionsCarte lues = litPanneauCarte(p.FOptionCarte);
+    OptionsCarte lues = litPanneauCarte(p.controles());
     EXPECT_FALSE(lues.carteGlobale);
     EXPECT_TRUE(lues.contoursPrecis);
     EXPECT_EQ(lues.villes, 1);
@@ -123,21 +121,21 @@ TEST(OuvreCartesQt, PanneauDeLaCarte)
     EXPECT_EQ(lues.iles, 2);
 
     p.OpCarte[0]->setChecked(true);
-    OpCarte_Click(p.FOptionCarte, 0);
+    OpCarte_Click(p.controles(), 0);
     EXPECT_EQ(p.Check1[2]->checkState(), Qt::PartiallyChecked);
     EXPECT_EQ(p.Check1[3]->checkState(), Qt::PartiallyChecked);
     p.OpCarte[1]->setChecked(true);
-    OpCarte_Click(p.FOptionCarte, 1);
+    OpCarte_Click(p.controles(), 1);
     EXPECT_EQ(p.Check1[2]->checkState(), Qt::Checked);
     EXPECT_EQ(p.Check1[3]->checkState(), Qt::Checked);
 
     // "Carte globale": the world map alone, on the chart picture.
     p.OpCarte[0]->setChecked(true);
-    OpCarte_Click(p.FOptionCarte, 0);
+    OpCarte_Click(p.controles(), 0);
     p.Check1[0]->setCheckState(Qt::Unchecked);
     Monde monde;
     QWidget image1;
-    OuvreCartesQt carte(p.FOptionCarte, image1, monde.contexte());
+    OuvreCartesQt carte(p.controles(), image1, monde.contexte());
     carte.OuvreCartes();
     EXPECT_EQ(p.Label51->text(), QStringLiteral("Carte tracée en 0 seconde"));
     EXPECT_TRUE(p.Label51->toolTip().startsWith(QStringLiteral("Polygones chargés + ")));
@@ -161,7 +159,7 @@ TEST(OuvreCartesQt, BrancheSurLaFenetre)
     messages.fixe(26, QStringLiteral("Carte tracée en "));
     messages.fixe(27, QStringLiteral(" seconde"));
     HorlogeFigee horloge;
-    brancheCartes(carte, p.FOptionCarte, boites, messages, horloge, QCoreApplication::applicationDirPath());
+    brancheCartes(carte, p.controles(), boites, messages, horloge, QCoreApplication::applicationDirPath());
 
     p.OpCarte[0]->setChecked(true);
     EXPECT_EQ(p.Check1[2]->checkState(), Qt::PartiallyChecked);

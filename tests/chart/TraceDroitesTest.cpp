@@ -14,14 +14,21 @@ namespace {
 
 constexpr double W = 15000, H = 9000;
 
-DroiteCarte droiteSoleil(float Zn, float intercept, float latDeg = 45.5f, float lonDeg = 10.5f)
+// A line as the reduction makes it, and the estimated position's fields
+// the sheet is graduated from.
+struct DroiteSurFeuille {
+    DroiteHauteur droite;
+    ChampsPositionEstimee champs;
+};
+
+DroiteSurFeuille droiteSoleil(float Zn, float intercept, float latDeg = 45.5f, float lonDeg = 10.5f)
 {
-    DroiteCarte d;
-    d.droite = true;
-    d.ZnDeg = Zn;
-    d.InterceptMilles = intercept;
-    d.latEstimeeDeg = latDeg;
-    d.lonEstimeeDeg = lonDeg;
+    DroiteSurFeuille d;
+    d.droite.existe = true;
+    d.droite.ZnDeg = Zn;
+    d.droite.InterceptMilles = intercept;
+    d.droite.latEstimeeDeg = latDeg;
+    d.droite.lonEstimeeDeg = lonDeg;
     const double latAbs = std::fabs(latDeg), lonAbs = std::fabs(lonDeg);
     d.champs.degresLatitude = QString::number(std::trunc(latAbs));
     d.champs.minutesLatitude = QString::number(std::round((latAbs - std::trunc(latAbs)) * 60));
@@ -29,8 +36,13 @@ DroiteCarte droiteSoleil(float Zn, float intercept, float latDeg = 45.5f, float 
     d.champs.degresLongitude = QString::number(std::trunc(lonAbs));
     d.champs.minutesLongitude = QString::number(std::round((lonAbs - std::trunc(lonAbs)) * 60));
     d.champs.est = lonDeg < 0;
-    d.type = TypeAstre::Soleil;
+    d.droite.type = TypeAstre::Soleil;
     return d;
+}
+
+std::optional<CaptionsAxes> trace(EtatCarte& etat, Surface& surface, const DroiteSurFeuille& d)
+{
+    return TraceDroites(etat, surface, d.droite, d.champs);
 }
 
 class Feuille : public test::LocaleFrancaise {
@@ -70,7 +82,7 @@ TEST_F(Feuille, LaFlecheDAzimutEtSesBarbes)
         SCOPED_TRACE(c.source);
         surface.oublie();
         etat.cadre.zoomMilles = c.zoom;
-        ASSERT_TRUE(TraceDroites(etat, surface, droiteSoleil(c.Zn, 3.7f)));
+        ASSERT_TRUE(trace(etat, surface, droiteSoleil(c.Zn, 3.7f)));
         const auto fleche = surface.lignes(CouleurBleue);
         ASSERT_EQ(fleche.size(), 4u);
         for (const Trace& t : fleche)
@@ -118,14 +130,14 @@ TEST_F(Feuille, LAzimutEstEcritAvecDeuxDecimalesAuPlus)
 
 TEST_F(Feuille, LeCadreVaSurLaPositionEstimee)
 {
-    const DroiteCarte d = droiteSoleil(135.0f, -2.4f, 60.0f, -20.0f);
-    ASSERT_TRUE(TraceDroites(etat, surface, d));
+    const DroiteSurFeuille d = droiteSoleil(135.0f, -2.4f, 60.0f, -20.0f);
+    ASSERT_TRUE(trace(etat, surface, d));
     EXPECT_EQ(surface.traces().front().genre, GenreTrace::Efface);
     EXPECT_FLOAT_EQ(etat.cadre.echelleYTwipsParMin, static_cast<float>(H / 200));
     EXPECT_NEAR(etat.cadre.echelleXTwipsParMin, H / 200 / 2, 1e-5);   // cos 60° = 1/2
     EXPECT_FLOAT_EQ(etat.cadre.latCentreDeg, 60.0f);
     EXPECT_FLOAT_EQ(etat.cadre.lonCentreDeg, -20.0f);
-    const PointTwips centre = etat.cadre.positionVersTwips({d.latEstimeeDeg, d.lonEstimeeDeg});
+    const PointTwips centre = etat.cadre.positionVersTwips({d.droite.latEstimeeDeg, d.droite.lonEstimeeDeg});
     EXPECT_EQ(centre.xTwips, W / 2);
     EXPECT_EQ(centre.yTwips, H / 2);
     EXPECT_FLOAT_EQ(etat.diviseurFleche, 7.0f);
@@ -135,15 +147,15 @@ TEST_F(Feuille, LeCadreVaSurLaPositionEstimee)
 TEST_F(Feuille, SansDroiteRienNeBougeEtUnInterceptNulEstUneDroite)
 {
     etat.cadre.metSansCarte();
-    DroiteCarte aucune = droiteSoleil(90.0f, 5.0f);
-    aucune.droite = false;
-    EXPECT_FALSE(TraceDroites(etat, surface, aucune));
+    DroiteSurFeuille aucune = droiteSoleil(90.0f, 5.0f);
+    aucune.droite.existe = false;
+    EXPECT_FALSE(trace(etat, surface, aucune));
     EXPECT_TRUE(surface.traces().empty());
     EXPECT_TRUE(etat.cadre.sansCarte());
 
     // A sight exactly on the line: the line passes through the estimated
     // position, at right angles to the azimuth.
-    ASSERT_TRUE(TraceDroites(etat, surface, droiteSoleil(90.0f, 0.0f)));
+    ASSERT_TRUE(trace(etat, surface, droiteSoleil(90.0f, 0.0f)));
     EXPECT_FALSE(etat.cadre.sansCarte());
     EXPECT_FLOAT_EQ(etat.cadre.echelleYTwipsParMin, static_cast<float>(H / 200));
     const auto rouges = surface.lignes(CouleurRouge);
@@ -155,7 +167,7 @@ TEST_F(Feuille, SansDroiteRienNeBougeEtUnInterceptNulEstUneDroite)
 
     // 0.01 mile draws a full sheet as well.
     surface.oublie();
-    EXPECT_TRUE(TraceDroites(etat, surface, droiteSoleil(90.0f, 0.01f)));
+    EXPECT_TRUE(trace(etat, surface, droiteSoleil(90.0f, 0.01f)));
     EXPECT_EQ(surface.lignes(CouleurRouge).size(), 1u);
 }
 
@@ -174,9 +186,17 @@ TEST_F(Feuille, ChaqueAstreASaCouleurEtLeChoixVautPourLaFeuilleSuivante)
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << std::hex << c.couleur);
         surface.oublie();
-        DroiteCarte d = droiteSoleil(10.0f, 1.5f);
-        d.type = c.type;
-        ASSERT_TRUE(TraceDroites(etat, surface, d));
+        DroiteSurFeuille d = droiteSoleil(10.0f, 1.5f);
+        if (c.type) {
+            d.droite.type = *c.type;
+        } else {
+            // A line always names its body; with no body chosen the colour
+            // stays as it was, and a sheet drawn then keeps it.
+            CouleurAstre(etat, std::nullopt);
+            EXPECT_EQ(etat.couleurIntercept, c.couleur);
+            continue;
+        }
+        ASSERT_TRUE(trace(etat, surface, d));
         EXPECT_EQ(etat.couleurIntercept, c.couleur);
         const auto fleche = surface.lignes(c.couleur);
         ASSERT_FALSE(fleche.empty());
@@ -201,7 +221,7 @@ TEST_F(Feuille, LaRoseEtLaPositionEcriteSelonLaGrilleEtLeZoom)
         surface.oublie();
         etat.sansGrille = c.sansGrille;
         etat.cadre.zoomMilles = c.zoom;
-        ASSERT_TRUE(TraceDroites(etat, surface, droiteSoleil(30.0f, 1.0f, 45.5f, 10.5f)));
+        ASSERT_TRUE(trace(etat, surface, droiteSoleil(30.0f, 1.0f, 45.5f, 10.5f)));
         EXPECT_EQ(test::cerclesDeRayon(surface, W / 15).size(), c.rose ? 1u : 0u);
         EXPECT_EQ(test::cerclesDeRayon(surface, W / 250).size(), c.rose ? 13u : 0u);
         bool positionEcrite = false;
@@ -218,14 +238,14 @@ TEST_F(Feuille, LaRoseEtLaPositionEcriteSelonLaGrilleEtLeZoom)
 
 TEST_F(Feuille, UneDroiteAjouteeGardeLeCadre)
 {
-    ASSERT_TRUE(TraceDroites(etat, surface, droiteSoleil(90.0f, 3.0f, 45.0f, 179.5f)));
+    ASSERT_TRUE(trace(etat, surface, droiteSoleil(90.0f, 3.0f, 45.0f, 179.5f)));
     const CadreCarte avant = etat.cadre;
     surface.oublie();
     // A Moon line whose estimated position lies 1° of longitude further
     // west, across the 180° meridian (179°30'E), and 30' north.
-    DroiteCarte lune = droiteSoleil(200.0f, -1.5f, 45.5f, -179.5f);
-    lune.type = TypeAstre::Lune;
-    ASSERT_TRUE(AjouDroites(etat, surface, lune));
+    DroiteSurFeuille lune = droiteSoleil(200.0f, -1.5f, 45.5f, -179.5f);
+    lune.droite.type = TypeAstre::Lune;
+    ASSERT_TRUE(AjouDroites(etat, surface, lune.droite, lune.champs));
     EXPECT_TRUE(surface.traces(GenreTrace::Efface).empty());
     EXPECT_EQ(etat.cadre.latCentreDeg, avant.latCentreDeg);
     EXPECT_EQ(etat.cadre.lonCentreDeg, avant.lonCentreDeg);

@@ -1,3 +1,4 @@
+#include "core/Angles.h"
 #include "core/Conversions.h"
 #include "core/TempsUniversel.h"
 

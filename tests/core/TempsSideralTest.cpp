@@ -1,4 +1,5 @@
 #include "core/Conversions.h"
+#include "core/Constantes.h"
 #include "core/TempsSideral.h"
 #include "planets/CorrectionsEcliptique.h"
 
@@ -12,7 +13,7 @@ using namespace pelmora;
 
 namespace {
 
-constexpr DateHeure J2000Midi{2000, 1, 1, 12, 0, 0};
+constexpr DateHeureTu J2000Midi{2000, 1, 1, 12, 0, 0};
 constexpr double TempsSideralJ2000Deg = 280.46061837;
 constexpr double kDegEnRadExact = std::numbers::pi / 180;
 
@@ -22,7 +23,7 @@ TEST(TempsSideralLocal, ExemplesPublies)
 {
     const struct {
         const char* source;
-        DateHeure instant;
+        DateHeureTu instant;
         double lonEstDeg, attenduDeg, toleranceDeg;
     } cas[] = {
         {"IAU 1982 at J2000.0 (N = 0)", J2000Midi, 0, TempsSideralJ2000Deg, 1e-9},
@@ -48,7 +49,7 @@ TEST(TempsSideralLocal, ApparentAvecLEquationDesEquinoxes)
     // obliquity are the program's (IAU 1980, the planet module's).
     const struct {
         const char* source;
-        DateHeure instant;
+        DateHeureTu instant;
         double jj;
         double attenduS;   // seconds of time past the hour below
         int heureSiderale, minuteSiderale;
@@ -117,9 +118,9 @@ TEST(HauteurAzimut, ExemplePublie)
     const PositionHorizontale p = HauteurAzimut({1987, 4, 10, 19, 21, 0}, ad, dec, lat, -lonOuest, equation);
     EXPECT_NEAR(p.hauteurDeg, 15.1249, 0.0005);
     EXPECT_NEAR(p.azimutDeg, 248.0337, 0.0005);
-    EXPECT_NEAR(p.angleHoraireLocalRad * 180 / kPiAzimut, HeuresEnDegres(8, 34, 56.853) - lonOuest - ad + 360, 0.00001);
-    EXPECT_NEAR(p.declinaisonRad, dec * kPiAzimut / 180, 1e-15);
-    EXPECT_NEAR(p.latitudeRad, lat * kPiAzimut / 180, 1e-15);
+    EXPECT_NEAR(p.angleHoraireLocalRad * 180 / kPiDouzeDecimales, HeuresEnDegres(8, 34, 56.853) - lonOuest - ad + 360, 0.00001);
+    EXPECT_NEAR(p.declinaisonRad, dec * kPiDouzeDecimales / 180, 1e-15);
+    EXPECT_NEAR(p.latitudeRad, lat * kPiDouzeDecimales / 180, 1e-15);
 }
 
 TEST(HauteurAzimut, QuadrantsEtLimites)
@@ -161,7 +162,7 @@ TEST(HauteurAzimut, AngleHoraireSurQuinzeChiffres)
     std::snprintf(texte, sizeof texte, "%.15g", p.angleHoraireLocalRad);
     EXPECT_EQ(std::strtod(texte, nullptr), p.angleHoraireLocalRad);
     EXPECT_GE(p.angleHoraireLocalRad, 0.0);
-    EXPECT_LT(p.angleHoraireLocalRad, 2 * kPiAzimut);
+    EXPECT_LT(p.angleHoraireLocalRad, 2 * kPiDouzeDecimales);
 }
 
 TEST(TexteAzimutHauteur, SeparateurDeLaLocale)

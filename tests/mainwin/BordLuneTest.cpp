@@ -18,16 +18,18 @@ struct BordLune : ::testing::Test {
         ServicesDonnees s;
         // The Sun's altitude follows the hour field, the Moon's stays at 20°;
         // each call is counted.
-        s.HauteurSoleilDeg = [this](const InstantLieu& il) {
+        s.HauteurSoleilDeg = [this](const Visee& v) {
             ++appels;
-            return std::optional<float>(static_cast<float>(il.heure));
+            return std::optional<float>(static_cast<float>(v.lue.heure));
         };
-        s.HauteurLuneDeg = [](const InstantLieu&) { return std::optional<float>(20.0f); };
-        s.Calcul_DroiteSOL = [](const Visee&, const TableMessages&) {
+        s.HauteurLuneDeg = [](const Visee&) { return std::optional<float>(20.0f); };
+        s.Calcul_DroiteSOL = [](const Visee& v) {
             ResultatReduction r;
-            r.droite = true;
-            r.ZnDeg = 123.5f;
-            r.InterceptMilles = 4.5f;
+            r.droite.existe = true;
+            r.droite.ZnDeg = 123.5f;
+            r.droite.InterceptMilles = 4.5f;
+            r.droite.latEstimeeDeg = v.latEstimeeDeg;
+            r.droite.lonEstimeeDeg = v.lonEstimeeDeg;
             return r;
         };
         f = std::make_unique<Fenetre>(QSize(1280, 1024), s);

@@ -2,7 +2,7 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
-#include "mainwin/ControleChamps.h"
+#include "core/ControleChamps.h"
 #include "mainwin/LettreGrecque.h"
 
 namespace pelmora {

@@ -11,11 +11,13 @@
 #include <gtest/gtest.h>
 
 #include "FenetreTest.h"
-#include "core/Calcul_DroitePLA.h"
-#include "core/Calcul_DroiteSOL.h"
-#include "core/Calcul_DroiteSTAR.h"
-#include "core/Etoiles.h"
-#include "core/PositionsDirectes.h"
+#include "reduction/Calcul_DroitePLA.h"
+#include "reduction/Calcul_DroiteSOL.h"
+#include "reduction/Calcul_DroiteSTAR.h"
+#include "stars/Etoiles.h"
+#include "reduction/PositionsDirectes.h"
+#include "reduction/TextesReduction.h"
+#include "core/LectureVisee.h"
 #include "mainwin/ServicesProgramme.h"
 
 namespace pelmora::test {
@@ -80,16 +82,18 @@ TEST_F(Programme, CalculEgaleLaReductionAppeleeDirectement)
             f->c<QComboBox>("Combo7")->setCurrentIndex(1);   // Mars
         clique(f->c<QPushButton>("Command2"));
 
-        Visee v;
+        // The fields as the checks leave them.
+        ChampsVisee v;
         v.jour = QStringLiteral("21");
         v.mois = QStringLiteral("06");
         v.annee = QStringLiteral("2026");
         v.heure = QStringLiteral("16");
         v.minute = QStringLiteral("30");
         v.seconde = QStringLiteral("00");
-        v.heureViseeH = (16.0 / 24 + 30.0 / 1440 + 0.0 / 86400) * 24;
-        v.latEstimeeDeg = 47.5f;
-        v.lonEstimeeDeg = 3.25f;
+        v.degresLatitude = QStringLiteral("47");
+        v.minutesLatitude = QStringLiteral("30");
+        v.degresLongitude = QStringLiteral("03");
+        v.minutesLongitude = QStringLiteral("15");
         v.degresSextant = QStringLiteral("42");
         v.minutesSextant = QStringLiteral("17");
         v.fractionSextant = QStringLiteral("30");
@@ -99,19 +103,21 @@ TEST_F(Programme, CalculEgaleLaReductionAppeleeDirectement)
         v.type = static_cast<TypeAstre>(type);
         v.etoile = type == 3 ? catalogue.fiche(1).nom : QString();
         v.indexPlanete = type == 2 ? 1 : -1;
-        v.planete = type == 2 ? QStringLiteral("Mars") : QStringLiteral("Planetes");
-        const ResultatReduction direct = type == 0   ? Calcul_DroiteSOL(v, d->tableMessages())
-                                         : type == 2 ? Calcul_DroitePLA(v, d->tableMessages())
-                                                     : Calcul_DroiteSTAR(v, d->tableMessages(), catalogue);
-        ASSERT_TRUE(direct.droite);
-        EXPECT_EQ(d->Zn(), direct.ZnDeg);
-        EXPECT_EQ(d->Intercept(), direct.InterceptMilles);
-        EXPECT_EQ(d->Hc(), direct.HcDeg);
-        EXPECT_EQ(f->c<QLabel>("Affichage_Azimuth")->text(), direct.affichageAzimut.value_or(QString()));
-        EXPECT_EQ(f->c<QLabel>("Affichage_Intercept")->text(), direct.affichageIntercept.value_or(QString()));
+        const Visee lue = LitVisee(v);
+        EXPECT_EQ(lue.latEstimeeDeg, 47.5f);
+        EXPECT_EQ(lue.lonEstimeeDeg, 3.25f);
+        const ResultatReduction direct = type == 0   ? Calcul_DroiteSOL(lue)
+                                         : type == 2 ? Calcul_DroitePLA(lue)
+                                                     : Calcul_DroiteSTAR(lue, catalogue);
+        ASSERT_TRUE(direct.droite.existe);
+        EXPECT_EQ(d->Zn(), direct.droite.ZnDeg);
+        EXPECT_EQ(d->Intercept(), direct.droite.InterceptMilles);
+        EXPECT_EQ(d->Hc(), static_cast<float>(direct.hauteurCalculeeDeg));
+        const DetailsReduction details = DetailsReductionAstre(lue.type, direct, d->tableMessages());
+        EXPECT_EQ(f->c<QLabel>("Affichage_Azimuth")->text(), details.azimut);
+        EXPECT_EQ(f->c<QLabel>("Affichage_Intercept")->text(), details.intercept);
         for (int k = 0; k < NombreLignesDetail; ++k)
-            if (direct.lignesDetail[k])
-                EXPECT_EQ(f->c<QLabel>("Label70", k)->text(), *direct.lignesDetail[k]) << k;
+            EXPECT_EQ(f->c<QLabel>("Label70", k)->text(), details.lignes[k]) << k;
         EXPECT_TRUE(f->messages.affichages.isEmpty());
     }
 }
@@ -154,8 +160,8 @@ TEST_F(Programme, PanneauDePositionEtTitre)
     tape("Text6", "3");
     f->c<QPushButton>("Command7")->click();
     EXPECT_TRUE(f->c<QWidget>("Frame8")->isVisible());
-    const PositionDirecte direct = PosSoleil(f->horloge, 47.0f, 3.0f, d->tableMessages());
-    EXPECT_EQ(f->c<QLabel>("Label64")->text(), direct.Label64);
+    const PositionDirecte direct = PosSoleil(f->horloge, 47.0f, 3.0f);
+    EXPECT_EQ(f->c<QLabel>("Label64")->text(), LegendePosition(direct, d->tableMessages()));
     EXPECT_TRUE(f->c<QLabel>("Label35")->text().startsWith(d->MSG(21)));
     EXPECT_TRUE(d->windowTitle().contains(QStringLiteral("14:05:09   GMT"))) << d->windowTitle().toStdString();
     f->c<QPushButton>("Command7")->click();

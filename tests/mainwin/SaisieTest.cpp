@@ -13,16 +13,23 @@
 #include <gtest/gtest.h>
 
 #include "FenetreTest.h"
+#include "core/LectureVisee.h"
 #include "core/Nombres.h"
+#include "reduction/TextesReduction.h"
 
 namespace pelmora::test {
 namespace {
 
 // The chart as the window drives it.
 struct CarteEnregistree : CarteDonnees {
-    std::vector<DroiteCourante> droites;
+    std::vector<DroiteHauteur> droites;
+    std::vector<ChampsPositionEstimee> graduations;
     int cartes = 0;
-    void TraceDroites(const DroiteCourante& d, double) override { droites.push_back(d); }
+    void traceFeuille(const DroiteHauteur& d, const ChampsPositionEstimee& g, int) override
+    {
+        droites.push_back(d);
+        graduations.push_back(g);
+    }
     void OuvreCartes() override { ++cartes; }
     void Efface() override { ++effacements; }
     void fixeSansGrille(bool sans) override { sansGrille = sans; }
@@ -35,20 +42,21 @@ struct CarteEnregistree : CarteDonnees {
 ResultatReduction ReductionTemoin(const Visee& v)
 {
     ResultatReduction r;
-    const double hs = LitNombreSimple(v.degresSextant) + LitNombreSimple(v.minutesSextant) / 60 +
-                      LitNombreSimple(v.fractionSextant) / (v.unite == UniteFraction::Secondes ? 3600 : 6000);
+    const double hs = v.hsDeg;
     if (hs == 0)
         return r;
-    r.droite = true;
-    r.ZnDeg = static_cast<float>(std::fmod(v.heureViseeH * 15 + v.lonEstimeeDeg + 10 * static_cast<int>(v.type) +
-                                               v.etoile.size() + static_cast<int>(v.bord) + static_cast<int>(v.horizon),
-                                           360.0));
-    r.HcDeg = static_cast<float>(hs - v.latEstimeeDeg / 100);
-    r.InterceptMilles = static_cast<float>(60 * (hs - r.HcDeg) + LitNombreSouple(v.hauteurOeil).value_or(0) +
-                                           LitNombreSouple(v.collimation).value_or(0) + v.jour.toInt() + v.mois.toInt());
-    r.affichageAzimut = FormatNombre(r.ZnDeg, QStringLiteral("##0.0#"));
-    r.affichageIntercept = FormatNombre(r.InterceptMilles, QStringLiteral("#0.0#"));
-    r.lignesDetail[0] = QStringLiteral("Dépression : %1").arg(v.hauteurOeil);
+    r.droite.existe = true;
+    r.droite.ZnDeg = static_cast<float>(std::fmod(v.heureViseeH * 15 + v.lonEstimeeDeg + 10 * static_cast<int>(v.type)
+                                                      + v.etoile.size() + static_cast<int>(v.bord)
+                                                      + static_cast<int>(v.horizon),
+                                                  360.0));
+    r.hauteurCalculeeDeg = static_cast<float>(hs - v.latEstimeeDeg / 100);
+    r.droite.InterceptMilles = static_cast<float>(60 * (hs - r.hauteurCalculeeDeg) + v.hauteurOeilM.value_or(0)
+                                                  + v.collimationMinArc.value_or(0) + v.lue.jour + v.lue.mois);
+    r.droite.latEstimeeDeg = v.latEstimeeDeg;
+    r.droite.lonEstimeeDeg = v.lonEstimeeDeg;
+    r.droite.type = v.type;
+    r.depressionDeg = v.hauteurOeilM.value_or(0);
     return r;
 }
 
@@ -56,7 +64,7 @@ ServicesDonnees ServicesTemoins(std::shared_ptr<CarteEnregistree> carte = std::m
 {
     ServicesDonnees s;
     s.Calcul_DroiteSOL = s.Calcul_DroiteLUN = s.Calcul_DroitePLA = s.Calcul_DroiteSTAR =
-        [](const Visee& v, const TableMessages&) { return ReductionTemoin(v); };
+        [](const Visee& v) { return ReductionTemoin(v); };
     // The first entries of the catalogue and two unnamed ones (The Nautical
     // Almanac's Bayer letters: Acamar theta Eri, Achernar alpha Eri, Acrux
     // alpha Cru, Adhara epsilon CMa).
@@ -68,8 +76,8 @@ ServicesDonnees ServicesTemoins(std::shared_ptr<CarteEnregistree> carte = std::m
                                             {QString(), QStringLiteral("b Cas")},
                                             {QString(), QStringLiteral("g Peg")}};
     };
-    s.ListeEtoilesVisibles = [](const Visee&, const TableMessages&) {
-        return ListeVisible{true, {QStringLiteral("Acrux"), QStringLiteral("Adara")}, {}};
+    s.ListeEtoilesVisibles = [](const Visee&) {
+        return ListeVisible{std::nullopt, {QStringLiteral("Acrux"), QStringLiteral("Adara")}};
     };
     s.carte = carte;
     return s;
@@ -224,16 +232,17 @@ TEST_F(Saisie, CalculDonneLeResultatDeLaReduction)
         }
         clique(f->c<QPushButton>("Command2"));
 
-        Visee v;
+        ChampsVisee v;
         v.jour = QStringLiteral("21");
         v.mois = QStringLiteral("06");
         v.annee = QStringLiteral("2026");
         v.heure = QStringLiteral("10");
         v.minute = QStringLiteral("30");
         v.seconde = QStringLiteral("15");
-        v.heureViseeH = (10.0 / 24 + 30.0 / 1440 + 15.0 / 86400) * 24;
-        v.latEstimeeDeg = 47.5f;
-        v.lonEstimeeDeg = 3.25f;
+        v.degresLatitude = QStringLiteral("47");
+        v.minutesLatitude = QStringLiteral("30");
+        v.degresLongitude = QStringLiteral("03");
+        v.minutesLongitude = QStringLiteral("15");
         v.degresSextant = QStringLiteral("52");
         v.minutesSextant = QStringLiteral("17");
         v.fractionSextant = QStringLiteral("30");   // one digit completed
@@ -242,18 +251,30 @@ TEST_F(Saisie, CalculDonneLeResultatDeLaReduction)
         v.bord = c.type == 0 ? Bord::Inferieur : Bord::Centre;
         v.type = static_cast<TypeAstre>(c.type);
         v.etoile = QString::fromUtf8(c.etoile);
-        const ResultatReduction direct = ReductionTemoin(v);
-        EXPECT_EQ(d->Zn(), direct.ZnDeg);
-        EXPECT_EQ(d->Hc(), direct.HcDeg);
-        EXPECT_EQ(d->Intercept(), direct.InterceptMilles);
-        EXPECT_EQ(f->c<QLabel>("Affichage_Azimuth")->text(), *direct.affichageAzimut);
-        EXPECT_EQ(f->c<QLabel>("Affichage_Intercept")->text(), *direct.affichageIntercept);
-        EXPECT_EQ(f->c<QLabel>("Label70", 0)->text(), *direct.lignesDetail[0]);
+        const Visee lue = LitVisee(v);
+        EXPECT_EQ(lue.heureViseeH, (10.0 / 24 + 30.0 / 1440 + 15.0 / 86400) * 24);
+        EXPECT_EQ(lue.latEstimeeDeg, 47.5f);
+        EXPECT_EQ(lue.lonEstimeeDeg, 3.25f);
+        const ResultatReduction direct = ReductionTemoin(lue);
+        EXPECT_EQ(d->Zn(), direct.droite.ZnDeg);
+        EXPECT_EQ(d->Hc(), static_cast<float>(direct.hauteurCalculeeDeg));
+        EXPECT_EQ(d->Intercept(), direct.droite.InterceptMilles);
+        // The body's formatter writes the numbers out.
+        const DetailsReduction details = DetailsReductionAstre(lue.type, direct, d->tableMessages());
+        EXPECT_EQ(f->c<QLabel>("Affichage_Azimuth")->text(), details.azimut);
+        EXPECT_EQ(f->c<QLabel>("Affichage_Intercept")->text(), details.intercept);
+        EXPECT_EQ(f->c<QLabel>("Label70", 0)->text(), details.lignes[0]);
         EXPECT_EQ(d->LatEstimee(), 47.5f);
         EXPECT_EQ(d->LonEstimee(), 3.25f);
+        // The line goes to the chart as the reduction made it, with the
+        // estimated position's fields for the sheet's graduation.
         ASSERT_FALSE(carte->droites.empty());
-        EXPECT_EQ(carte->droites.back().ZnDeg, direct.ZnDeg);
-        EXPECT_EQ(carte->droites.back().InterceptMilles, direct.InterceptMilles);
+        EXPECT_EQ(carte->droites.back().ZnDeg, direct.droite.ZnDeg);
+        EXPECT_EQ(carte->droites.back().InterceptMilles, direct.droite.InterceptMilles);
+        EXPECT_EQ(carte->droites.back().latEstimeeDeg, 47.5f);
+        EXPECT_EQ(carte->graduations.back().degresLongitude, QStringLiteral("03"));
+        EXPECT_TRUE(carte->graduations.back().nord);
+        EXPECT_FALSE(carte->graduations.back().est);
         EXPECT_EQ(f->c<QComboBox>("Combo1")->currentText(), QStringLiteral("10"));
         EXPECT_EQ(f->c<QComboBox>("Combo2")->currentText(), QStringLiteral("30"));
     }

@@ -1,4 +1,6 @@
 // The Moon's geocentric place against published examples.
+#include "core/Constantes.h"
+#include "core/JourJulien.h"
 #include "moon/CalculLune.h"
 #include "moon/SeriesLune.h"
 #include "moon/TablesLune.h"
@@ -14,7 +16,7 @@ constexpr double RadEnDeg = 180.0 / 3.14159265358979323846;
 
 struct CasJour {
     const char* source;
-    InstantLune instant;
+    DateHeureLue instant;
     double jj;
 };
 
@@ -54,7 +56,7 @@ TEST(CalculLune, ExempleMeeus47a)
     // Meeus ex. 47.a, 1992 April 12 0h TD (taken as UT): apparent
     // lambda 133.167265°, beta -3.229126°, Delta 368409.7 km,
     // parallax 0.991990°, Delta psi +0.004610°, epsilon 23.440636°.
-    const PositionLune lune = CalculLune({12, 4, 1992, 0, 0, 0.0f});
+    const PositionLune lune = CalculLune(JourJulienLune({12, 4, 1992, 0, 0, 0.0f}));
     EXPECT_DOUBLE_EQ(lune.jjTu, 2448724.5);
     EXPECT_NEAR(lune.tSiecles, -0.077221081451, 1e-12);
     EXPECT_NEAR(lune.lambdaRad * RadEnDeg, 133.167265, 3.0 / 3600);
@@ -75,14 +77,14 @@ TEST(CalculLune, NutationAvecLesArgumentsLunaires)
     // Meeus ex. 22.a (1987-04-10 0h): Delta psi -3.788", Delta epsilon +9.443",
     // epsilon 23°26'36.850"; J2000.0: Delta psi -13.923", Delta epsilon -5.774".
     struct {
-        InstantLune instant;
+        DateHeureLue instant;
         double dPsi, dEps, epsDeg;
     } const cas[] = {
         {{10, 4, 1987, 0, 0, 0.0f}, -3.788, 9.443, 23.0 + 26.0 / 60 + 36.850 / 3600},
         {{1, 1, 2000, 12, 0, 0.0f}, -13.923, -5.774, 23.4376872},
     };
     for (const auto& c : cas) {
-        const PositionLune lune = CalculLune(c.instant);
+        const PositionLune lune = CalculLune(JourJulienLune(c.instant));
         EXPECT_NEAR(lune.nutationLongitudeSecArc, c.dPsi, 0.001);
         EXPECT_NEAR(lune.nutationObliquiteSecArc, c.dEps, 0.001);
         EXPECT_NEAR(lune.epsilonRad * RadEnDeg, c.epsDeg, 0.002 / 3600);
@@ -93,7 +95,7 @@ TEST(SeriesLune, TermesHorsProblemePrincipalAJ2000)
 {
     // At T = 0 every argument is its constant term: the planetary terms add
     // up to 12.6205" and the terms in zeta to 5.0218".
-    const double k = DegParRadLune;
+    const double k = kDegParRadPiDouze;
     ArgumentsLune a;
     a.venusRad = 181.979801 / k;
     a.terreRad = 100.46645 / k;
@@ -131,15 +133,15 @@ TEST(SeriesLune, LignesDeTete)
 TEST(CalculLune, LongitudeNonReduiteEtRepetable)
 {
     // Two calls for one instant agree bit for bit; lambda is not reduced.
-    const InstantLune instant{21, 6, 2024, 3, 17, 42.5f};
-    const PositionLune a = CalculLune(instant);
-    const PositionLune b = CalculLune(instant);
+    const DateHeureLue instant{21, 6, 2024, 3, 17, 42.5f};
+    const PositionLune a = CalculLune(JourJulienLune(instant));
+    const PositionLune b = CalculLune(JourJulienLune(instant));
     EXPECT_EQ(a.lambdaRad, b.lambdaRad);
     EXPECT_EQ(a.betaRad, b.betaRad);
     EXPECT_EQ(a.distanceKm, b.distanceKm);
     // A distance between perigee and apogee over a century of dates.
     for (int annee = 1950; annee <= 2050; annee += 7) {
-        const PositionLune l = CalculLune({15, 5, static_cast<double>(annee), 6, 0, 0.0f});
+        const PositionLune l = CalculLune(JourJulienLune({15, 5, static_cast<double>(annee), 6, 0, 0.0f}));
         EXPECT_GT(l.distanceKm, 356000.0) << annee;
         EXPECT_LT(l.distanceKm, 407000.0) << annee;
         EXPECT_LT(std::fabs(l.betaRad * RadEnDeg), 5.4) << annee;

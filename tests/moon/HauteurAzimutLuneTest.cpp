@@ -1,6 +1,8 @@
 // The Moon seen from the observer: topocentric place, altitude, azimuth,
 // the meridian passage and the small angle routines.
+#include "core/Constantes.h"
 #include "moon/AnglesLune.h"
+#include "core/JourJulien.h"
 #include "moon/CalculLune.h"
 #include "moon/HauteurAzimutLune.h"
 #include "moon/TextesLune.h"
@@ -103,7 +105,7 @@ TEST(HauteurAzimutLune, PlaceGeocentriqueEquatoriale)
     // Meeus ex. 47.a with ex. 13.a's conversion: from CalculLune the geocentric
     // place gives alpha 134.688470°, delta 13.768368° (Meeus p. 343): the
     // longitude, latitude and obliquity handed to the topocentric step agree.
-    const PositionLune lune = CalculLune({12, 4, 1992, 0, 0, 0.0f});
+    const PositionLune lune = CalculLune(JourJulienLune({12, 4, 1992, 0, 0, 0.0f}));
     const double k = 3.14159265358979323846 / 180;
     const double alpha = std::atan2(std::sin(lune.lambdaRad) * std::cos(lune.epsilonRad)
                                         - std::tan(lune.betaRad) * std::sin(lune.epsilonRad),
@@ -134,7 +136,7 @@ float longitudeAuMeridien(const PositionLune& lune, float latDeg, bool inferieur
 TEST(HauteurAzimutLune, PassageAuMeridien)
 {
     struct Cas {
-        InstantLune instant;
+        DateHeureLue instant;
         float latDeg;
         bool inferieur;        // lower transit (hour angle 180)
         double znAttenduDeg;   // 0 north, 180 south
@@ -152,7 +154,7 @@ TEST(HauteurAzimutLune, PassageAuMeridien)
         {{20, 11, 2025, 6, 0, 0.0f}, -85.0f, true, 180.0},
     };
     for (const Cas& c : cas) {
-        const PositionLune lune = CalculLune(c.instant);
+        const PositionLune lune = CalculLune(JourJulienLune(c.instant));
         const float lon = longitudeAuMeridien(lune, c.latDeg, c.inferieur);
         const HauteurAzimutLuneResultat r = HauteurAzimutLune(lune, c.latDeg, lon);
         SCOPED_TRACE(testing::Message() << "jj " << lune.jjTu << " lat " << c.latDeg << " lon " << lon
@@ -174,7 +176,7 @@ TEST(HauteurAzimutLune, PassagesAuMeridienBalayes)
     // about one case in twelve the azimuth cosine rounds to +/-1 exactly,
     // where an unguarded arccosine gives no angle at all.
     for (int jour = 1; jour <= 28; jour += 3) {
-        const PositionLune lune = CalculLune({static_cast<double>(jour), 3, 2026, 5, 0, 0.0f});
+        const PositionLune lune = CalculLune(JourJulienLune({static_cast<double>(jour), 3, 2026, 5, 0, 0.0f}));
         for (float lat = -80.0f; lat <= 80.0f; lat += 10.0f) {
             const float lon = longitudeAuMeridien(lune, lat, false);
             const HauteurAzimutLuneResultat r = HauteurAzimutLune(lune, lat, lon);
@@ -200,12 +202,9 @@ TEST(HauteurAzimutLune, ArgumentsEntrantsSansEffet)
     EXPECT_EQ(a.ZnLuneDeg, b.ZnLuneDeg);
 }
 
-TEST(AnglesLune, ModuloArcTan2ArcCosArcSin)
+TEST(AnglesLune, ArcTan2)
 {
-    const double pi = PiLune;
-    EXPECT_NEAR(Modulo2Pi(-1.0f), DeuxPiLune - 1.0, 1e-7);
-    EXPECT_NEAR(Modulo2Pi(7.0f), 7.0 - DeuxPiLune, 1e-6);
-    EXPECT_GE(Modulo2Pi(-1e-9f), 0.0);
+    const double pi = kPiDouzeDecimales;
     // ArcTan2 in [0, 2pi): the four quadrants and the axes.
     struct {
         double y, x, attendu;
@@ -215,15 +214,6 @@ TEST(AnglesLune, ModuloArcTan2ArcCosArcSin)
     };
     for (const auto& q : quadrants)
         EXPECT_NEAR(ArcTan2(q.y, q.x), q.attendu, 1e-12) << q.y << ", " << q.x;
-    // Clamped at and beyond +/-1: no sentinel.
-    EXPECT_EQ(ArcCos(1.0), 0.0);
-    EXPECT_EQ(ArcCos(1.0000000001), 0.0);
-    EXPECT_NEAR(ArcCos(-1.0), 3.14159265358979, 1e-14);
-    EXPECT_NEAR(ArcCos(-1.5), 3.14159265358979, 1e-14);
-    EXPECT_NEAR(ArcCos(0.5), 3.14159265358979 / 3, 1e-14);
-    EXPECT_NEAR(ArcSin(1.5), 3.14159265358979 / 2, 1e-14);
-    EXPECT_NEAR(ArcSin(-1.0), -3.14159265358979 / 2, 1e-14);
-    EXPECT_NEAR(ArcSin(0.5), 3.14159265358979 / 6, 1e-14);
 }
 
 TEST(TextesLune, DeclinaisonEtAscensionDroite)

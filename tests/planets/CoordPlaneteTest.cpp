@@ -3,8 +3,9 @@
 #include "SeriesVsop87Fichiers.h"
 #include "planets/EphemPlanete.h"
 
+#include "core/JourJulien.h"
 #include "core/TempsUniversel.h"
-#include "core/Visee.h"
+#include "core/LectureVisee.h"
 #include "platform/Horloge.h"
 
 #include "planets/LocaleFixe.h"
@@ -172,13 +173,13 @@ TEST(EphemPlanete, MaintenantLitLHorlogeUneFois)
     // so the Julian day is that of 23:59:59, never the next day's date with
     // the old time of day.
     HorlogeFigee horloge(QDateTime(QDate(1992, 12, 19), QTime(23, 59, 59), Qt::UTC));
-    const DateHeureTu instant = DateHeureMaintenant(horloge);
+    const DateHeureTu instant = dateHeureHorloge(horloge);
     EXPECT_NEAR(JourJulien(instant), 2448976.5 - 1.0 / 86400, 1e-9);
 
     const SourceHelio source = test::SourceVsop87Fichiers();
     const Visee visee;   // not read for the current instant
     const auto maintenant = EphemPlanete(QStringLiteral("Venus"), true, horloge, visee, source);
-    const auto direct = CoordPlanete(QStringLiteral("Venus"), JourJulien(instant, true), source);
+    const auto direct = CoordPlanete(QStringLiteral("Venus"), JourJulienHorloge(instant), source);
     ASSERT_TRUE(maintenant && direct);
     EXPECT_EQ(maintenant->ascensionDroiteDeg, direct->ascensionDroiteDeg);
 }
@@ -198,39 +199,41 @@ TEST(EphemPlanete, MaintenantFractionDuJourEnSimplePrecision)
     };
     for (const auto& c : cas) {
         HorlogeFigee horloge(QDateTime(QDate(1992, 12, 19), c.heure, Qt::UTC));
-        const double jj = JourJulien(DateHeureMaintenant(horloge), true);
+        const double jj = JourJulienHorloge(dateHeureHorloge(horloge));
         SCOPED_TRACE(c.heure.toString().toStdString());
         EXPECT_EQ(jj, c.jourMinuit + HeureTUFraction(horloge));
         // The sight's instant keeps the fraction in double precision.
-        const double jjVisee = JourJulien(DateHeureMaintenant(horloge), false);
+        const double jjVisee = JourJulien(dateHeureHorloge(horloge));
         EXPECT_NEAR(jj, jjVisee, 6e-8);
     }
     HorlogeFigee midi(QDateTime(QDate(2000, 1, 1), QTime(12, 0, 0), Qt::UTC));
-    EXPECT_EQ(JourJulien(DateHeureMaintenant(midi), true), 2451545.0);
+    EXPECT_EQ(JourJulienHorloge(dateHeureHorloge(midi)), 2451545.0);
 }
 
 TEST(EphemPlanete, InstantDeLaVisee)
 {
     const SourceHelio source = test::SourceVsop87Fichiers();
     const HorlogeFigee horloge;
-    Visee visee;
-    visee.jour = QStringLiteral("20");
-    visee.mois = QStringLiteral("12");
-    visee.annee = QStringLiteral("1992");
-    visee.heure = QStringLiteral("00");
-    visee.minute = QStringLiteral("00");
-    visee.seconde = QStringLiteral("00");
-    const auto place = EphemPlanete(QStringLiteral("VENUS"), false, horloge, visee, source);
+    ChampsVisee champs;
+    champs.jour = QStringLiteral("20");
+    champs.mois = QStringLiteral("12");
+    champs.annee = QStringLiteral("1992");
+    champs.heure = QStringLiteral("00");
+    champs.minute = QStringLiteral("00");
+    champs.seconde = QStringLiteral("00");
+    const auto place = EphemPlanete(QStringLiteral("VENUS"), false, horloge, LitVisee(champs), source);
     ASSERT_TRUE(place);
     EXPECT_NEAR(place->declinaisonDeg, -(18 + 53.0 / 60 + 16.84 / 3600), 2.0 / 3600);
-    // Fields that form no date or time give no place (and no failure).
-    for (const auto& [champ, texte] : {std::pair{&Visee::mois, "13"}, std::pair{&Visee::jour, "31"},
-                                       std::pair{&Visee::heure, "24"}, std::pair{&Visee::seconde, "60"}}) {
-        Visee mauvaise = visee;
-        if (champ == &Visee::jour)
-            mauvaise.mois = QStringLiteral("11");
-        mauvaise.*champ = QString::fromLatin1(texte);
-        EXPECT_FALSE(EphemPlanete(QStringLiteral("VENUS"), false, horloge, mauvaise, source)) << texte;
+    // Fields that form no date or time give no place (and no failure), nor
+    // does a year outside -4712 to 9999.
+    for (const auto& [champ, texte] : {std::pair{&ChampsVisee::mois, "13"}, std::pair{&ChampsVisee::jour, "31"},
+                                       std::pair{&ChampsVisee::heure, "24"}, std::pair{&ChampsVisee::seconde, "60"},
+                                       std::pair{&ChampsVisee::annee, "10000"}, std::pair{&ChampsVisee::annee, "-4713"}}) {
+        ChampsVisee mauvais = champs;
+        if (champ == &ChampsVisee::jour)
+            mauvais.mois = QStringLiteral("11");
+        mauvais.*champ = QString::fromLatin1(texte);
+        EXPECT_FALSE(EphemPlanete(QStringLiteral("VENUS"), false, horloge, LitVisee(mauvais), source)) << texte;
     }
 }
 

@@ -63,12 +63,6 @@ TEST(PetitesRoutines, Valeurs)
     EXPECT_NEAR(Log10(1000.0), 3.0, 1e-14);
     EXPECT_DOUBLE_EQ(Log10(1000.0), std::log(1000.0) / 2.30258509299405);
     EXPECT_DOUBLE_EQ(UAenKm(1.0), 149597870.0);   // IAU 1976 AU, 149 597 870 km
-    EXPECT_EQ(ArcSinDeg(1.0), 90.0);
-    EXPECT_EQ(ArcSinDeg(-1.0), -90.0);
-    EXPECT_NEAR(ArcSinDeg(0.5), 30.0, 1e-12);
-    EXPECT_NEAR(ArcSinDeg(-0.5), -30.0, 1e-12);
-    // Rounding just beyond 1 gives the pole, not a failure.
-    EXPECT_EQ(ArcSinDeg(1.0 + 1e-15), 90.0);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The constellation figures, the scale along the map's foot and the dome
 // mask, checked on the recording surface.
 #include "chart/SurfaceEnregistreuse.h"
-#include "core/Etoiles.h"
+#include "stars/Etoiles.h"
 #include "sky/EchelleCiel.h"
 #include "sky/FiguresConstellations.h"
 

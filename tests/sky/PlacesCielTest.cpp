@@ -6,12 +6,12 @@
 // tests check against the almanac) within 0.1 degree, the map's own
 // resolution.
 #include "chart/SurfaceEnregistreuse.h"
-#include "core/ReductionReference.h"
-#include "core/Calcul_DroiteLUN.h"
-#include "core/Calcul_DroitePLA.h"
-#include "core/Calcul_DroiteSOL.h"
-#include "core/Calcul_DroiteSTAR.h"
-#include "core/EtoilesVisibles.h"
+#include "reduction/ReductionReference.h"
+#include "reduction/Calcul_DroiteLUN.h"
+#include "reduction/Calcul_DroitePLA.h"
+#include "reduction/Calcul_DroiteSOL.h"
+#include "reduction/Calcul_DroiteSTAR.h"
+#include "reduction/EtoilesVisibles.h"
 #include "sky/CarteCiel.h"
 #include "sky/SourceCielProgramme.h"
 
@@ -54,7 +54,6 @@ TEST(PlacesCiel, AccordAvecLesReductionsDeLaFenetrePrincipale)
     const char* etoiles[] = {"Sirius", "Vega", "Arcturus", "Capella", "Canopus"};
     auto catalogue = std::make_shared<const CatalogueEtoiles>();
     const SourceCielProgramme source(catalogue);
-    const TableMessages msg;
     QLocale::setDefault(QLocale::c());
 
     for (const Instant& ins : instants) {
@@ -69,30 +68,29 @@ TEST(PlacesCiel, AccordAvecLesReductionsDeLaFenetrePrincipale)
             const Visee base = viseePour(ins.tu, ins.latDeg, ins.lonOuestDeg);
             auto compare = [&](const char* corps, const PointTwips& point, const ResultatReduction& r) {
                 SCOPED_TRACE(corps);
-                ASSERT_TRUE(r.droite);
+                ASSERT_TRUE(r.droite.existe);
                 const AzimutHauteur lu = pointVersAzimutHauteur(carte.cadre(), point.xTwips, point.yTwips);
-                EXPECT_LT(ecartAzimutDeg(lu.azimutDeg, r.ZnDeg), 0.1) << lu.azimutDeg << " " << r.ZnDeg;
-                EXPECT_NEAR(lu.hauteurDeg, r.HcDeg, 0.1);
+                EXPECT_LT(ecartAzimutDeg(lu.azimutDeg, r.droite.ZnDeg), 0.1) << lu.azimutDeg << " " << r.droite.ZnDeg;
+                EXPECT_NEAR(lu.hauteurDeg, r.hauteurCalculeeDeg, 0.1);
             };
             Visee v = base;
             v.type = TypeAstre::Soleil;
-            compare("Sun", carte.SOL().boite.centre(), Calcul_DroiteSOL(v, msg));
+            compare("Sun", carte.SOL().boite.centre(), Calcul_DroiteSOL(v));
             v.type = TypeAstre::Lune;
-            compare("Moon", carte.Lune().boite.centre(), Calcul_DroiteLUN(v, msg));
+            compare("Moon", carte.Lune().boite.centre(), Calcul_DroiteLUN(v));
             v.type = TypeAstre::Planete;
             v.indexPlanete = 0;
-            v.planete = QStringLiteral("Venus");
-            compare("Venus", carte.Shapla(0).marqueur.centre(), Calcul_DroitePLA(v, msg));
+            compare("Venus", carte.Shapla(0).marqueur.centre(), Calcul_DroitePLA(v));
             // The readout over Venus's label gives the same.
             carte.LaP_MouseMove(0);
             const AzimutHauteur cadrans = *carte.lectures().cadrans;
-            const ResultatReduction venus = Calcul_DroitePLA(v, msg);
-            EXPECT_LT(ecartAzimutDeg(cadrans.azimutDeg, venus.ZnDeg), 0.1);
+            const ResultatReduction venus = Calcul_DroitePLA(v);
+            EXPECT_LT(ecartAzimutDeg(cadrans.azimutDeg, venus.droite.ZnDeg), 0.1);
             v.type = TypeAstre::Etoile;
             for (const char* nom : etoiles) {
                 v.etoile = QString::fromLatin1(nom);
                 const int index = *catalogue->indexDuNom(v.etoile);
-                compare(nom, carte.Shet(index).centre, Calcul_DroiteSTAR(v, msg, *catalogue));
+                compare(nom, carte.Shet(index).centre, Calcul_DroiteSTAR(v, *catalogue));
             }
         }
     }
@@ -113,8 +111,8 @@ TEST(PlacesCiel, EtoilesLeveesCommeLaListeDesEtoilesVisibles)
     SurfaceEnregistreuse surface(26400, 13800);
     carte.AffCiel(surface, ReglageCiel{0, true}, horloge, LieuEstime{47.5f, 3.25f});
     Visee v = viseePour(tu, 47.5f, 3.25f);
-    const ListeVisible visibles = ListeEtoilesVisibles(v, *catalogue, TableMessages());
-    ASSERT_TRUE(visibles.calculee);
+    const ListeVisible visibles = ListeEtoilesVisibles(v, *catalogue);
+    ASSERT_FALSE(visibles.refus);
     ASSERT_GT(visibles.noms.size(), 8);
     for (const EtoileNavigation& n : EtoilesNavigation) {
         const EtoileCiel& e = carte.Shet(n.index);

@@ -4,7 +4,7 @@
 // ascension as the azimuth and the declination as the altitude, so that a
 // place set in degrees is the place on either map. Names, Bayer fields and
 // the navigation stars are the program's catalogue's.
-#include "core/Etoiles.h"
+#include "stars/Etoiles.h"
 #include "sky/SourceCiel.h"
 
 #include <map>
@@ -17,12 +17,12 @@ public:
     QString Bayer(int index) const override { return catalogue.fiche(index).bayer; }
     bool EtoileNavigation(int index) const override { return catalogue.etoileNavigation(index) != nullptr; }
     // Unset stars stand below the horizon, spread across the map.
-    std::optional<PositionEquatoriale> CoordEtoile(int index, const DateHeure&) const override
+    std::optional<PositionEquatoriale> CoordEtoile(int index, const DateHeureTu&) const override
     {
         const auto trouve = etoiles.find(index);
         return trouve != etoiles.end() ? trouve->second : PositionEquatoriale{index * 1.4, -20.0};
     }
-    PositionHorizontale HauteurAzimut(const DateHeure&, double adDeg, double decDeg, double, double) const override
+    PositionHorizontale HauteurAzimut(const DateHeureTu&, double adDeg, double decDeg, double, double) const override
     {
         PositionHorizontale h;
         h.azimutDeg = static_cast<float>(adDeg);

@@ -1,27 +1,10 @@
 // CarteFeuille: the plotting sheet in the main window.
 #include "chart/widgets/CarteFeuille.h"
 
+#include "chart/TraceDroites.h"
 #include "chart/widgets/OuvreCartesQt.h"
 
-#include <QLabel>
-#include <QListWidget>
-#include <cmath>
-
 namespace pelmora {
-
-DroiteCarte droiteDepuisCourante(const DroiteCourante& d)
-{
-    DroiteCarte droite;
-    droite.droite = true;
-    droite.ZnDeg = d.ZnDeg;
-    droite.InterceptMilles = d.InterceptMilles;
-    droite.latEstimeeDeg = d.latEstimeeDeg;
-    droite.lonEstimeeDeg = d.lonEstimeeDeg;
-    droite.champs = {d.degresLatitude, d.minutesLatitude, d.nord,
-                     d.degresLongitude, d.minutesLongitude, d.est};
-    droite.type = d.type;
-    return droite;
-}
 
 CarteFeuille::~CarteFeuille() = default;
 
@@ -31,36 +14,39 @@ QWidget* CarteFeuille::creeImage1(QWidget* parent)
     carte_ = std::make_unique<Carte>(image_->surface());
     carte_->initialise();
     carte_->surDessin = [this] { image_->update(); };
-    carte_->surCaptions = [this](const CaptionsAxes& captions) { appliqueCaptions(captions); };
     QObject::connect(image_, &ImageCarte::MouseDown, image_, [this](int bouton, double x, double y) {
         const ActionSouris action = carte_->Image1_MouseDown(bouton, x, y);
-        appliqueOutils();
-        if (action_ && action.genre != ActionSouris::Genre::Rien)
-            action_(action);
+        montreOutils();
+        if (liens_.action && action.genre != ActionSouris::Genre::Rien)
+            liens_.action(action);
     });
     QObject::connect(image_, &ImageCarte::MouseMove, image_, [this](int boutons, double x, double y) {
-        const QLabel* LabC = image_->window()->findChild<QLabel*>(QStringLiteral("LabC"));
-        const double largeurLabC = LabC ? LabC->sizeHint().width() * image_->twipsParPixel() : 0.0;
-        const ActionSouris action = carte_->Image1_MouseMove(boutons, x, y, largeurLabC);
-        appliqueOutils();
-        if (action_ && action.genre != ActionSouris::Genre::Rien)
-            action_(action);
+        const double largeurLecture = liens_.largeurLectureTwips ? liens_.largeurLectureTwips() : 0.0;
+        const ActionSouris action = carte_->Image1_MouseMove(boutons, x, y, largeurLecture);
+        montreOutils();
+        if (liens_.action && action.genre != ActionSouris::Genre::Rien)
+            liens_.action(action);
     });
     QObject::connect(image_, &ImageCarte::MouseUp, image_, [this](int bouton, double x, double y) {
         carte_->Image1_MouseUp(bouton, x, y);
-        appliqueOutils();
+        montreOutils();
     });
     return image_;
 }
 
-void CarteFeuille::TraceDroites(const DroiteCourante& droite, double zoomMinArc)
+void CarteFeuille::traceFeuille(const DroiteHauteur& droite, const ChampsPositionEstimee& graduation, int zoomMilles)
 {
     if (!carte_)
         return;
-    // The main window passes the scroll bar's value / 10.
     image_->ajusteSurface();
-    carte_->cadre().zoomMilles = zoomDepuisDefilement(static_cast<int>(std::lround(zoomMinArc * 10)));
-    carte_->TraceDroites(droiteDepuisCourante(droite));
+    carte_->cadre().zoomMilles = zoomMilles;
+    // The captions go to the window when the sheet is drawn, which may be
+    // after a drawing under way.
+    carte_->dessine(QString(), [this, droite, graduation] {
+        const std::optional<CaptionsAxes> captions = TraceDroites(carte_->etat(), carte_->surface(), droite, graduation);
+        if (captions && liens_.captions)
+            liens_.captions(*captions);
+    });
 }
 
 void CarteFeuille::OuvreCartes()
@@ -75,9 +61,9 @@ void CarteFeuille::OuvreCartes()
     });
 }
 
-EtatMenuPopup CarteFeuille::MajMenuPopup(const VisibiliteModules& modules)
+EtatMenuCarte CarteFeuille::etatMenu() const
 {
-    return carte_ ? carte_->outils().MajMenuPopup(carte_->cadre(), modules) : EtatMenuPopup{};
+    return carte_ ? carte_->outils().etatMenu(carte_->cadre()) : EtatMenuCarte{};
 }
 
 void CarteFeuille::PU_Centre_Click()
@@ -94,7 +80,7 @@ void CarteFeuille::basculeOutil(void (OutilsCarte::*action)())
     if (!carte_)
         return;
     (carte_->outils().*action)();
-    appliqueOutils();
+    montreOutils();
 }
 
 void CarteFeuille::PU_Distance_Click()
@@ -121,16 +107,15 @@ void CarteFeuille::PrendModule(int code, bool indice)
         // Put down: the hint goes unless a dial put the position panel down.
         outils.ModuleDeplace = 0;
         if (indice || code == 0)
-            outils.Label62Visible = false;
+            outils.affichage.indiceVisible = false;
     } else {
         outils.ModuleDeplace = code;
         if (indice) {
-            outils.Label62Visible = true;
-            outils.Label62GaucheTwips = 8300;
-            outils.Label62HautTwips = 5900;
+            outils.affichage.indiceVisible = true;
+            outils.affichage.placeIndice = {8300, 5900};
         }
     }
-    appliqueOutils();
+    montreOutils();
 }
 
 void CarteFeuille::Efface()
@@ -145,10 +130,10 @@ void CarteFeuille::fixeSansGrille(bool sansGrille)
         carte_->etat().sansGrille = sansGrille;
 }
 
-void CarteFeuille::brancheCartes(QWidget& FOptionCarte, Messages& boites, const TableMessages& messages,
+void CarteFeuille::brancheCartes(const PanneauCarte& panneau, Messages& boites, const TableMessages& messages,
                                  const Horloge& horloge, const QString& dossierProgramme)
 {
-    pelmora::brancheCartes(*this, FOptionCarte, boites, messages, horloge, dossierProgramme);
+    pelmora::brancheCartes(*this, panneau, boites, messages, horloge, dossierProgramme);
 }
 
 PlacementSoleil CarteFeuille::PlaceSoleil(float LatSoleil, float LonSoleil) const
@@ -161,63 +146,14 @@ PlacementSoleil CarteFeuille::PlaceSoleil(float LatSoleil, float LonSoleil) cons
                                 surface.hauteurTwips());
 }
 
-void CarteFeuille::appliqueOutils()
+void CarteFeuille::montreOutils()
 {
     if (!image_ || !carte_)
         return;
-    const OutilsCarte& outils = carte_->outils();
-    image_->curseurCroix(outils.curseurCroix);
-    QWidget* fenetre = image_->window();
-    const double tpp = image_->twipsParPixel();
-    // A label placed in the chart's twips, whatever its container.
-    auto place = [&](QWidget* controle, double gaucheTwips, double hautTwips) {
-        const QPoint dansImage(static_cast<int>(std::lround(gaucheTwips / tpp)),
-                               static_cast<int>(std::lround(hautTwips / tpp)));
-        QWidget* conteneur = controle->parentWidget();
-        controle->move(conteneur && conteneur != image_ ? image_->mapTo(conteneur, dansImage) : dansImage);
-    };
-    if (auto* LabC = fenetre->findChild<QLabel*>(QStringLiteral("LabC"))) {
-        LabC->setAutoFillBackground(true);
-        LabC->setText(outils.LabC);
-        LabC->adjustSize();
-        place(LabC, outils.LabCGaucheTwips, outils.LabCHautTwips);
-        LabC->setVisible(outils.LabCVisible);
-        if (outils.LabCVisible)
-            LabC->raise();
-    }
-    if (auto* Label62 = fenetre->findChild<QLabel*>(QStringLiteral("Label62"))) {
-        place(Label62, outils.Label62GaucheTwips, outils.Label62HautTwips);
-        Label62->setVisible(outils.Label62Visible);
-    }
-    if (auto* Frame1 = fenetre->findChild<QWidget*>(QStringLiteral("Frame1"))) {
-        if (Frame1->isVisible() != outils.Frame1Visible) {
-            Frame1->setVisible(outils.Frame1Visible);
-            if (outils.Frame1Visible)
-                Frame1->raise();
-        }
-    }
-    const std::pair<const char*, const QString*> textes[] = {
-        {"Label56", &outils.Label56}, {"Label15", &outils.Label15}, {"Label17", &outils.Label17}};
-    for (const auto& [nom, texte] : textes)
-        if (auto* label = fenetre->findChild<QLabel*>(QString::fromLatin1(nom)))
-            label->setText(*texte);
-    if (auto* List1 = fenetre->findChild<QListWidget*>(QStringLiteral("List1"))) {
-        if (List1->count() > outils.List1.size())
-            List1->clear();
-        for (int i = List1->count(); i < outils.List1.size(); ++i)
-            List1->addItem(outils.List1[i]);
-    }
-}
-
-void CarteFeuille::appliqueCaptions(const CaptionsAxes& captions)
-{
-    QWidget* fenetre = image_ ? image_->window() : nullptr;
-    if (!fenetre)
-        return;
-    if (auto* LabLon = fenetre->findChild<QLabel*>(QStringLiteral("LabLon")))
-        LabLon->setText(captions.LabLon);
-    if (auto* LabLat = fenetre->findChild<QLabel*>(QStringLiteral("LabLat")))
-        LabLat->setText(captions.LabLat);
+    const AffichageOutils& affichage = carte_->outils().affichage;
+    image_->curseurCroix(affichage.curseurCroix);
+    if (liens_.outils)
+        liens_.outils(affichage);
 }
 
 } // namespace pelmora

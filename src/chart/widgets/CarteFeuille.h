@@ -3,25 +3,21 @@
 //
 // It makes the chart picture Image1 (an ImageCarte), keeps the chart (frame,
 // sheet values, mouse tools, drawing guard) on the picture's surface, draws
-// a new sheet for each computed line and sets the captions of the window's
-// axis labels LabLon and LabLat.  The map layers are drawn by the function
-// given to surOuvreCartes, through the same guard.
+// a new sheet for each computed line and hands the window the axis
+// captions.  The map layers are drawn by the function given to
+// surOuvreCartes, through the same guard.
 //
 // The mouse events of Image1 go to the chart's tools; what they ask of the
-// window (the popup menu, a panel to move) comes back through surActionSouris;
-// the tools' texts go into the window's controls of the same names, where
-// the window has them (found by objectName).
+// window (the popup menu, a panel to move) and the tools' state to show go
+// to the window through the links it gave (CarteDonnees::relie).
 #include "chart/Carte.h"
+#include "chart/widgets/CarteDonnees.h"
 #include "chart/widgets/ImageCarte.h"
-#include "mainwin/ServicesDonnees.h"
 
 #include <functional>
 #include <memory>
 
 namespace pelmora {
-
-// The line of the current sight as the chart draws it.
-DroiteCarte droiteDepuisCourante(const DroiteCourante& droite);
 
 class CarteFeuille : public CarteDonnees {
 public:
@@ -29,9 +25,9 @@ public:
     ~CarteFeuille() override;
 
     QWidget* creeImage1(QWidget* parent) override;
-    void TraceDroites(const DroiteCourante& droite, double zoomMinArc) override;
+    void traceFeuille(const DroiteHauteur& droite, const ChampsPositionEstimee& graduation, int zoomMilles) override;
     void OuvreCartes() override;
-    EtatMenuPopup MajMenuPopup(const VisibiliteModules& modules) override;
+    EtatMenuCarte etatMenu() const override;
     // Re-centres the chart on the last clicked point, then draws the map
     // layers around it (no sheet).
     void PU_Centre_Click() override;
@@ -41,8 +37,8 @@ public:
     void PrendModule(int code, bool indice) override;
     void Efface() override;
     void fixeSansGrille(bool sansGrille) override;
-    void surActionSouris(std::function<void(const ActionSouris&)> action) override { action_ = std::move(action); }
-    void brancheCartes(QWidget& FOptionCarte, Messages& boites, const TableMessages& messages,
+    void relie(LiensCarte liens) override { liens_ = std::move(liens); }
+    void brancheCartes(const PanneauCarte& panneau, Messages& boites, const TableMessages& messages,
                        const Horloge& horloge, const QString& dossierProgramme) override;
     PlacementSoleil PlaceSoleil(float LatSoleil, float LonSoleil) const override;
     const CadreCarte* cadre() const override { return carte_ ? &carte_->cadre() : nullptr; }
@@ -59,20 +55,18 @@ public:
     // The map layers, cities and places, drawn over the chart.
     void surOuvreCartes(std::function<void(Carte&)> ouvreCartes) { ouvreCartes_ = std::move(ouvreCartes); }
 
-    // Copies the tools' state into the window's controls that exist: the
-    // readout LabC, the hint Label62, the distance panel Frame1 with Label56,
-    // Label15, Label17 and the list List1, and the chart's pointer.
-    void appliqueOutils();
+    // Shows the tools' state: the chart's pointer here, the rest in the
+    // window (LiensCarte::outils).
+    void montreOutils();
 
 private:
-    void appliqueCaptions(const CaptionsAxes& captions);
-    // Runs a tool's switch or reset, then shows its state in the window.
+    // Runs a tool's switch or reset, then shows its state.
     void basculeOutil(void (OutilsCarte::*action)());
 
     ImageCarte* image_ = nullptr;
     std::unique_ptr<Carte> carte_;
     std::function<void(Carte&)> ouvreCartes_;
-    std::function<void(const ActionSouris&)> action_;
+    LiensCarte liens_;
 };
 
 } // namespace pelmora

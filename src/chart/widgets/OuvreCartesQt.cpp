@@ -15,16 +15,6 @@ namespace pelmora {
 
 namespace {
 
-// The control of a control array: objectName and "Index" property.
-template <class T> T* controle(const QWidget& panneau, const char* nom, int index)
-{
-    for (T* c : panneau.findChildren<T*>(QLatin1String(nom))) {
-        if (c->property("Index").toInt() == index)
-            return c;
-    }
-    return nullptr;
-}
-
 int valeurCase(const QCheckBox* c, int defaut)
 {
     if (!c)
@@ -63,74 +53,74 @@ void brancheSurQt(OuvreCartes& cartes, QWidget* image1)
     };
 }
 
-void montreRapport(QLabel& label51, const RapportCarte& rapport)
+void montreRapport(QLabel& rapport, const RapportCarte& compte)
 {
-    label51.setText(rapport.legende);
-    label51.setToolTip(rapport.infobulle);
+    rapport.setText(compte.legende);
+    rapport.setToolTip(compte.infobulle);
 }
 
-OptionsCarte litPanneauCarte(const QWidget& FOptionCarte)
+OptionsCarte litPanneauCarte(const PanneauCarte& p)
 {
     OptionsCarte options;
-    const QRadioButton* globale = controle<QRadioButton>(FOptionCarte, "OpCarte", 0);
-    const QRadioButton* precis = controle<QRadioButton>(FOptionCarte, "OpCarte", 1);
-    options.carteGlobale = globale && globale->isChecked();
-    options.contoursPrecis = precis && precis->isChecked();
-    options.villes = valeurCase(controle<QCheckBox>(FOptionCarte, "Check1", 0), 0);
-    options.objetsDefinis = valeurCase(controle<QCheckBox>(FOptionCarte, "Check1", 1), 0);
-    options.lacsRivieres = valeurCase(controle<QCheckBox>(FOptionCarte, "Check1", 2), 0);
-    options.iles = valeurCase(controle<QCheckBox>(FOptionCarte, "Check1", 3), 0);
+    options.carteGlobale = p.carteGlobale && p.carteGlobale->isChecked();
+    options.contoursPrecis = p.contoursPrecis && p.contoursPrecis->isChecked();
+    options.villes = valeurCase(p.villes, 0);
+    options.objetsDefinis = valeurCase(p.objetsDefinis, 0);
+    options.lacsRivieres = valeurCase(p.lacsRivieres, 0);
+    options.iles = valeurCase(p.iles, 0);
     return options;
 }
 
-void OpCarte_Click(QWidget& FOptionCarte, int index)
+void OpCarte_Click(const PanneauCarte& panneau, int index)
 {
-    OptionsCarte options = litPanneauCarte(FOptionCarte);
+    OptionsCarte options = litPanneauCarte(panneau);
     OpCarte_Click(options, index);
-    fixeCase(controle<QCheckBox>(FOptionCarte, "Check1", 2), options.lacsRivieres);
-    fixeCase(controle<QCheckBox>(FOptionCarte, "Check1", 3), options.iles);
+    fixeCase(panneau.lacsRivieres, options.lacsRivieres);
+    fixeCase(panneau.iles, options.iles);
 }
 
-OuvreCartesQt::OuvreCartesQt(QWidget& FOptionCarte, QWidget& image1, OuvreCartes::Contexte contexte)
-    : FOptionCarte_(FOptionCarte), image1_(image1), cartes_(std::move(contexte))
+OuvreCartesQt::OuvreCartesQt(const PanneauCarte& panneau, QWidget& image1, OuvreCartes::Contexte contexte)
+    : panneau_(panneau), image1_(image1), cartes_(std::move(contexte))
 {
     brancheSurQt(cartes_, &image1_);
 }
 
 void OuvreCartesQt::OuvreCartes()
 {
-    QLabel* label51 = FOptionCarte_.findChild<QLabel*>(QStringLiteral("Label51"));
-    if (label51 && !cartes_.enCours())
-        montreRapport(*label51, {QString(), QStringLiteral("Polygones chargés")});
-    cartes_.trace(litPanneauCarte(FOptionCarte_));
+    QLabel* rapport = panneau_.rapport;
+    if (rapport && !cartes_.enCours())
+        montreRapport(*rapport, {QString(), QStringLiteral("Polygones chargés")});
+    cartes_.trace(litPanneauCarte(panneau_));
     if (cartes_.enCours())
         return;   // asked for during a drawing: that one draws it
-    if (label51)
-        montreRapport(*label51, cartes_.rapport());
+    if (rapport)
+        montreRapport(*rapport, cartes_.rapport());
     image1_.update();
 }
 
-void brancheCartes(CarteFeuille& carte, QWidget& FOptionCarte, Messages& boites,
+void brancheCartes(CarteFeuille& carte, const PanneauCarte& panneau, Messages& boites,
                    const TableMessages& messages, const Horloge& horloge, const QString& dossierProgramme)
 {
     // One drawing object for the chart, made at the first drawing (the chart
     // and its picture live as long as the window).
     auto cartes = std::make_shared<std::unique_ptr<OuvreCartesQt>>();
-    QPointer<QWidget> panneau(&FOptionCarte);
+    QPointer<QWidget> vivant(panneau.panneau);
     carte.surOuvreCartes([=, &carte, &boites, &messages, &horloge](Carte& c) {
-        if (!panneau || !carte.image())
+        if (!vivant || !carte.image())
             return;
         if (!*cartes)
             *cartes = std::make_unique<OuvreCartesQt>(
-                *panneau, *carte.image(),
+                panneau, *carte.image(),
                 OuvreCartes::Contexte{dossierProgramme, c.cadre(), c.surface(), boites, messages, horloge});
         (*cartes)->OuvreCartes();
     });
-    for (QRadioButton* bouton : FOptionCarte.findChildren<QRadioButton*>(QStringLiteral("OpCarte"))) {
-        const int index = bouton->property("Index").toInt();
-        QObject::connect(bouton, &QRadioButton::toggled, &FOptionCarte, [panneau, index](bool choisi) {
-            if (choisi && panneau)
-                OpCarte_Click(*panneau, index);
+    const std::pair<QRadioButton*, int> options[] = {{panneau.carteGlobale, 0}, {panneau.contoursPrecis, 1}};
+    for (const auto& [bouton, index] : options) {
+        if (!bouton)
+            continue;
+        QObject::connect(bouton, &QRadioButton::toggled, bouton, [vivant, panneau, index = index](bool choisi) {
+            if (choisi && vivant)
+                OpCarte_Click(panneau, index);
         });
     }
 }

@@ -1,0 +1,29 @@
+#include "reduction/ReductionCommune.h"
+
+namespace pelmora {
+
+ResultatReduction sansDroite(const Refus& refus, bool sextantLu)
+{
+    ResultatReduction resultat;
+    resultat.refus = refus;
+    resultat.sextantLu = sextantLu;
+    return resultat;
+}
+
+void termineReduction(ResultatReduction& resultat, const Visee& visee, TypeAstre type, int indexAstre, float znDeg,
+                      double hcDeg, float interceptMilles)
+{
+    DroiteHauteur& d = resultat.droite;
+    d.existe = true;
+    d.latEstimeeDeg = visee.latEstimeeDeg;
+    d.lonEstimeeDeg = visee.lonEstimeeDeg;
+    d.ZnDeg = znDeg;
+    d.InterceptMilles = interceptMilles;
+    d.type = type;
+    d.indexAstre = indexAstre;
+    d.instant = visee.lue;
+    resultat.hauteurCalculeeDeg = hcDeg;
+    resultat.refus.reset();
+}
+
+} // namespace pelmora
