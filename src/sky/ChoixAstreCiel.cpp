@@ -1,6 +1,5 @@
 #include "sky/ChoixAstreCiel.h"
 
-
 namespace pelmora {
 
 namespace {
