@@ -241,6 +241,12 @@ void Donnees::LitPositionEstimee()
 
 void Donnees::CalculDroiteCourante()
 {
+    ReduitVisee();
+    HeureVersEstime();
+}
+
+void Donnees::ReduitVisee()
+{
     // The sight is read once; the fields then show it as it was read.
     const ChampsVisee champs = champsDesControles();
     const Visee visee = LitVisee(champs);
@@ -270,7 +276,6 @@ void Donnees::CalculDroiteCourante()
                                                champs.degresLongitude, champs.minutesLongitude, champs.est};
         services_.carte->traceFeuille(resultat.droite, graduation, static_cast<int>(zoom_));
     }
-    HeureVersEstime();
 }
 
 void Donnees::AppliqueResultat(const ResultatReduction& r, const Visee& visee)

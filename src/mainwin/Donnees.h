@@ -38,6 +38,7 @@ class Cadrans;
 class Horloge;
 class Messages;
 class Reglages;
+struct ViseeFichier;
 
 class Donnees final : public QWidget {
 public:
@@ -89,6 +90,11 @@ public:
     void DeplaceModule(int code, double xTwips, double yTwips);
     // "CLS": clears the chart, its captions and the slots' display state.
     void Command6_Click();
+    // The sight files: "Sauve" and "Ouvre" (DonneesFichiers).
+    void Command3_Click();
+    void Command4_Click();
+    // Shows the stored-lines panel beside the sight-entry panel.
+    void AfficheModuleDroites();
 
     // Shared values for the other panels.
     const TableMessages& tableMessages() const { return msg_; }
@@ -162,6 +168,14 @@ private:
     void AfficheBayer();
     void RemplitEtoilesVisibles();
     void AppliqueResultat(const ResultatReduction& resultat, const Visee& visee);
+    // The sight in the fields reduced, its results shown and its line drawn
+    // on a new sheet: "Calcul" and the sight-file loader.
+    void ReduitVisee();
+    // A sight file's fields and options into the controls (DonneesFichiers).
+    void AppliqueViseeFichier(const ViseeFichier& visee);
+    // The list position line 22 of a sight file holds: the star's or the
+    // planet's, -1 for the Sun and the Moon or when none is chosen.
+    int IndexListeAstre() const;
     // What the chart hands over: the tools' state and a new sheet's captions.
     void AfficheOutils(const AffichageOutils& outils);
     void AfficheCaptions(const CaptionsAxes& captions);
