@@ -245,7 +245,13 @@ void Donnees::CalculDroiteCourante()
     HeureVersEstime();
 }
 
-void Donnees::ReduitVisee()
+ChampsPositionEstimee Donnees::PositionEstimeeDesChamps(const ChampsVisee& champs)
+{
+    return {champs.degresLatitude, champs.minutesLatitude, champs.nord,
+            champs.degresLongitude, champs.minutesLongitude, champs.est};
+}
+
+DroiteHauteur Donnees::ReduitVisee()
 {
     // The sight is read once; the fields then show it as it was read.
     const ChampsVisee champs = champsDesControles();
@@ -271,11 +277,9 @@ void Donnees::ReduitVisee()
     AppliqueResultat(resultat, visee);
     // A reduction without a line leaves the chart as it is: no line is
     // drawn from the results of an earlier sight.
-    if (resultat.droite.existe) {
-        const ChampsPositionEstimee graduation{champs.degresLatitude, champs.minutesLatitude, champs.nord,
-                                               champs.degresLongitude, champs.minutesLongitude, champs.est};
-        services_.carte->traceFeuille(resultat.droite, graduation, static_cast<int>(zoom_));
-    }
+    if (resultat.droite.existe)
+        services_.carte->traceFeuille(resultat.droite, PositionEstimeeDesChamps(champs), static_cast<int>(zoom_));
+    return resultat.droite;
 }
 
 void Donnees::AppliqueResultat(const ResultatReduction& r, const Visee& visee)

@@ -176,8 +176,12 @@ private:
     void RemplitEtoilesVisibles();
     void AppliqueResultat(const ResultatReduction& resultat, const Visee& visee);
     // The sight in the fields reduced, its results shown and its line drawn
-    // on a new sheet: "Calcul" and the sight-file loader.
-    void ReduitVisee();
+    // on a new sheet: "Calcul" and the sight-file loader. Returns the line
+    // (none when the reduction gave none).
+    DroiteHauteur ReduitVisee();
+    // The estimated position as its fields hold it, as the sheet's grid is
+    // graduated from it.
+    static ChampsPositionEstimee PositionEstimeeDesChamps(const ChampsVisee& champs);
     // A sight file's fields and options into the controls (DonneesFichiers).
     void AppliqueViseeFichier(const ViseeFichier& visee);
     // The list position line 22 of a sight file holds: the star's or the

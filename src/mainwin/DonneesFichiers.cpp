@@ -114,15 +114,22 @@ void Donnees::Command4_Click()
     }
 
     // The file is read: the chart, its captions, the slots' display state,
-    // the print rows and the transports start again, as "CLS" leaves them,
-    // and the full star list comes back.
+    // the print rows and the transports start again, as "CLS" leaves them
+    // (so a cancelled or refused load leaves them as they were), and the
+    // full star list comes back.
     Check3->setChecked(false);
     Combo6->show();
     Combo8->hide();
     Command6_Click();
 
     AppliqueViseeFichier(*lecture.visee);
-    ReduitVisee();
+    const DroiteHauteur droite = ReduitVisee();
+    // The loaded line on the print sheet's second row, as line 1.
+    if (droite.existe && services_.lignesImpression) {
+        const ChampsVisee champs = champsDesControles();
+        services_.lignesImpression->afficheRangee(
+            1, 1, LigneImpression{champs.heure, champs.minute, champs.seconde, PositionEstimeeDesChamps(champs), droite});
+    }
 
     // The next slot button stores the loaded sight.
     Option1[0]->setChecked(true);

@@ -45,6 +45,7 @@ struct FichiersVisee : ::testing::Test {
         ServicesDonnees s;
         s.carte = carte;
         s.choixFichier = choix;
+        s.lignesImpression = rangees;
         // Every reduction records the fields as it found them and gives a line.
         s.Calcul_DroiteSOL = s.Calcul_DroiteLUN = s.Calcul_DroitePLA = s.Calcul_DroiteSTAR = [this](const Visee& v) {
             reduites.push_back(f.donnees->champsDesControles());
@@ -133,6 +134,7 @@ struct FichiersVisee : ::testing::Test {
         std::size_t feuilles;
         int effacements, cartes;
         std::size_t reduites;
+        QStringList rangees;
     };
     Etat etat()
     {
@@ -152,7 +154,8 @@ struct FichiersVisee : ::testing::Test {
                 carte->feuilles.size(),
                 carte->effacements,
                 carte->cartes,
-                reduites.size()};
+                reduites.size(),
+                rangees->journal};
     }
     void exigeInchange(const Etat& avant)
     {
@@ -170,6 +173,7 @@ struct FichiersVisee : ::testing::Test {
         EXPECT_EQ(apres.effacements, avant.effacements);
         EXPECT_EQ(apres.cartes, avant.cartes);
         EXPECT_EQ(apres.reduites, avant.reduites);
+        EXPECT_EQ(apres.rangees, avant.rangees);
     }
 
     // The fields and choices a sight file holds.
@@ -223,6 +227,7 @@ struct FichiersVisee : ::testing::Test {
 
     std::shared_ptr<CarteTemoin> carte = std::make_shared<CarteTemoin>();
     std::shared_ptr<ChoixFichierScripte> choix = std::make_shared<ChoixFichierScripte>();
+    std::shared_ptr<LignesImpressionEnregistrees> rangees = std::make_shared<LignesImpressionEnregistrees>();
     std::vector<ChampsVisee> reduites;
     QTemporaryDir dossier;
     Fenetre f;
@@ -316,6 +321,36 @@ TEST_F(FichiersVisee, ChargementRemetLesDroitesEtLaCarte)
     QWidget* Frame7 = c<QWidget>("Frame7");
     QWidget* Frame10 = c<QWidget>("Frame10");
     EXPECT_GE(Frame10->x(), Frame7->x() + Frame7->width());
+}
+
+// The loaded sight on the print sheet: every row hidden once the file is
+// read, then row 1 shown as line 1 with the sight's time, estimated position
+// and line.
+TEST_F(FichiersVisee, RangeeDImpression)
+{
+    remplit(TypeAstre::Lune);
+    choix->repondra(fichier(QStringLiteral("lune.LoP")));
+    d().Command3_Click();
+    brouille();
+    rangees->journal.clear();
+    choix->repondra(fichier(QStringLiteral("lune.LoP")));
+    d().Command4_Click();
+    EXPECT_EQ(rangees->journal, QStringList({QStringLiteral("cache toutes"), QStringLiteral("affiche 1 (1)")}));
+    const LignesImpressionEnregistrees::Rangee& r = rangees->rangees[1];
+    EXPECT_TRUE(r.visible);
+    EXPECT_EQ(r.numero, 1);
+    EXPECT_EQ(QStringList({r.ligne.heure, r.ligne.minute, r.ligne.seconde}),
+              QStringList({QStringLiteral("14"), QStringLiteral("07"), QStringLiteral("30")}));
+    EXPECT_EQ(r.ligne.position.degresLatitude, QStringLiteral("48"));
+    EXPECT_EQ(r.ligne.position.minutesLatitude, QStringLiteral("23"));
+    EXPECT_FALSE(r.ligne.position.nord);   // the Moon sight was taken South
+    EXPECT_EQ(r.ligne.position.degresLongitude, QStringLiteral("004"));
+    EXPECT_EQ(r.ligne.position.minutesLongitude, QStringLiteral("29"));
+    EXPECT_FALSE(r.ligne.position.est);
+    EXPECT_EQ(r.ligne.droite.ZnDeg, 123.45f);
+    EXPECT_EQ(r.ligne.droite.InterceptMilles, -6.5f);
+    for (int i : {0, 2, 3})
+        EXPECT_FALSE(rangees->rangees[i].visible);
 }
 
 // Cancelling either chooser changes nothing and writes nothing.
