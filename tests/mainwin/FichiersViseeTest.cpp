@@ -17,6 +17,7 @@
 
 #include "FenetreTest.h"
 #include "core/FichierVisee.h"
+#include "mainwin/ServicesProgramme.h"
 #include "platform/ChoixFichier.h"
 
 namespace pelmora::test {
@@ -34,18 +35,24 @@ struct CarteTemoin : CarteDonnees {
 };
 
 struct FichiersVisee : ::testing::Test {
-    FichiersVisee() : f(QSize(1280, 1024), services())
+    explicit FichiersVisee(std::optional<ServicesDonnees> reels = std::nullopt)
+        : f(QSize(1280, 1024), reels ? avecChoix(*reels) : services())
     {
         f.demarre();
         EXPECT_TRUE(dossier.isValid());
     }
 
-    ServicesDonnees services()
+    ServicesDonnees avecChoix(ServicesDonnees s)
     {
-        ServicesDonnees s;
         s.carte = carte;
         s.choixFichier = choix;
         s.lignesImpression = rangees;
+        return s;
+    }
+
+    ServicesDonnees services()
+    {
+        ServicesDonnees s = avecChoix({});
         // Every reduction records the fields as it found them and gives a line.
         s.Calcul_DroiteSOL = s.Calcul_DroiteLUN = s.Calcul_DroitePLA = s.Calcul_DroiteSTAR = [this](const Visee& v) {
             reduites.push_back(f.donnees->champsDesControles());
@@ -463,6 +470,62 @@ TEST_F(FichiersVisee, MessagesEnAnglais)
     ASSERT_EQ(f.messages.affichages.size(), 1);
     EXPECT_TRUE(f.messages.affichages[0].texte.contains(QStringLiteral("is not loaded: it is incomplete, a sight file has 21 lines (22 for a planet or a star) and this one only 1.")))
         << f.messages.affichages[0].texte.toStdString();
+}
+
+} // namespace
+} // namespace pelmora::test
+
+namespace pelmora::test {
+namespace {
+
+// With the program's own reductions: a sight computed with "Calcul", saved,
+// and loaded over another sight shows the same results, detail lines and
+// line as "Calcul" gave.
+struct FichiersViseeProgramme : FichiersVisee {
+    FichiersViseeProgramme() : FichiersVisee(ServicesProgramme()) {}
+
+    QStringList resultats() const
+    {
+        QStringList textes{c<QLabel>("Affichage_Azimuth")->text(), c<QLabel>("Affichage_Intercept")->text()};
+        for (int i = 0; i < 8; ++i)
+            textes.append(c<QLabel>("Label70", i)->text());
+        return textes;
+    }
+};
+
+TEST_F(FichiersViseeProgramme, ChargementCalculeCommeCalcul)
+{
+    for (TypeAstre type : {TypeAstre::Soleil, TypeAstre::Lune, TypeAstre::Planete, TypeAstre::Etoile}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        remplit(type);
+        // A sight the bodies' theories take: 21 June 2026, 16:30:00 UT.
+        champ("TDate", 0)->setText(QStringLiteral("21"));
+        champ("TDate", 1)->setText(QStringLiteral("06"));
+        champ("TDate", 2)->setText(QStringLiteral("2026"));
+        champ("Text3")->setText(QStringLiteral("16"));
+        champ("Text4")->setText(QStringLiteral("30"));
+        champ("Text5")->setText(QStringLiteral("00"));
+        c<QPushButton>("Command2")->click();
+        const QStringList calcul = resultats();
+        ASSERT_FALSE(calcul[1].isEmpty());
+        ASSERT_FALSE(carte->feuilles.empty());
+        const DroiteHauteur droite = carte->feuilles.back();
+
+        choix->repondra(fichier(QStringLiteral("programme.LoP")));
+        c<QPushButton>("Command3")->click();
+        brouille();
+        c<QPushButton>("Command2")->click();
+        ASSERT_NE(resultats(), calcul);
+        choix->repondra(fichier(QStringLiteral("programme.LoP")));
+        c<QPushButton>("Command4")->click();
+        EXPECT_EQ(resultats(), calcul);
+        EXPECT_EQ(carte->feuilles.back().ZnDeg, droite.ZnDeg);
+        EXPECT_EQ(carte->feuilles.back().InterceptMilles, droite.InterceptMilles);
+        EXPECT_EQ(carte->feuilles.back().latEstimeeDeg, droite.latEstimeeDeg);
+        EXPECT_EQ(carte->feuilles.back().lonEstimeeDeg, droite.lonEstimeeDeg);
+    }
+    for (const MessagesScriptes::Affichage& a : f.messages.affichages)
+        ADD_FAILURE() << a.texte.toStdString();
 }
 
 } // namespace
