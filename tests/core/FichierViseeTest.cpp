@@ -9,19 +9,13 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
-namespace pelmora {
+#include "planets/LocaleFixe.h"
+#include "support/ChampsViseeEgaux.h"
+
+namespace pelmora::test {
 namespace {
 
 constexpr TaillesListes Listes{156, 4};
-
-class LocaleFixe {
-public:
-    explicit LocaleFixe(const QLocale& locale) : avant_(QLocale()) { QLocale::setDefault(locale); }
-    ~LocaleFixe() { QLocale::setDefault(avant_); }
-
-private:
-    QLocale avant_;
-};
 
 // A Sun sight as the panel holds it after the navigator left each field.
 ViseeFichier viseeSoleil()
@@ -66,32 +60,6 @@ QByteArray Joint(const QList<QByteArray>& lignes, const QByteArray& fin = "\r\n"
     for (const QByteArray& l : lignes)
         texte += l + fin;
     return texte;
-}
-
-void ExigeMemesChamps(const ChampsVisee& a, const ChampsVisee& b)
-{
-    EXPECT_EQ(a.heure, b.heure);
-    EXPECT_EQ(a.minute, b.minute);
-    EXPECT_EQ(a.seconde, b.seconde);
-    EXPECT_EQ(a.jour, b.jour);
-    EXPECT_EQ(a.mois, b.mois);
-    EXPECT_EQ(a.annee, b.annee);
-    EXPECT_EQ(a.degresLongitude, b.degresLongitude);
-    EXPECT_EQ(a.minutesLongitude, b.minutesLongitude);
-    EXPECT_EQ(a.degresLatitude, b.degresLatitude);
-    EXPECT_EQ(a.minutesLatitude, b.minutesLatitude);
-    EXPECT_EQ(a.hauteurOeil, b.hauteurOeil);
-    EXPECT_EQ(a.collimation, b.collimation);
-    EXPECT_EQ(a.minutesSextant, b.minutesSextant);
-    EXPECT_EQ(a.degresSextant, b.degresSextant);
-    EXPECT_EQ(a.fractionSextant, b.fractionSextant);
-    EXPECT_EQ(a.nord, b.nord);
-    EXPECT_EQ(a.sud, b.sud);
-    EXPECT_EQ(a.est, b.est);
-    EXPECT_EQ(a.type, b.type);
-    EXPECT_EQ(a.horizon, b.horizon);
-    EXPECT_EQ(a.bord, b.bord);
-    EXPECT_EQ(a.unite, b.unite);
 }
 
 TEST(FichierVisee, LignesEcrites)
@@ -152,8 +120,7 @@ TEST(FichierVisee, AllerRetourDeChaqueAstre)
         {TypeAstre::Etoile, 0, Bord::Centre, Horizon::Normal, 22},
         {TypeAstre::Etoile, 155, Bord::Centre, Horizon::Artificiel, 22},
     };
-    const QLocale francaise(QLocale::French, QLocale::France);
-    const QLocale anglaise(QLocale::English, QLocale::UnitedKingdom);
+    const QLocale francaise = localeFrancaise(), anglaise = localeAnglaise();
     for (const auto& [ecriture, lecture] : {std::pair{francaise, anglaise}, std::pair{anglaise, francaise}})
         for (const Cas& c : cas) {
             SCOPED_TRACE(testing::Message() << "astre " << static_cast<int>(c.type) << ", liste " << c.indexListe
@@ -170,6 +137,8 @@ TEST(FichierVisee, AllerRetourDeChaqueAstre)
             v.champs.est = c.type == TypeAstre::Etoile;
             v.champs.unite = c.type == TypeAstre::Planete ? UniteFraction::Centiemes : UniteFraction::Secondes;
             v.indexListe = c.indexListe;
+            if (c.type == TypeAstre::Planete)
+                v.champs.indexPlanete = c.indexListe;
             QByteArray texte;
             {
                 LocaleFixe l(ecriture);
@@ -380,4 +349,4 @@ TEST(FichierVisee, NomPropose)
 }
 
 } // namespace
-} // namespace pelmora
+} // namespace pelmora::test
