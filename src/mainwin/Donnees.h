@@ -40,6 +40,7 @@ class Cadrans;
 class Horloge;
 class Messages;
 class Reglages;
+struct ViseeFichier;
 
 class Ciel;
 
@@ -117,6 +118,12 @@ public:
     bool ChoisitEtoileCatalogue(int index) override;
     void montre() override;
 
+    // The sight files: "Sauve" and "Ouvre" (DonneesFichiers).
+    void Command3_Click();
+    void Command4_Click();
+    // Shows the stored-lines panel beside the sight-entry panel.
+    void AfficheModuleDroites();
+
     // Shared values for the other panels.
     const TableMessages& tableMessages() const { return msg_; }
     QString MSG(int n) const { return msg_.MSG(n); }
@@ -189,6 +196,18 @@ private:
     void AfficheBayer();
     void RemplitEtoilesVisibles();
     void AppliqueResultat(const ResultatReduction& resultat, const Visee& visee);
+    // The sight in the fields reduced, its results shown and its line drawn
+    // on a new sheet: "Calcul" and the sight-file loader. Returns the line
+    // (none when the reduction gave none).
+    DroiteHauteur ReduitVisee();
+    // The estimated position as its fields hold it, as the sheet's grid is
+    // graduated from it.
+    static ChampsPositionEstimee PositionEstimeeDesChamps(const ChampsVisee& champs);
+    // A sight file's fields and options into the controls (DonneesFichiers).
+    void AppliqueViseeFichier(const ViseeFichier& visee);
+    // The list position line 22 of a sight file holds: the star's or the
+    // planet's, -1 for the Sun and the Moon or when none is chosen.
+    int IndexListeAstre() const;
     // What the chart hands over: the tools' state and a new sheet's captions.
     void AfficheOutils(const AffichageOutils& outils);
     void AfficheCaptions(const CaptionsAxes& captions);
