@@ -13,9 +13,11 @@ struct MessageIntegre {
 };
 
 // One line per message: its index, the French text, the English text.
-// Messages 1 to 34 are the table's own; the program added 35 to 45 (settings,
-// language file), 60 to 63 (sight readings), 72 to 80 (file chooser; "%1"
-// stands for the drive, folder or file) and 81 (help).
+// Messages 1 to 34 are the table's own; the program added 35 to 44 (settings,
+// language file), 46 to 49 (map files read in part), 58 and 59 (sight files
+// written and read), 60 to 63 (sight readings), 72 to 80 (file chooser),
+// 81 (help), 82 to 89 (places editor), 90 (sky view) and 97 to 100 (sight
+// files refused). "%1", "%2", "%3" stand for what the message names.
 constexpr MessageIntegre Messages[] = {
     {1, "Le fichier des villes (Villes.txt) est absent ou illisible.", "The cities file (Villes.txt) is missing or unreadable."},
     {2, "Le fichier des lieux (Utilisateur.txt) est absent ou illisible.", "The places file (Utilisateur.txt) is missing or unreadable."},
@@ -61,6 +63,12 @@ constexpr MessageIntegre Messages[] = {
     {42, "Réessayer", "Try again"},
     {43, "Quitter sans enregistrer", "Quit without saving"},
     {44, "Revenir au logiciel", "Back to the program"},
+    {46, "Fichier lu en partie : ", "File read in part: "},
+    {47, "Fin du fichier laissée de côté après la ligne ", "End of the file left out after line "},
+    {48, "Lignes trop longues, coupées : ", "Over-long lines cut short: "},
+    {49, "Lignes illisibles laissées de côté : ", "Unreadable lines left out: "},
+    {58, "Le fichier « %1 » n'a pas pu être écrit : %2. La visée n'est pas sauvegardée.", "File \"%1\" could not be written: %2. The sight is not saved."},
+    {59, "Le fichier « %1 » n'a pas pu être lu : %2.", "File \"%1\" could not be read: %2."},
     {60, "Hauteur de l'oeil illisible : tapez un nombre de mètres, par exemple 2,5.", "Height of eye unreadable: type a number of metres, for example 2.5."},
     {61, "Collimation illisible : tapez un nombre de minutes d'arc, par exemple -1,5.", "Index correction unreadable: type a number of minutes of arc, for example -1.5."},
     {62, "Date ou heure de la visée impossible : vérifiez le jour, le mois, l'année et l'heure.", "Impossible date or time of sight: check the day, month, year and time."},
@@ -75,6 +83,19 @@ constexpr MessageIntegre Messages[] = {
     {79, "Le fichier « %1 » n'a pas pu être supprimé.", "File \"%1\" could not be deleted."},
     {80, "Le fichier « %1 » est introuvable dans ce dossier.", "File \"%1\" is not in this folder."},
     {81, "L'aide est introuvable :", "The help cannot be found:"},
+    {82, "Latitude refusée : les degrés vont de 0 à 90, les minutes de 0 à moins de 60 (les centièmes de 0 à moins de 100).", "Latitude refused: degrees go from 0 to 90, minutes from 0 to less than 60 (hundredths from 0 to less than 100)."},
+    {83, "Longitude refusée : les degrés vont de 0 à 180, les minutes de 0 à moins de 60 (les centièmes de 0 à moins de 100).", "Longitude refused: degrees go from 0 to 180, minutes from 0 to less than 60 (hundredths from 0 to less than 100)."},
+    {84, "Rayon refusé : tapez un nombre entier de milles, de 0 à 999.", "Radius refused: type a whole number of miles, from 0 to 999."},
+    {85, "Nom refusé : tapez un nom d'au plus 200 caractères, sans caractère de contrôle ni caractère que le fichier des lieux ne peut pas contenir (comme « € » ou « œ »).", "Name refused: type a name of at most 200 characters, without control characters or characters the places file cannot hold (such as \"€\" or \"œ\")."},
+    {86, "Supprimer le lieu « %1 » ?", "Delete the place \"%1\"?"},
+    {87, "Le fichier des lieux n'a pas pu être écrit : %1 (%2). La liste reste dans l'éditeur, qui reste ouvert.", "The places file could not be written: %1 (%2). The list stays in the editor, which stays open."},
+    {88, "Le fichier des lieux « %1 » ne peut pas être lu en entier : l'éditeur le montre sans le modifier.", "The places file \"%1\" cannot be read whole: the editor shows it without changing it."},
+    {89, "La liste est pleine : 2001 lieux au plus.", "The list is full: 2001 places at most."},
+    {90, "L'étoile « %1 » ne peut pas être choisie pour la visée : la liste des étoiles de la fenêtre principale ne la contient pas.", "The star \"%1\" cannot be chosen for the sight: the main window's star list does not hold it."},
+    {97, "Le fichier « %1 » n'est pas chargé : il est incomplet, une visée compte 21 lignes (22 pour une planète ou une étoile) et il n'en a que %2.", "File \"%1\" is not loaded: it is incomplete, a sight file has 21 lines (22 for a planet or a star) and this one only %2."},
+    {98, "Le fichier « %1 » n'est pas chargé : ce n'est pas un fichier texte.", "File \"%1\" is not loaded: it is not a text file."},
+    {99, "Le fichier « %1 » n'est pas chargé : sa ligne %2 (« %3 ») ne tient pas une valeur permise.", "File \"%1\" is not loaded: its line %2 (\"%3\") holds no allowed value."},
+    {100, "Le fichier « %1 » n'est pas chargé : il est plus long qu'un fichier de visée (21 lignes, 22 pour une planète ou une étoile).", "File \"%1\" is not loaded: it is longer than a sight file (21 lines, 22 for a planet or a star)."},
 };
 
 } // namespace

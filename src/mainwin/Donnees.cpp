@@ -27,6 +27,7 @@
 #include "platform/NomApplication.h"
 #include "platform/Reglages.h"
 #include "reduction/TextesReduction.h"
+#include "sky/widgets/Ciel.h"
 
 #include <cmath>
 
@@ -96,7 +97,10 @@ Donnees::Donnees(Horloge& horloge, Reglages& reglages, Messages& messages, Servi
     services_.carte->brancheCartes(panneauCarte(), messages_, msg_, horloge_, dossier_);
 }
 
-Donnees::~Donnees() = default;
+Donnees::~Donnees()
+{
+    delete ciel_;   // the sky view works with this window's members
+}
 
 void Donnees::relieGestionnaires()
 {
@@ -241,6 +245,18 @@ void Donnees::LitPositionEstimee()
 
 void Donnees::CalculDroiteCourante()
 {
+    ReduitVisee();
+    HeureVersEstime();
+}
+
+ChampsPositionEstimee Donnees::PositionEstimeeDesChamps(const ChampsVisee& champs)
+{
+    return {champs.degresLatitude, champs.minutesLatitude, champs.nord,
+            champs.degresLongitude, champs.minutesLongitude, champs.est};
+}
+
+DroiteHauteur Donnees::ReduitVisee()
+{
     // The sight is read once; the fields then show it as it was read.
     const ChampsVisee champs = champsDesControles();
     const Visee visee = LitVisee(champs);
@@ -265,12 +281,9 @@ void Donnees::CalculDroiteCourante()
     AppliqueResultat(resultat, visee);
     // A reduction without a line leaves the chart as it is: no line is
     // drawn from the results of an earlier sight.
-    if (resultat.droite.existe) {
-        const ChampsPositionEstimee graduation{champs.degresLatitude, champs.minutesLatitude, champs.nord,
-                                               champs.degresLongitude, champs.minutesLongitude, champs.est};
-        services_.carte->traceFeuille(resultat.droite, graduation, static_cast<int>(zoom_));
-    }
-    HeureVersEstime();
+    if (resultat.droite.existe)
+        services_.carte->traceFeuille(resultat.droite, PositionEstimeeDesChamps(champs), static_cast<int>(zoom_));
+    return resultat.droite;
 }
 
 void Donnees::AppliqueResultat(const ResultatReduction& r, const Visee& visee)

@@ -286,8 +286,9 @@ TEST(FichierLangue, FichiersDuProgramme)
         EXPECT_FALSE(contenu.contains("\xc3\xa9"));   // "é" in UTF-8: the file must be Windows-1252
         const Lu lu = Lit(contenu);
         for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
-                      28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 60, 61, 62, 63, 72, 73, 74,
-                      75, 76, 77, 78, 79, 80, 81})
+                      28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 46, 47, 48, 49, 58, 59,
+                      60, 61, 62, 63, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90,
+                      97, 98, 99, 100})
             EXPECT_FALSE(lu.msg.lu(n).value_or(QString()).isEmpty()) << n;
         EXPECT_GT(lu.lignes.size(), 50);
     }
@@ -319,17 +320,17 @@ TEST(TableMessages, LangueCouranteEtTextesIntegres)
 {
     TableMessages msg;
     EXPECT_EQ(msg.MSG(6), QStringLiteral("Voulez-vous quitter le logiciel ?"));   // nothing read yet
-    EXPECT_EQ(msg.MSG(90), QString());
+    EXPECT_EQ(msg.MSG(0), QString());
     EXPECT_EQ(msg.MSG(-1), QString());
     EXPECT_EQ(msg.MSG(101), QString());
     msg.fixe(6, QStringLiteral("Quitter ?"));
-    msg.fixe(90, QStringLiteral("quatre-vingt-dix"));
+    msg.fixe(0, QStringLiteral("zéro"));
     EXPECT_EQ(msg.MSG(6), QStringLiteral("Quitter ?"));
     msg.fixeLangue(Langue::Anglais);
     EXPECT_EQ(msg.MSG(6), QStringLiteral("Do you want to quit the program?"));
     EXPECT_EQ(msg.MSG(35), QStringLiteral("The settings could not be saved."));
     EXPECT_EQ(msg.MSG(60), QStringLiteral("Height of eye unreadable: type a number of metres, for example 2.5."));
-    EXPECT_EQ(msg.MSG(90), QStringLiteral("quatre-vingt-dix"));
+    EXPECT_EQ(msg.MSG(0), QStringLiteral("zéro"));
     msg.fixe(6, QStringLiteral("Quit?"));
     EXPECT_EQ(msg.MSG(6), QStringLiteral("Quit?"));
     EXPECT_EQ(msg.lu(6), QStringLiteral("Quit?"));
