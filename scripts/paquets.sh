@@ -4,7 +4,7 @@
 set -euo pipefail
 
 paquets=(build-essential cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-         fonts-dejavu-core poppler-utils locales clang libclang-rt-14-dev llvm)
+         fonts-dejavu-core poppler-utils qt6-translations-l10n locales clang libclang-rt-14-dev llvm)
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 
