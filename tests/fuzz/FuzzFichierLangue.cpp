@@ -7,20 +7,11 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "Promesses.h"
 #include "lang/FichierLangue.h"
 #include "lang/TableMessages.h"
 
 using namespace pelmora;
-
-namespace {
-
-void Exige(bool promesse)
-{
-    if (!promesse)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille)
 {
@@ -29,8 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     // reading one byte more than the limit would hand it over.
     const bool repete = !contenu.isEmpty() && static_cast<unsigned char>(contenu.front()) == 0xFF && contenu.size() > 1;
     if (repete) {
-        const QByteArray motif = contenu.mid(1);
-        contenu = motif.repeated(TailleMaxFichierLangue / motif.size() + 1).left(TailleMaxFichierLangue + 1);
+        contenu = fuzz::repeteAuDela(contenu.mid(1), TailleMaxFichierLangue);
     }
 
     const QStringList fenetres = repete ? QStringList{QString::fromUtf8("Données")}
@@ -42,28 +32,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
             ++lignes;
             for (const auto& champ : {std::optional<QString>(ligne.nom), ligne.legende, ligne.texte, ligne.infoBulle,
                                       ligne.index})
-                Exige(!champ || champ->size() <= LongueurMaxLigneLangue);
+                fuzz::exige(!champ || champ->size() <= LongueurMaxLigneLangue);
             for (int element : {0, 1, 7})
                 LigneAtteint(ligne, ligne.nom, element);
-            Exige(!LigneAtteint(ligne, ligne.nom + QLatin1Char('x'), std::nullopt));
+            fuzz::exige(!LigneAtteint(ligne, ligne.nom + QLatin1Char('x'), std::nullopt));
         });
-        Exige(lignes <= NombreMaxLignesLangue);
-        Exige(coupes.lignesTropLongues >= 0 && coupes.lignesTropLongues <= NombreMaxLignesLangue);
-        Exige(!coupes.arreteeALaLigne || (*coupes.arreteeALaLigne >= 1 && *coupes.arreteeALaLigne <= NombreMaxLignesLangue + 1));
-        Exige(contenu.size() <= TailleMaxFichierLangue || coupes.arreteeALaLigne);
+        fuzz::exige(lignes <= NombreMaxLignesLangue);
+        fuzz::exige(coupes.lignesTropLongues >= 0 && coupes.lignesTropLongues <= NombreMaxLignesLangue);
+        fuzz::exige(!coupes.arreteeALaLigne || (*coupes.arreteeALaLigne >= 1 && *coupes.arreteeALaLigne <= NombreMaxLignesLangue + 1));
+        fuzz::exige(contenu.size() <= TailleMaxFichierLangue || coupes.arreteeALaLigne);
         for (int n = 0; n < TableMessages::Taille; ++n)
-            Exige(messages.lu(n).value_or(QString()).size() <= LongueurMaxLigneLangue);
-        Exige(coupes.aucune() == TexteCoupesLangue(coupes, QStringLiteral("/x/FR.txt"), messages).isEmpty());
+            fuzz::exige(messages.lu(n).value_or(QString()).size() <= LongueurMaxLigneLangue);
+        fuzz::exige(coupes.aucune() == TexteCoupesLangue(coupes, QStringLiteral("/x/FR.txt"), messages).isEmpty());
     }
 
     // The code page: every byte but the five it leaves unassigned comes back.
     const QByteArray court = contenu.left(4096);
     const QByteArray relu = EncodeWindows1252(DecodeWindows1252(court));
-    Exige(relu.size() == court.size());
+    fuzz::exige(relu.size() == court.size());
     for (qsizetype i = 0; i < court.size(); ++i) {
         const auto octet = static_cast<unsigned char>(court[i]);
         const bool nonAttribue = octet == 0x81 || octet == 0x8D || octet == 0x8F || octet == 0x90 || octet == 0x9D;
-        Exige(nonAttribue ? relu[i] == '?' : relu[i] == court[i]);
+        fuzz::exige(nonAttribue ? relu[i] == '?' : relu[i] == court[i]);
     }
     return 0;
 }

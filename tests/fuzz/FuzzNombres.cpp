@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "Promesses.h"
 #include "core/Conversions.h"
 #include "core/Nombres.h"
 #include "core/ControleChamps.h"
@@ -16,12 +17,6 @@
 using namespace pelmora;
 
 namespace {
-
-void Exige(bool promesse)
-{
-    if (!promesse)
-        std::abort();
-}
 
 struct Bornes {
     ChampVisee genre;
@@ -31,13 +26,13 @@ struct Bornes {
 void LitTexte(const QString& texte)
 {
     const std::optional<double> verifie = LitNombreSimpleVerifie(texte);
-    Exige(!verifie || std::isfinite(*verifie));
+    fuzz::exige(!verifie || std::isfinite(*verifie));
     const double simple = LitNombreSimple(texte);
-    Exige(std::isfinite(simple));
-    Exige(simple == verifie.value_or(0.0));
+    fuzz::exige(std::isfinite(simple));
+    fuzz::exige(simple == verifie.value_or(0.0));
     for (const auto& lu : {LitNombreLocal(texte), LitNombreSouple(texte)})
-        Exige(!lu || std::isfinite(*lu));
-    Exige(std::isfinite(DMSEnDegres(texte, 59.5, 59.5)));
+        fuzz::exige(!lu || std::isfinite(*lu));
+    fuzz::exige(std::isfinite(DMSEnDegres(texte, 59.5, 59.5)));
 
     // The sight fields: a kept value reads back within the field's bounds and
     // passes its check unchanged.
@@ -52,16 +47,16 @@ void LitTexte(const QString& texte)
         if (garde.isEmpty() || garde.trimmed().isEmpty())
             continue;
         const std::optional<double> valeur = LitNombreSouple(garde);
-        Exige(valeur && *valeur >= b.minimum && *valeur <= b.maximum);
-        Exige(ControleChamp(b.genre, garde) == garde);
+        fuzz::exige(valeur && *valeur >= b.minimum && *valeur <= b.maximum);
+        fuzz::exige(ControleChamp(b.genre, garde) == garde);
     }
     for (int index = 0; index < 3; ++index) {
         const QString garde = ControleDate(index, texte);
         if (garde.isEmpty())
             continue;
-        Exige(ControleDate(index, garde) == garde);
+        fuzz::exige(ControleDate(index, garde) == garde);
         const double valeur = LitNombreSimple(garde);
-        Exige(valeur >= 0 && valeur <= (index == 0 ? 31 : index == 1 ? 12 : 5000));
+        fuzz::exige(valeur >= 0 && valeur <= (index == 0 ? 31 : index == 1 ? 12 : 5000));
     }
 }
 

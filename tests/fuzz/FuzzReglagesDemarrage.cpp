@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "Promesses.h"
 #include "core/ControleChamps.h"
 #include "mainwin/ReglagesDonnees.h"
 #include "platform/Reglages.h"
@@ -16,16 +17,10 @@ using namespace pelmora;
 
 namespace {
 
-void Exige(bool promesse)
-{
-    if (!promesse)
-        std::abort();
-}
-
 void ExigeChamp(ChampVisee genre, const QString& texte)
 {
-    Exige(texte.size() <= Reglages::LongueurMaxValeur);
-    Exige(texte.isEmpty() || ControleChamp(genre, texte) == texte);
+    fuzz::exige(texte.size() <= Reglages::LongueurMaxValeur);
+    fuzz::exige(texte.isEmpty() || ControleChamp(genre, texte) == texte);
 }
 
 } // namespace
@@ -47,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const QString chemin = dossier.filePath(QStringLiteral("reglages%1.ini").arg(++numero));
     {
         QFile fichier(chemin);
-        Exige(fichier.open(QIODevice::WriteOnly));
+        fuzz::exige(fichier.open(QIODevice::WriteOnly));
         fichier.write(contenu);
     }
     {
@@ -59,12 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         ExigeChamp(ChampVisee::LatitudeMin, r.T9);
         ExigeChamp(ChampVisee::HauteurOeil, r.T10);
         ExigeChamp(ChampVisee::Collimation, r.T11);
-        Exige(r.Hem.size() <= Reglages::LongueurMaxValeur && r.Lon.size() <= Reglages::LongueurMaxValeur);
-        Exige(r.C2 >= 0 && r.C2 <= 2);
+        fuzz::exige(r.Hem.size() <= Reglages::LongueurMaxValeur && r.Lon.size() <= Reglages::LongueurMaxValeur);
+        fuzz::exige(r.C2 >= 0 && r.C2 <= 2);
         for (int c : r.c1)
-            Exige(c >= 0 && c <= 2);
-        Exige(r.Prec == 0 || r.Prec == 1);
-        Exige(r.Langue == 0 || r.Langue == 1);
+            fuzz::exige(c >= 0 && c <= 2);
+        fuzz::exige(r.Prec == 0 || r.Prec == 1);
+        fuzz::exige(r.Langue == 0 || r.Langue == 1);
         const QStringList lues{QStringLiteral("T6"),       QStringLiteral("T7"),       QStringLiteral("T8"),
                                QStringLiteral("T9"),       QStringLiteral("T10"),      QStringLiteral("T11"),
                                QStringLiteral("Hem"),      QStringLiteral("Lon"),      QStringLiteral("C2"),
@@ -72,11 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
                                QStringLiteral("c1 1"),     QStringLiteral("c1 2"),     QStringLiteral("c1 3"),
                                QStringLiteral("Prec"),     QStringLiteral("Langue")};
         for (const QString& cle : r.refusees)
-            Exige(lues.contains(cle) && r.refusees.count(cle) == 1);
+            fuzz::exige(lues.contains(cle) && r.refusees.count(cle) == 1);
         // The stored lines' keys the window shows at start-up.
         for (int i = 0; i < 4; ++i)
             for (const char* nom : {"Td0", "Td1", "Td2", "T3", "T4", "T5", "Nom"})
-                Exige(reglages.GetSetting(SectionValeurs, QStringLiteral("%1(%2)").arg(QLatin1String(nom)).arg(i))
+                fuzz::exige(reglages.GetSetting(SectionValeurs, QStringLiteral("%1(%2)").arg(QLatin1String(nom)).arg(i))
                           .size() <= Reglages::LongueurMaxValeur);
     }
     QFile::remove(chemin);
