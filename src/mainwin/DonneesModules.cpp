@@ -1,5 +1,6 @@
 // The module panels' toggles and the window's clock tick.
 #include <QCheckBox>
+#include <QChildEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +17,49 @@
 namespace pelmora {
 
 namespace {
+
+// Keeps the chart under every other control of the window: whenever a
+// control of the window changes its place in the stacking order (raised,
+// lowered, whoever did it), the chart goes back to the bottom.
+class OrdreCarte final : public QObject {
+public:
+    OrdreCarte(QWidget* fenetre, QWidget* carte) : QObject(fenetre), fenetre_(fenetre), carte_(carte)
+    {
+        fenetre->installEventFilter(this);
+        for (QObject* enfant : fenetre->children())
+            if (enfant->isWidgetType())
+                enfant->installEventFilter(this);
+        remetEnDessous();
+    }
+
+protected:
+    bool eventFilter(QObject* cible, QEvent* evenement) override
+    {
+        if (cible == fenetre_ && evenement->type() == QEvent::ChildAdded) {
+            QObject* enfant = static_cast<QChildEvent*>(evenement)->child();
+            if (enfant->isWidgetType())
+                enfant->installEventFilter(this);
+        } else if (evenement->type() == QEvent::ZOrderChange) {
+            remetEnDessous();
+        }
+        return false;
+    }
+
+private:
+    void remetEnDessous()
+    {
+        for (QObject* enfant : fenetre_->children()) {
+            if (!enfant->isWidgetType() || static_cast<QWidget*>(enfant)->isWindow())
+                continue;
+            if (enfant != carte_)
+                carte_->lower();   // sends ZOrderChange again, and finds it first
+            return;
+        }
+    }
+
+    QWidget* fenetre_;
+    QWidget* carte_;
+};
 
 int px(int twips)
 {
@@ -125,6 +169,11 @@ void Donnees::relieModules()
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1400);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+}
+
+void Donnees::GardeCarteDessous()
+{
+    new OrdreCarte(this, Image1);
 }
 
 void Donnees::DeplaceModule(int code, double xTwips, double yTwips)

@@ -32,6 +32,7 @@ TEST(Capture, FenetreDansChaqueLangue)
         f.reglages.SaveSetting(QStringLiteral("Valeurs"), QStringLiteral("T6"), QStringLiteral("3"));
         f.reglages.SaveSetting(QStringLiteral("Valeurs"), QStringLiteral("T10"), QStringLiteral("2,5"));
         Donnees& d = f.demarre();
+        f.completeVisee();
         f.c<QLineEdit>("Text13")->setText(QStringLiteral("19"));
         f.c<QLineEdit>("Text12")->setText(QStringLiteral("12"));
         f.c<QPushButton>("Command2")->click();

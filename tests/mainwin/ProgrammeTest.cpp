@@ -118,7 +118,11 @@ TEST_F(Programme, CalculEgaleLaReductionAppeleeDirectement)
         EXPECT_EQ(f->c<QLabel>("Affichage_Intercept")->text(), details.intercept);
         for (int k = 0; k < NombreLignesDetail; ++k)
             EXPECT_EQ(f->c<QLabel>("Label70", k)->text(), details.lignes[k]) << k;
-        EXPECT_TRUE(f->messages.affichages.isEmpty());
+        // Only a body below the horizon is worth a word.
+        ASSERT_EQ(f->messages.affichages.size(), direct.sousHorizon ? 1 : 0);
+        if (direct.sousHorizon)
+            EXPECT_TRUE(f->messages.affichages[0].texte.startsWith(QStringLiteral("Hauteur calculée -")));
+        f->messages.affichages.clear();
     }
 }
 

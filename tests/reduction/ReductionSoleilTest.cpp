@@ -3,6 +3,7 @@
 #include "reduction/CorrectionsHauteur.h"
 #include "reduction/ReductionReference.h"
 #include "reduction/TextesReduction.h"
+#include "reduction/TextesRefus.h"
 #include "core/Nombres.h"
 
 #include <QLocale>
@@ -112,7 +113,7 @@ TEST(ReductionSoleil, LignesDeDetailEtChamps)
     c.minutesSextant = QStringLiteral("00");
     c.fractionSextant = QString();
     c.hauteurOeil = QStringLiteral("9");
-    c.collimation = QString();
+    c.collimation = QStringLiteral("0,0");
     c.bord = Bord::Superieur;
     const Visee v = LitVisee(c);
     const ResultatReduction r = Calcul_DroiteSOL(v);
@@ -166,13 +167,13 @@ TEST(ReductionSoleil, PasDeDroite)
     const ChampsVisee base = champsEssai(2025, 7, 20, 12, 47, 0, 43, 77);
     const struct {
         const char *degres, *minutes, *fraction, *oeil, *collimation;
-        bool message;
+        ChampVisee champ;
         const char* cas;
     } cas[] = {
-        {"", "", "", "2", "0", false, "empty reading: Hs = 0"},
-        {"00", "00", "00", "2", "0", false, "reading 0"},
-        {"30", "00", "00", "2 m", "0", true, "unreadable height of eye"},
-        {"30", "00", "00", "2", "un", true, "unreadable index correction"},
+        {"", "", "", "2", "0", ChampVisee::DegresSextant, "empty reading"},
+        {"00", "00", "00", "2", "0", ChampVisee::DegresSextant, "reading 0"},
+        {"30", "00", "00", "2 m", "0", ChampVisee::HauteurOeil, "unreadable height of eye"},
+        {"30", "00", "00", "2", "un", ChampVisee::Collimation, "unreadable index correction"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.cas);
@@ -186,29 +187,28 @@ TEST(ReductionSoleil, PasDeDroite)
         const ResultatReduction r = Calcul_DroiteSOL(v);
         EXPECT_FALSE(r.droite.existe);   // no detail line, box or field text to show
         ASSERT_TRUE(r.refus.has_value());
-        EXPECT_EQ(texteRefus(*r.refus, msg).isEmpty(), !c.message);
-        // The seconds field shows as read all the same.
-        EXPECT_TRUE(r.sextantLu);
-        EXPECT_EQ(v.texteFraction, QStringLiteral("00"));
+        EXPECT_EQ(r.refus->champ, c.champ);
+        EXPECT_FALSE(texteRefus(*r.refus, msg).isEmpty());
     }
 
-    // A year that no 16-bit whole number holds (from a damaged sight file)
-    // gives no line and says why; the largest one that fits still reduces.
-    for (const char* annee : {"40000", "99999999999999999999", "-40000"}) {
+    // A year that no 16-bit whole number holds (in a sight built by hand:
+    // the reader refuses any year beyond 5000) gives no line and says why;
+    // the largest one that fits still reduces.
+    ChampsVisee champs = base;
+    champs.degresSextant = QStringLiteral("30");
+    for (const double annee : {40000.0, 1e20, -40000.0}) {
         SCOPED_TRACE(annee);
-        ChampsVisee champs = base;
-        champs.degresSextant = QStringLiteral("30");
-        champs.annee = QString::fromLatin1(annee);
-        const ResultatReduction r = Calcul_DroiteSOL(LitVisee(champs));
+        Visee v = LitVisee(champs);
+        v.lue.annee = annee;
+        const ResultatReduction r = Calcul_DroiteSOL(v);
         EXPECT_FALSE(r.droite.existe);
         ASSERT_TRUE(r.refus.has_value());
         EXPECT_EQ(r.refus->champ, ChampVisee::Annee);
         EXPECT_FALSE(texteRefus(*r.refus, msg).isEmpty());
     }
-    ChampsVisee limite = base;
-    limite.degresSextant = QStringLiteral("30");
-    limite.annee = QStringLiteral("32767");
-    EXPECT_TRUE(Calcul_DroiteSOL(LitVisee(limite)).droite.existe);
+    Visee limite = LitVisee(champs);
+    limite.lue.annee = 32767;
+    EXPECT_TRUE(Calcul_DroiteSOL(limite).droite.existe);
 }
 
 TEST(ReductionSoleil, PassageAuMeridien)
