@@ -126,6 +126,42 @@ TEST_F(Programme, CalculEgaleLaReductionAppeleeDirectement)
     }
 }
 
+// A Sun sight typed with the wrong half of the day (00:00 UT in place of
+// 12:00, at 51 deg 30' N on the December solstice: the Sun near its lower
+// culmination, about 62 deg below the horizon): the line is reduced and shown,
+// and the navigator is told to check the time, date and position.
+TEST_F(Programme, AstreSousLHorizonSignale)
+{
+    tape("TDate", "21", 0);
+    tape("TDate", "12", 1);
+    tape("TDate", "2025", 2);
+    tape("Text3", "0");
+    tape("Text4", "0");
+    tape("Text5", "0");
+    tape("Text8", "51");
+    tape("Text9", "30");
+    clique(f->c<QRadioButton>("OptN", 0));
+    tape("Text6", "0");
+    tape("Text7", "0");
+    tape("Text10", "2.5");
+    tape("Text11", "0");
+    tape("Text13", "15");
+    tape("Text12", "0");
+    clique(f->c<QPushButton>("Command2"));
+    EXPECT_FALSE(f->c<QLabel>("Affichage_Intercept")->text().isEmpty());
+    EXPECT_LT(d->Hc(), -61.5f);
+    ASSERT_EQ(f->messages.affichages.size(), 1);
+    EXPECT_EQ(f->messages.affichages[0].icone, IconeMessage::Exclamation);
+    EXPECT_TRUE(f->messages.affichages[0].texte.startsWith(QStringLiteral("Hauteur calculée -61° 5")))
+        << f->messages.affichages[0].texte.toStdString();
+    EXPECT_TRUE(f->messages.affichages[0].texte.contains(QStringLiteral("vérifiez l'heure, la date et la position")));
+    // At noon the Sun is up (about 15 deg): nothing to say.
+    tape("Text3", "12");
+    clique(f->c<QPushButton>("Command2"));
+    EXPECT_GT(d->Hc(), 14.0f);
+    EXPECT_EQ(f->messages.affichages.size(), 1);
+}
+
 // Near the full Moon of 24 December 2026 (U.S. Naval Observatory, Phases
 // of the Moon 2026: full Moon 24 Dec) the Moon stands opposite the Sun: at
 // 12 h UT on the Greenwich meridian at the equator the Sun is high and the

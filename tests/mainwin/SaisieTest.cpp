@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -569,6 +570,31 @@ TEST_F(Saisie, ChangerDeLangueGardeLesValeurs)
     EXPECT_TRUE(option("Option7", 2)->isChecked());
     clique(f->c<QLabel>("Image10", 0));
     EXPECT_EQ(f->c<QPushButton>("Command2")->text(), QStringLiteral("Calcul"));
+}
+
+// The weekday, Qt's own buttons and the refusals follow the interface
+// language, whatever the user's locale (French here, as the test's).
+TEST_F(Saisie, LeJourLesBoutonsDeQtEtLesRefusDansLaLangue)
+{
+    const auto boutons = [] {
+        QMessageBox boite;
+        boite.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        return boite.button(QMessageBox::Yes)->text() + QLatin1Char(' ') + boite.button(QMessageBox::No)->text()
+            + QLatin1Char(' ') + boite.button(QMessageBox::Cancel)->text();
+    };
+    EXPECT_EQ(f->c<QLabel>("Label1")->text(), QStringLiteral("Dimanche :"));   // 13 December 2026
+    EXPECT_EQ(boutons(), QStringLiteral("&Oui &Non Annuler"));
+    clique(f->c<QLabel>("Image10", 1));
+    EXPECT_EQ(f->c<QLabel>("Label1")->text(), QStringLiteral("Sunday :"));
+    EXPECT_EQ(boutons(), QStringLiteral("&Yes &No Cancel"));
+    tape(champ("TDate", 0), QStringLiteral("14"));
+    EXPECT_EQ(f->c<QLabel>("Label1")->text(), QStringLiteral("Monday :"));
+    clique(f->c<QPushButton>("Command2"));
+    ASSERT_EQ(f->messages.affichages.size(), 1);
+    EXPECT_EQ(f->messages.affichages[0].texte, QStringLiteral("Latitude (degrees): the field is empty. Type a value from 0 to 90."));
+    clique(f->c<QLabel>("Image10", 0));
+    EXPECT_EQ(f->c<QLabel>("Label1")->text(), QStringLiteral("Lundi :"));
+    EXPECT_EQ(boutons(), QStringLiteral("&Oui &Non Annuler"));
 }
 
 } // namespace

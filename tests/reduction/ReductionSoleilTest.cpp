@@ -4,6 +4,7 @@
 #include "reduction/ReductionReference.h"
 #include "reduction/TextesReduction.h"
 #include "reduction/TextesRefus.h"
+#include "reduction/ReductionCommune.h"
 #include "core/Nombres.h"
 
 #include <QLocale>
@@ -209,6 +210,29 @@ TEST(ReductionSoleil, PasDeDroite)
     Visee limite = LitVisee(champs);
     limite.lue.annee = 32767;
     EXPECT_TRUE(Calcul_DroiteSOL(limite).droite.existe);
+}
+
+// A Sun far below the horizon: near its lower culmination at Greenwich on
+// the December solstice, h = phi + delta - 90 deg (spherical astronomy at
+// lower transit), with delta = -23 deg 26.1' (The Astronomical Almanac 2025,
+// Sun, 21 December 0h UT) and phi = 51 deg 30' N: h = -61 deg 56'. The line is
+// given all the same, flagged; a Sun just under the horizon is not.
+TEST(ReductionSoleil, AstreSousLHorizon)
+{
+    LocaleC locale;
+    const ResultatReduction nuit = Calcul_DroiteSOL(viseeEssai(2025, 12, 21, 0, 0, 0, 51.5, 0));
+    ASSERT_TRUE(nuit.droite.existe);
+    EXPECT_NEAR(nuit.hauteurCalculeeDeg, 51.5 + degMin(-23, 26.1) - 90, 0.05);
+    EXPECT_TRUE(nuit.sousHorizon);
+    EXPECT_EQ(texteAstreSousHorizon(nuit.hauteurCalculeeDeg, messagesEssai()).left(27),
+              QStringLiteral("Hauteur calculée -61° 55' :"));
+
+    // The threshold, -1 deg, on the Hc the intercept is formed with.
+    for (const auto& [hc, sous] : {std::pair{-0.99, false}, {-1.0, false}, {-1.01, true}, {30.0, false}}) {
+        ResultatReduction r;
+        termineReduction(r, viseeEssai(2025, 12, 21, 0, 0, 0, 51.5, 0), TypeAstre::Soleil, -1, 180.0f, hc, 0.0f);
+        EXPECT_EQ(r.sousHorizon, sous) << hc;
+    }
 }
 
 TEST(ReductionSoleil, PassageAuMeridien)
