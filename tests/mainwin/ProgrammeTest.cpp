@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include "FenetreTest.h"
 #include "reduction/Calcul_DroitePLA.h"
@@ -132,21 +133,12 @@ TEST_F(Programme, CalculEgaleLaReductionAppeleeDirectement)
 // and the navigator is told to check the time, date and position.
 TEST_F(Programme, AstreSousLHorizonSignale)
 {
-    tape("TDate", "21", 0);
-    tape("TDate", "12", 1);
-    tape("TDate", "2025", 2);
-    tape("Text3", "0");
-    tape("Text4", "0");
-    tape("Text5", "0");
-    tape("Text8", "51");
-    tape("Text9", "30");
+    for (const auto& [nom, texte, index] :
+         {std::tuple{"TDate", "21", 0}, {"TDate", "12", 1}, {"TDate", "2025", 2}, {"Text3", "0", -1}, {"Text4", "0", -1},
+          {"Text5", "0", -1}, {"Text8", "51", -1}, {"Text9", "30", -1}, {"Text6", "0", -1}, {"Text7", "0", -1},
+          {"Text10", "2.5", -1}, {"Text11", "0", -1}, {"Text13", "15", -1}, {"Text12", "0", -1}})
+        tape(nom, texte, index);
     clique(f->c<QRadioButton>("OptN", 0));
-    tape("Text6", "0");
-    tape("Text7", "0");
-    tape("Text10", "2.5");
-    tape("Text11", "0");
-    tape("Text13", "15");
-    tape("Text12", "0");
     clique(f->c<QPushButton>("Command2"));
     EXPECT_FALSE(f->c<QLabel>("Affichage_Intercept")->text().isEmpty());
     EXPECT_LT(d->Hc(), -61.5f);
