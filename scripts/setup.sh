@@ -9,7 +9,7 @@ shift || true
 
 # qt6-translations-l10n: Qt's own texts (the message boxes' buttons) in French.
 paquets=(build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev libgmock-dev
-         libbenchmark-dev fonts-dejavu-core)
+         libbenchmark-dev fonts-dejavu-core poppler-utils)
 manquants=()
 for paquet in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$paquet" 2>/dev/null | grep -q "install ok installed" || manquants+=("$paquet")

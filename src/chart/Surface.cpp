@@ -18,6 +18,21 @@ void Surface::ligne(double x1Twips, double y1Twips, double x2Twips, double y2Twi
     position_ = {x2Twips, y2Twips};
 }
 
+void Surface::traits(const LotTraits& lot, Couleur couleur)
+{
+    if (lot.segments() == 0)
+        return;
+    peintTraits(lot, couleur);
+    position_ = lot.points().back();
+}
+
+void Surface::peintTraits(const LotTraits& lot, Couleur couleur)
+{
+    lot.pourChaqueSegment([&](PointTwips a, PointTwips b, std::size_t) {
+        peintLigne(a.xTwips, a.yTwips, b.xTwips, b.yTwips, couleur);
+    });
+}
+
 void Surface::cercle(double xCentreTwips, double yCentreTwips, double rayonTwips, Couleur couleur)
 {
     peintCercle(xCentreTwips, yCentreTwips, rayonTwips, couleur);
@@ -33,6 +48,24 @@ void Surface::imprime(const QString& texte)
 void Surface::imprimeNombre(double valeur)
 {
     imprime(texteNombreImprime(valeur));
+}
+
+void Surface::ellipsePleine(double gaucheTwips, double hautTwips, double largeurTwips, double hauteurTwips,
+                            Couleur fond, Couleur bord)
+{
+    peintEllipse(gaucheTwips, hautTwips, largeurTwips, hauteurTwips, fond, bord);
+}
+
+void Surface::rectanglePlein(double gaucheTwips, double hautTwips, double largeurTwips, double hauteurTwips,
+                             Couleur couleur)
+{
+    peintRectangle(gaucheTwips, hautTwips, largeurTwips, hauteurTwips, couleur);
+}
+
+void Surface::afficheImage(double gaucheTwips, double hautTwips, double largeurTwips, double hauteurTwips,
+                    const QImage& image)
+{
+    peintImage(gaucheTwips, hautTwips, largeurTwips, hauteurTwips, image);
 }
 
 void Surface::placePosition(double xTwips, double yTwips)

@@ -28,6 +28,7 @@
 #include "platform/Reglages.h"
 #include "reduction/TextesReduction.h"
 #include "reduction/TextesRefus.h"
+#include "sky/widgets/Ciel.h"
 
 #include <cmath>
 
@@ -97,7 +98,10 @@ Donnees::Donnees(Horloge& horloge, Reglages& reglages, Messages& messages, Servi
     services_.carte->brancheCartes(panneauCarte(), messages_, msg_, horloge_, dossier_);
 }
 
-Donnees::~Donnees() = default;
+Donnees::~Donnees()
+{
+    delete ciel_;   // the sky view works with this window's members
+}
 
 void Donnees::relieGestionnaires()
 {

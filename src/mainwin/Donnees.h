@@ -10,6 +10,7 @@
 // control carries its design name as objectName, an element of a control
 // array its index in the property "Index"; positions are design twips
 // (15 twips to a pixel).
+#include <QPointer>
 #include <QSize>
 #include <QWidget>
 #include <array>
@@ -17,6 +18,7 @@
 
 #include "lang/TableMessages.h"
 #include "mainwin/ServicesDonnees.h"
+#include "sky/FenetreVisee.h"
 
 class QCheckBox;
 class QComboBox;
@@ -39,7 +41,9 @@ class Horloge;
 class Messages;
 class Reglages;
 
-class Donnees final : public QWidget {
+class Ciel;
+
+class Donnees final : public QWidget, public FenetreVisee {
 public:
     // EcranPixels: the screen the window is laid out for (the primary
     // screen's size when empty). Dossier: the program folder, where the
@@ -84,8 +88,8 @@ public:
     // Every path that reduces the fields goes through here.
     std::optional<DroiteHauteur> ReduitVisee(Parole parole = Parole::Dite);
     void LitPositionEstimee();
-    void SelAstre(int index);
-    void Check3_MouseUp();
+    void SelAstre(int index) override;
+    void Check3_MouseUp() override;
     void Image10_Click(int index);
     // Also called by the sight-file loader and the stored-line recall.
     void Option5_MouseUp();
@@ -98,6 +102,13 @@ public:
     bool Form_KeyDown(int codeTouche);
     // The help in the interface language (the help button, F1).
     void Command5_Click();
+    // The print sheet (the print button).
+    void Command11_Click();
+    // What the places editor asks while it is open: the clock stopped, or
+    // running again; and the places drawn again once it wrote their file
+    // (the sheet and the map redrawn when the map is "Toujours Visible").
+    void Timer1Actif(bool actif);
+    void RedessineLieux();
     // The clock's tick: the title, and the live position while its panel shows.
     void Timer1_Timer();
     // The chart's popup menu PopUp, opened at a point of the chart (twips of
@@ -110,6 +121,22 @@ public:
     void DeplaceModule(int code, double xTwips, double yTwips);
     // "CLS": clears the chart, its captions and the slots' display state.
     void Command6_Click();
+    // The sky button: shows the sky view, loading it first when needed.
+    void Command13_Click();
+
+    // What the sky view asks of the window (FenetreVisee).
+    LieuEstime positionEstimee() const override;
+    void choisitTypeAstre(int k) override;
+    QStringList planetes() const override;
+    void choisitPlanete(int i) override;
+    QStringList etoilesVisibles() const override;
+    void choisitEtoileVisible(int i) override;
+    void cocheVisible(bool coche) override;
+    // Also for any caller: makes catalogue entry Index (1 to 246) the star
+    // of the sight in the list of all stars (Combo6); false when that list
+    // does not hold it (an unnamed entry, an index out of range).
+    bool ChoisitEtoileCatalogue(int index) override;
+    void montre() override;
 
     // Shared values for the other panels.
     const TableMessages& tableMessages() const { return msg_; }
@@ -277,6 +304,7 @@ private:
     Cadrans* cadrans_ = nullptr;
     QTimer* Timer1 = nullptr;
     QMenu* PopUp = nullptr;
+    QPointer<Ciel> ciel_;
     QFrame* FOptionCarte = nullptr;
     QLabel* Label51 = nullptr;
     QCheckBox* Check2 = nullptr;

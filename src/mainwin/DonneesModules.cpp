@@ -201,6 +201,8 @@ void Donnees::Command6_Click()
             etiquette->setPalette(p);
         }
     Option1[2]->setChecked(true);
+    if (services_.lignesImpression)
+        services_.lignesImpression->cacheRangees();
 }
 
 void Donnees::PositionVivante(TypeAstre type)
