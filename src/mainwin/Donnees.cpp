@@ -184,8 +184,9 @@ void Donnees::relieGestionnaires()
         {"Frame2", "Image3"}, {"Frame8", "Image8"}, {"FOptionCarte", "Image7"}, {"Frame1", "Image4"},
     };
     for (const auto& [nomPanneau, nomCase] : fermetures) {
-        QWidget* panneau = findChild<QWidget*>(QString::fromLatin1(nomPanneau));
-        QWidget* caseFermeture = panneau ? panneau->findChild<QWidget*>(QString::fromLatin1(nomCase)) : nullptr;
+        QWidget* panneau = this->panneau(nomPanneau);
+        QWidget* caseFermeture =
+            panneau ? panneau->findChild<QWidget*>(QString::fromLatin1(nomCase), Qt::FindDirectChildrenOnly) : nullptr;
         if (!caseFermeture)
             continue;
         panneau->setAttribute(Qt::WA_NoMousePropagation);

@@ -689,6 +689,28 @@ struct CartePrises : CarteEnregistree {
     void PrendModule(int code, bool indice) override { prises.push_back({code, indice}); }
 };
 
+// The program's other windows belong to the main window and may name their
+// controls as its panels (the sky view has a Frame2 and a Frame8): the
+// panels' toggles, "Retirer tous les modules" and the moves act on the main
+// window's own panels only.
+TEST(Modules, SeulementLesPanneauxDeLaFenetre)
+{
+    Fenetre f(QSize(1280, 1024), ServicesTemoins());
+    Donnees& d = f.demarre();
+    auto* autre = new QWidget(&d, Qt::Window);
+    auto* homonyme = new QWidget(autre);
+    homonyme->setObjectName(QStringLiteral("Frame2"));
+    autre->show();
+    const QPoint place = homonyme->pos();
+    f.c<QPushButton>("Command9")->click();   // "Caps et distances", not in the program yet
+    EXPECT_TRUE(homonyme->isVisible());
+    d.DeplaceModule(2, 1500, 3000);
+    EXPECT_EQ(homonyme->pos(), place);
+    d.PU_Clear_Click();
+    EXPECT_TRUE(homonyme->isVisible());
+    EXPECT_FALSE(f.c<QWidget>("Frame7")->isVisible());
+}
+
 // A panel is picked up by a click on its own background (a details line
 // counts as the details panel), the position panel also by a dial, without
 // the hint; a close box puts down whatever is picked up. The chart then
