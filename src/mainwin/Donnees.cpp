@@ -258,17 +258,16 @@ void Donnees::LitPositionEstimee()
 
 bool Donnees::CalculDroiteCourante(Parole parole)
 {
-    const std::optional<DroiteHauteur> droite = ReduitVisee(parole);
-    // A sight refused leaves the chart as it is: no line is drawn from the
-    // results of an earlier sight.
-    if (!droite)
+    if (!ReduitVisee(parole))
         return false;
-    const ChampsVisee champs = champsDesControles();
-    const ChampsPositionEstimee graduation{champs.degresLatitude, champs.minutesLatitude, champs.nord,
-                                           champs.degresLongitude, champs.minutesLongitude, champs.est};
-    services_.carte->traceFeuille(*droite, graduation, static_cast<int>(zoom_));
     HeureVersEstime();
     return true;
+}
+
+ChampsPositionEstimee Donnees::PositionEstimeeDesChamps(const ChampsVisee& champs)
+{
+    return {champs.degresLatitude, champs.minutesLatitude, champs.nord,
+            champs.degresLongitude, champs.minutesLongitude, champs.est};
 }
 
 std::optional<DroiteHauteur> Donnees::ReduitVisee(Parole parole)
@@ -278,6 +277,8 @@ std::optional<DroiteHauteur> Donnees::ReduitVisee(Parole parole)
     const Visee visee = LitVisee(champs);
     if (champs.fractionSextant.size() == 1)
         Text25->setText(visee.texteFraction);
+    // A sight refused leaves the chart as it is: no line is drawn from the
+    // results of an earlier sight.
     if (visee.refus) {
         RefuseVisee(*visee.refus, visee, parole);
         return std::nullopt;
@@ -307,6 +308,7 @@ std::optional<DroiteHauteur> Donnees::ReduitVisee(Parole parole)
         return std::nullopt;
     }
     AfficheResultat(resultat, visee);
+    services_.carte->traceFeuille(resultat.droite, PositionEstimeeDesChamps(champs), static_cast<int>(zoom_));
     if (resultat.sousHorizon && parole == Parole::Dite)
         messages_.MsgBox(texteAstreSousHorizon(resultat.hauteurCalculeeDeg, msg_), BoutonsMessage::Ok, {},
                          IconeMessage::Exclamation);

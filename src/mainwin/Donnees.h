@@ -40,6 +40,7 @@ class Cadrans;
 class Horloge;
 class Messages;
 class Reglages;
+struct ViseeFichier;
 
 class Ciel;
 
@@ -81,11 +82,13 @@ public:
     // false when the sight was refused (nothing drawn).
     bool CalculDroiteCourante(Parole parole = Parole::Dite);
     // Reads the fields once and reduces the sight of the chosen body: shows
-    // its results and returns its line, which it draws nowhere. A sight
+    // its results, draws its line on a new sheet and returns it. A sight
     // that gives no line (a field at fault, no body chosen) is refused:
-    // the result boxes and details are cleared, the message names the field
-    // and the focus goes there (as Parole says), and nothing is returned.
-    // Every path that reduces the fields goes through here.
+    // the chart is left as it is, the result boxes and details are cleared,
+    // the message names the field and the focus goes there (as Parole
+    // says), and nothing is returned. Every path that reduces the fields
+    // goes through here: "Calcul", the F-keys, a sight file loaded, a
+    // stored line recalled.
     std::optional<DroiteHauteur> ReduitVisee(Parole parole = Parole::Dite);
     void LitPositionEstimee();
     void SelAstre(int index) override;
@@ -137,6 +140,12 @@ public:
     // does not hold it (an unnamed entry, an index out of range).
     bool ChoisitEtoileCatalogue(int index) override;
     void montre() override;
+
+    // The sight files: "Sauve" and "Ouvre" (DonneesFichiers).
+    void Command3_Click();
+    void Command4_Click();
+    // Shows the stored-lines panel beside the sight-entry panel.
+    void AfficheModuleDroites();
 
     // Shared values for the other panels.
     const TableMessages& tableMessages() const { return msg_; }
@@ -222,6 +231,14 @@ private:
     void RefuseVisee(const Refus& refus, const Visee& visee, Parole parole);
     // The control where the navigator mends a field of the sight.
     QWidget* ControleDuChamp(ChampVisee champ) const;
+    // The estimated position as its fields hold it, as the sheet's grid is
+    // graduated from it.
+    static ChampsPositionEstimee PositionEstimeeDesChamps(const ChampsVisee& champs);
+    // A sight file's fields and options into the controls (DonneesFichiers).
+    void AppliqueViseeFichier(const ViseeFichier& visee);
+    // The list position line 22 of a sight file holds: the star's or the
+    // planet's, -1 for the Sun and the Moon or when none is chosen.
+    int IndexListeAstre() const;
     // What the chart hands over: the tools' state and a new sheet's captions.
     void AfficheOutils(const AffichageOutils& outils);
     void AfficheCaptions(const CaptionsAxes& captions);
