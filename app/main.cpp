@@ -1,7 +1,4 @@
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include "chart/widgets/CarteFeuille.h"
 #include "dialogs/AideProgramme.h"
@@ -24,12 +21,6 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(pelmora::NomApplication));
-    // The buttons of the system's boxes (Yes, No, Cancel) in the system's
-    // language, as the system's own boxes show them.
-    QTranslator traductionQt;
-    if (traductionQt.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&traductionQt);
     const pelmora::VersionProgramme version{PELMORA_VERSION_MAJEURE, PELMORA_VERSION_MINEURE,
                                             PELMORA_VERSION_REVISION};
     QApplication::setApplicationVersion(

@@ -18,6 +18,10 @@
 namespace pelmora {
 
 double LitNombreSimple(const QString& texte);
+// The plain reading, or nothing when the text starts no number (an empty
+// text, letters) or one beyond the range of a double: what a field holds
+// when it holds a number at all.
+std::optional<double> NombreSimple(const QString& texte);
 
 // The plain reading, checked: empty when the number the text starts lies
 // beyond the range of a double ("1" followed by 400 zeros), a text no reader

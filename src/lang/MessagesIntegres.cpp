@@ -15,7 +15,8 @@ struct MessageIntegre {
 // One line per message: its index, the French text, the English text.
 // Messages 1 to 34 are the table's own; the program added 35 to 44 (settings,
 // language file), 46 to 49 (map files read in part), 58 and 59 (sight files
-// written and read), 60 to 63 (sight readings), 72 to 80 (file chooser),
+// written and read), 60 to 70 (sight readings refused: 64 is the fields'
+// names, "|" between), 72 to 80 (file chooser),
 // 81 (help), 82 to 89 (places editor), 90 (sky view) and 97 to 100 (sight
 // files refused). "%1", "%2", "%3" stand for what the message names.
 constexpr MessageIntegre Messages[] = {
@@ -73,6 +74,13 @@ constexpr MessageIntegre Messages[] = {
     {61, "Collimation illisible : tapez un nombre de minutes d'arc, par exemple -1,5.", "Index correction unreadable: type a number of minutes of arc, for example -1.5."},
     {62, "Date ou heure de la visée impossible : vérifiez le jour, le mois, l'année et l'heure.", "Impossible date or time of sight: check the day, month, year and time."},
     {63, "La position de la planète ne peut pas être calculée pour cette date.", "The planet's position cannot be computed for this date."},
+    {64, "Jour|Mois|Année|Heure|Minutes|Secondes|Latitude (degrés)|Latitude (minutes)|Longitude (degrés)|Longitude (minutes)|Hauteur de l'oeil (mètres)|Collimation (minutes)|Hauteur lue (degrés)|Hauteur lue (minutes)|Hauteur lue (secondes ou centièmes)|Astre", "Day|Month|Year|Hour|Minutes|Seconds|Latitude (degrees)|Latitude (minutes)|Longitude (degrees)|Longitude (minutes)|Height of eye (metres)|Index correction (minutes)|Sextant reading (degrees)|Sextant reading (minutes)|Sextant reading (seconds or hundredths)|Body"},
+    {65, "%1 : le champ est vide. Tapez une valeur de %2 à %3.", "%1: the field is empty. Type a value from %2 to %3."},
+    {66, "%1 : « %2 » n'est pas accepté. Tapez une valeur de %3 à %4.", "%1: \"%2\" is not accepted. Type a value from %3 to %4."},
+    {67, "La date %1 n'existe pas : vérifiez le jour, le mois et l'année.", "The date %1 does not exist: check the day, the month and the year."},
+    {68, "La hauteur lue au sextant est nulle : tapez-la avant le calcul.", "The sextant reading is zero: type it in before the computation."},
+    {69, "Hauteur calculée %1 : à cette heure et en ce lieu, l'astre était sous l'horizon. La droite est tracée, mais un champ est sans doute faux : vérifiez l'heure, la date et la position estimée.", "Computed altitude %1: at that time and place the body was below the horizon. The line is drawn, but a field is most likely wrong: check the time, the date and the estimated position."},
+    {70, "sélectionnez un astre dans la liste", "select a body in the list"},
     {72, "Le lecteur « %1 » ne peut pas être lu.", "Drive \"%1\" cannot be read."},
     {73, "Le dossier « %1 » ne peut pas être lu.", "Folder \"%1\" cannot be read."},
     {74, "Nom refusé : « %1 ». Un nom de fichier ne contient ni dossier, ni « .. », ni lecteur.", "Name refused: \"%1\". A file name holds no folder, no \"..\" and no drive."},

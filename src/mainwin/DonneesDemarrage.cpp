@@ -20,6 +20,7 @@
 #include "mainwin/ReglesEvenements.h"
 #include "platform/Messages.h"
 #include "platform/Reglages.h"
+#include "platform/TraductionQt.h"
 
 namespace pelmora {
 
@@ -58,6 +59,8 @@ int Valeur(const QCheckBox* c)
 
 void Donnees::Form_Load()
 {
+    // The start-up's redraws reduce fields still being filled: they say nothing.
+    enDemarrage_ = true;
     // Window and chart picture from the screen (twips).
     const double ecranLargeurTw = ecranPixels_.width() * TwipsParPixel;
     const double ecranHauteurTw = ecranPixels_.height() * TwipsParPixel;
@@ -143,6 +146,7 @@ void Donnees::Form_Load()
         DispositionPetitEcran();
     Timer1_Timer();
     Timer1->start();
+    enDemarrage_ = false;
 
     // Stored values that could not be used have given way to their
     // defaults: the navigator is told which, once.
@@ -170,7 +174,7 @@ void Donnees::RedessineDroites()
     Option1[2]->setChecked(true);
     const bool memoiresMontrees = services_.RedessineMemoires && services_.RedessineMemoires();
     if (!memoiresMontrees)
-        CalculDroiteCourante();
+        CalculDroiteCourante(enDemarrage_ ? Parole::Muette : Parole::Redessin);
 }
 
 void Donnees::AfficheMemoiresDroites()
@@ -232,6 +236,9 @@ void Donnees::Image10_Click(int index)
     langFile_ = index == 1 ? QStringLiteral("\\EN.txt") : QStringLiteral("\\FR.txt");
     msg_.fixeLangue(index == 1 ? Langue::Anglais : Langue::Francais);
     ChargeLangue(langFile_, this, msg_, messages_, dossier_);
+    anglais_ = index == 1;
+    TraduitTextesQt(!anglais_);
+    TDate_Change();   // the weekday in the new language
     Image10[0]->show();
     Image10[1]->show();
     Image10[index == 1 ? 1 : 0]->hide();

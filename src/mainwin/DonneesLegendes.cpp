@@ -67,8 +67,8 @@ void Donnees::PlaceLegendesAxes()
         // takes the window's children down.
         guetPanneaux_ = std::make_unique<GuetPanneaux>(nullptr, [this] { PlaceLegendesAxes(); });
         for (const char* nom : Panneaux)
-            if (QWidget* panneau = findChild<QWidget*>(QString::fromLatin1(nom)))
-                panneau->installEventFilter(guetPanneaux_.get());
+            if (QWidget* p = panneau(nom))
+                p->installEventFilter(guetPanneaux_.get());
         QFont f(QStringLiteral("Arial"));
         f.setPointSizeF(9.75);
         f.setBold(true);
@@ -85,10 +85,10 @@ void Donnees::PlaceLegendesAxes()
         for (bool deplace = true; deplace;) {
             deplace = false;
             for (const char* nom : Panneaux) {
-                const QWidget* panneau = findChild<QWidget*>(QString::fromLatin1(nom));
-                if (!panneau || panneau->isHidden() || panneau->parentWidget() != this)
+                const QWidget* p = panneau(nom);
+                if (!p || p->isHidden())
                     continue;
-                const QRect surCarte = panneau->geometry().translated(-Image1->pos());
+                const QRect surCarte = p->geometry().translated(-Image1->pos());
                 if (surCarte.intersects(rect)) {
                     rect.moveLeft(surCarte.right() + 1 + px(EcartPanneau));
                     deplace = true;

@@ -139,23 +139,4 @@ DetailsReduction DetailsReductionAstre(TypeAstre type, const ResultatReduction& 
     return {};
 }
 
-QString texteRefus(const Refus& refus, const TableMessages& msg)
-{
-    switch (refus.motif) {
-    case MotifRefus::LectureNulle:
-        return {};
-    case MotifRefus::HauteurOeilIllisible:
-        return msg.MSG(MsgHauteurOeilIllisible);
-    case MotifRefus::CollimationIllisible:
-        return msg.MSG(MsgCollimationIllisible);
-    case MotifRefus::DateImpossible:
-        return msg.MSG(MsgDateImpossible);
-    case MotifRefus::AstreAChoisir:
-        return QStringLiteral("sélectionnez un astre dans la liste");
-    case MotifRefus::PositionIncalculable:
-        return msg.MSG(MsgPositionIncalculable);
-    }
-    return {};
-}
-
 } // namespace pelmora

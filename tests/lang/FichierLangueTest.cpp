@@ -29,8 +29,9 @@ TEST(FichierLangue, PageDeCode1252)
         const QString texte = DecodeWindows1252(QByteArray(1, static_cast<char>(c.octet)));
         ASSERT_EQ(texte.size(), 1);
         EXPECT_EQ(texte.at(0).unicode(), c.attendu);
-        if (c.attendu != 0xFFFD)
+        if (c.attendu != 0xFFFD) {
             EXPECT_EQ(EncodeWindows1252(texte), QByteArray(1, static_cast<char>(c.octet)));
+        }
     }
     EXPECT_EQ(EncodeWindows1252(QStringLiteral("α")), QByteArray("?"));
 }
@@ -119,9 +120,11 @@ TEST(FichierLangue, LignesDeMessages)
     // before; after an index outside the table it changes nothing.
     const Lu suite = Lit("Form=Donn\xe9" "es\r\nMSG\\un\\21\r\nMSG\\deux\r\nMSG\\trois\\300\r\nMSG\\quatre\r\n");
     EXPECT_EQ(suite.msg.lu(21), QStringLiteral("deux"));
-    for (int n = 0; n < TableMessages::Taille; ++n)
-        if (n != 21)
+    for (int n = 0; n < TableMessages::Taille; ++n) {
+        if (n != 21) {
             EXPECT_FALSE(suite.msg.lu(n).has_value()) << n;
+        }
+    }
 }
 
 TEST(FichierLangue, LignesDeControles)
@@ -230,8 +233,9 @@ TEST(FichierLangue, LimitesDeLecture)
         EXPECT_EQ(coupes.lignesTropLongues, c.lignesTropLongues);
         EXPECT_EQ(coupes.arreteeALaLigne, c.arret);
         EXPECT_EQ(coupes.aucune(), !c.lignesTropLongues && !c.arret);
-        if (!c.contenu.isEmpty())
+        if (!c.contenu.isEmpty()) {
             EXPECT_EQ(msg.lu(6), QStringLiteral("Quitter ?"));   // nothing before the cut is lost
+        }
         EXPECT_EQ(msg.lu(7).has_value(), c.finLue);
     }
 }
@@ -287,7 +291,7 @@ TEST(FichierLangue, FichiersDuProgramme)
         const Lu lu = Lit(contenu);
         for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
                       28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 46, 47, 48, 49, 58, 59,
-                      60, 61, 62, 63, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90,
+                      60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90,
                       97, 98, 99, 100})
             EXPECT_FALSE(lu.msg.lu(n).value_or(QString()).isEmpty()) << n;
         EXPECT_GT(lu.lignes.size(), 50);

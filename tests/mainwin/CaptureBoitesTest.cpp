@@ -83,6 +83,15 @@ private:
     MessagesQt qt_;
 };
 
+// The Yes button's caption as Qt shows it now: Qt's own texts follow the
+// interface language where its translation is installed.
+QString TexteOui()
+{
+    QMessageBox boite;
+    boite.setStandardButtons(QMessageBox::Yes);
+    return boite.button(QMessageBox::Yes)->text();
+}
+
 // Started without its data folder: the box that names the missing language
 // file and the exit question both speak the chosen language.
 TEST(CaptureBoites, SansDossierDeDonnees)
@@ -113,7 +122,7 @@ TEST(CaptureBoites, SansDossierDeDonnees)
         d.Form_KeyDown(Qt::Key_F4);
         const int avantSortie = boites.boites.size();
         EXPECT_GT(avantSortie, 1);
-        boites.aPresser = {QStringLiteral("&Yes")};
+        boites.aPresser = {TexteOui()};
         d.Sortie_Click();
         ASSERT_EQ(boites.boites.size(), avantSortie + 1);
         EXPECT_EQ(boites.boites.back().texte, QString::fromUtf8(c.quitter));
@@ -152,7 +161,7 @@ TEST(CaptureBoites, SortieReglagesEnLectureSeule)
     d.Form_Load();
     d.show();
     d.controle<QLineEdit>(QStringLiteral("Text8"))->setText(QStringLiteral("47"));
-    boites.aPresser = {QStringLiteral("&Yes"), QString::fromUtf8("Réessayer"), QStringLiteral("Revenir au logiciel")};
+    boites.aPresser = {TexteOui(), QString::fromUtf8("Réessayer"), QStringLiteral("Revenir au logiciel")};
     d.Sortie_Click();
     ASSERT_EQ(boites.boites.size(), 3);
     for (int i : {1, 2}) {

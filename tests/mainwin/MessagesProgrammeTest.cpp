@@ -9,7 +9,7 @@
 #include "dialogs/Utilisateur.h"
 #include "dialogs/apropos.h"
 #include "lang/MessagesIntegres.h"
-#include "reduction/TextesReduction.h"
+#include "reduction/TextesRefus.h"
 #include "sky/ChoixAstreCiel.h"
 
 namespace pelmora {
@@ -28,8 +28,9 @@ TEST(MessagesProgramme, ChaqueMessageMontreAUnTexteIntegre)
         MsgRevenirAuLogiciel, MsgFichierLuEnPartie, MsgFinLaissee, MsgLignesRaccourcies, MsgLignesIllisibles,
         // Sight files: written, read, refused.
         58, 59, 97, 98, 99, 100,
-        // Sight readings.
-        MsgHauteurOeilIllisible, MsgCollimationIllisible, MsgDateImpossible, MsgPositionIncalculable,
+        // Sights refused, and a body below the horizon.
+        MsgDateImpossible, MsgPositionIncalculable, MsgNomsChamps, MsgChampVide, MsgValeurRefusee, MsgDateInexistante,
+        MsgLectureNulle, MsgAstreSousHorizon, MsgAstreAChoisir,
         // File chooser, help, places editor, sky view.
         MsgLecteurIllisible, MsgDossierIllisible, MsgNomRefuse, MsgRemplacerFichier, MsgSupprimerFichier,
         MsgRienASupprimer, MsgSuppressionRefusee, MsgSuppressionImpossible, MsgFichierIntrouvable,

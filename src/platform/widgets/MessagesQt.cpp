@@ -49,6 +49,9 @@ ReponseMessage MessagesQt::MsgBox(const QString& texte, BoutonsMessage boutons, 
 {
     const QString titreBoite = titre.isEmpty() ? QString::fromLatin1(NomApplication) : titre;
     QMessageBox boite(iconeQt(icone), titreBoite, texte, boutonsQt(boutons), parent_);
+    // A message may quote what was typed or read: shown as it stands, never
+    // taken for markup.
+    boite.setTextFormat(Qt::PlainText);
     return reponseDe(boite.exec());
 }
 
