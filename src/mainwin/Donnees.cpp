@@ -34,16 +34,6 @@ namespace pelmora {
 
 namespace {
 
-// Colours of the slot labels (the original's BGR values &H800000, 255, &H8000).
-const QColor CouleurMemorisee(0, 0, 128);
-
-// A field's number shown as two digits; an empty or unreadable text as it is.
-QString DeuxChiffres(const QString& texte)
-{
-    const auto v = LitNombreSouple(texte);
-    return v ? FormatNombre(*v, QStringLiteral("00")) : texte;
-}
-
 void CouleurTexte(QWidget* w, const QColor& couleur)
 {
     QPalette p = w->palette();
@@ -79,6 +69,8 @@ Donnees::Donnees(Horloge& horloge, Reglages& reglages, Messages& messages, Servi
     relieModules();
     creePopUp();
     relieCommandes();
+    relieMemoires();
+    relieEstime();
     // The chart asks the window for its popup menu and for the panel picked
     // up to follow the pointer, hands it the tools' state and a new sheet's
     // captions to show; it draws the map layers the map panel selects.
@@ -161,13 +153,6 @@ void Donnees::relieGestionnaires()
     });
     for (int i = 0; i < 2; ++i)
         SurRelachementSouris(Image10[i], [this, i] { Image10_Click(i); });
-    for (int i = 0; i < 4; ++i)
-        connect(Droite[i], &QPushButton::clicked, this, [this, i] {
-            if (services_.Droite_Click)
-                services_.Droite_Click(i);
-        });
-    for (int i = 0; i < 5; ++i)
-        SurClic(Option1[i], [this, i] { Combo5->setEnabled(i == 1); });
     SurValeur(HScroll1, [this] { HScroll1_Change(); });
 
     // Close boxes.
@@ -239,7 +224,7 @@ void Donnees::LitPositionEstimee()
     lonEstimeeDeg_ = visee.lonEstimeeDeg;
 }
 
-void Donnees::CalculDroiteCourante()
+void Donnees::CalculDroiteCourante(TraceDroite trace)
 {
     // The sight is read once; the fields then show it as it was read.
     const ChampsVisee champs = champsDesControles();
@@ -263,14 +248,19 @@ void Donnees::CalculDroiteCourante()
     }
     const ResultatReduction resultat = *reduction ? (*reduction)(visee) : ResultatReduction{};
     AppliqueResultat(resultat, visee);
+    derniereReduction_ = resultat;
     // A reduction without a line leaves the chart as it is: no line is
     // drawn from the results of an earlier sight.
     if (resultat.droite.existe) {
         const ChampsPositionEstimee graduation{champs.degresLatitude, champs.minutesLatitude, champs.nord,
                                                champs.degresLongitude, champs.minutesLongitude, champs.est};
-        services_.carte->traceFeuille(resultat.droite, graduation, static_cast<int>(zoom_));
+        if (trace == TraceDroite::NouvelleFeuille)
+            services_.carte->traceFeuille(resultat.droite, graduation, static_cast<int>(zoom_));
+        else if (trace == TraceDroite::Ajout)
+            services_.carte->ajouteDroite(resultat.droite, graduation);
     }
     HeureVersEstime();
+    champsDerniereReduction_ = champsDesControles();
 }
 
 void Donnees::AppliqueResultat(const ResultatReduction& r, const Visee& visee)
@@ -306,10 +296,11 @@ void Donnees::Command2_Click()
     CalculDroiteCourante();
     if (Check2->checkState() == Qt::Checked)
         services_.carte->OuvreCartes();
-    for (int i = 0; i < 4; ++i) {
-        CouleurTexte(LHeure[i], CouleurMemorisee);
-        CouleurTexte(Ldate[i], CouleurMemorisee);
-    }
+    // The new sight is on a sheet of its own: no stored line is shown there.
+    for (int i = 0; i < NombreMemoires; ++i)
+        droitesAffichees_.fixe(i, AffichageMemoire::Memorisee);
+    couleursMemoires();
+    rappel_.reset();
 }
 
 void Donnees::ChampsDateHeureTU()
@@ -328,12 +319,6 @@ void Donnees::Command1_Click()
 {
     ChampsDateHeureTU();
     Text13->setFocus(Qt::OtherFocusReason);
-}
-
-void Donnees::HeureVersEstime()
-{
-    Combo1->setEditText(DeuxChiffres(Text3->text()));
-    Combo2->setEditText(DeuxChiffres(Text4->text()));
 }
 
 // ---------------------------------------------------------------- field handlers
@@ -384,7 +369,7 @@ void Donnees::ChoixBordLune()
     Gras(*soleil > *lune ? Option6[0] : Option6[1], true);
 }
 
-void Donnees::SelAstre(int index)
+void Donnees::SelAstre(int index, bool etoilesVisibles)
 {
     for (QRadioButton* bord : Option6)
         Gras(bord, false);
@@ -420,9 +405,13 @@ void Donnees::SelAstre(int index)
         Option6[1]->setEnabled(false);
         Option6[0]->setEnabled(false);
         Check3->show();
-        Check3->setChecked(true);
-        RemplitEtoilesVisibles();
-        Combo8->show();
+        Check3->setChecked(etoilesVisibles);
+        if (etoilesVisibles) {
+            RemplitEtoilesVisibles();
+            Combo8->show();
+        } else {
+            Combo6->show();
+        }
         break;
     }
 }

@@ -17,6 +17,8 @@
 
 #include "lang/TableMessages.h"
 #include "mainwin/ServicesDonnees.h"
+#include "storedlines/DroitesAffichees.h"
+#include "storedlines/Estime.h"
 
 class QCheckBox;
 class QComboBox;
@@ -61,19 +63,38 @@ public:
     // The sight.
     void Command1_Click();   // "Top"
     void Command2_Click();   // "Calcul"
-    void CalculDroiteCourante();
+    // The sight in the fields reduced, its numbers shown, and its line drawn
+    // on a new sheet, added to the sheet drawn, or not drawn (the save of a
+    // stored line reduces without drawing). The stored lines' recall goes
+    // through here as "Calcul" does.
+    enum class TraceDroite { NouvelleFeuille, Ajout, Aucune };
+    void CalculDroiteCourante(TraceDroite trace = TraceDroite::NouvelleFeuille);
     void LitPositionEstimee();
-    void SelAstre(int index);
+    // EtoilesVisibles false for a star: the whole list shows the star chosen
+    // (a recalled sight), the visible stars are not listed.
+    void SelAstre(int index, bool etoilesVisibles = true);
     void Check3_MouseUp();
     void Image10_Click(int index);
     // Also called by the sight-file loader and the stored-line recall.
     void Option5_MouseUp();
-    // The stored lines' services the window runs: the slot captions from the
-    // settings, the redraw after a zoom (the current sight when no slot is
-    // shown), the sight's time into the dead-reckoning start.
+    // The stored lines (DonneesMemoires.cpp): a press of slot button Index
+    // (also F5 to F8), which the course-and-distance panel takes while it is
+    // shown; the erase of the four slots; the slot captions from the
+    // settings; the redraw of the shown and transported lines (the current
+    // sight when none is shown), after a zoom for one; the panel opened.
+    void Droite_Click(int index);
+    void Command8_Click();
     void AfficheMemoiresDroites();
     void RedessineDroites();
+    void AfficheModuleDroites();
+    const DroitesAffichees& droitesAffichees() const { return droitesAffichees_; }
+    // The dead reckoning (DonneesEstime.cpp): the sight's time into the start
+    // of the run, "Calcul", the last point computed.
     void HeureVersEstime();
+    void Command15_Click();
+    const std::optional<ResultatEstime>& estime() const { return estime_; }
+    // The course-and-distance panel's "Calcul" (DonneesCaps.cpp).
+    void Command10_Click();
     bool Form_KeyDown(int codeTouche);
     // The help in the interface language (the help button, F1).
     void Command5_Click();
@@ -131,7 +152,11 @@ private:
     void creeBarreOutils();
     void creePanneauDonnees();
     void creePanneaux();
+    void creeEstime();
+    void creeCapsDistances();
     void relieGestionnaires();
+    void relieMemoires();
+    void relieEstime();
 
     // Start-up pieces.
     void HScroll1_Change();
@@ -151,6 +176,29 @@ private:
     void SoleilHorsCarte();
     // The chart's axis captions beside the sheet, clear of the panels.
     void PlaceLegendesAxes();
+
+    // The stored lines' actions, run by a press or called by the redraw and
+    // the erase of the four slots (DonneesMemoires.cpp).
+    void ActionDroite(int index);
+    void EnregistreDroite(int index);
+    void EffaceDroite(int index);
+    void AfficheDroite(int index);
+    void AfficheAuCentre(int index);
+    void RetireDroite(int index);
+    void TransporteVersDroite(int index);
+    void TransporteVersEstime(int index);
+    void RejoueTransport(const Transport& transport);
+    void RappelDroite(const MemoireDroite& memoire);
+    // The slot when it holds a sound sight; an empty or damaged one is said.
+    std::optional<MemoireDroite> memoireLisible(int index);
+    bool carteExiste() const;
+    void couleursMemoires();
+    // The course-and-distance panel takes slot Index's estimated position.
+    void PrendPositionMemoire(int index);
+    // Dead reckoning: the computation and the pick-up of its result.
+    void CalculEstime();
+    void LabLatEst_Click();
+    void couleursVitesseDistance();
 
     // Field handlers.
     void TDate_Change();
@@ -193,6 +241,19 @@ private:
     double zoom_ = 100;
     double xCentreTw_ = 0, yCentreTw_ = 0;
     QString debutEstime_, finEstime_;
+    // The last reduction and the fields it was made from.
+    ResultatReduction derniereReduction_;
+    ChampsVisee champsDerniereReduction_;
+    // The stored lines on the chart; the slot last recalled and the fields it
+    // left (a line taken off the chart is not drawn again as the current
+    // sight); the erase of the four slots asks no question for each.
+    DroitesAffichees droitesAffichees_;
+    std::optional<std::pair<int, ChampsVisee>> rappel_;
+    bool effaceSansConfirmer_ = false;
+    // Dead reckoning: the last point computed and its run; the speed is the
+    // given quantity (else the distance).
+    std::optional<ResultatEstime> estime_;
+    bool vitesseDonnee_ = false;
 
     // Controls.
     QFrame* Frame3 = nullptr;
@@ -237,10 +298,25 @@ private:
     QFrame* Frame10 = nullptr;
     std::array<QPushButton*, 4> Droite{};
     std::array<QLabel*, 4> Ldate{}, LHeure{};
-    std::array<QRadioButton*, 5> Option1{};
+    std::array<QRadioButton*, 7> Option1{};
     QComboBox* Combo5 = nullptr;
     QFrame* Frame4 = nullptr;
     QComboBox *Combo1 = nullptr, *Combo2 = nullptr, *Combo3 = nullptr, *Combo4 = nullptr;
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text15 = nullptr;
+    QPushButton* Command15 = nullptr;
+    QLabel *LabLatEst = nullptr, *LabLonEst = nullptr;
+    // The course-and-distance panel: departure Text14/Text16 (latitude) and
+    // Text17/Text18 (longitude) with OptN(2..3), OptE(2..3); arrival
+    // Text20/Text19 and Text22/Text21 with OptN(5, 4), OptE(5, 4) (element k
+    // of OptNCaps is OptN(k + 2)); the pick-up's side Option2 (departure) and
+    // Option3; the results Text24 (course) and Text23 (distance).
+    QFrame* Frame2 = nullptr;
+    QLineEdit *Text14 = nullptr, *Text16 = nullptr, *Text17 = nullptr, *Text18 = nullptr;
+    QLineEdit *Text20 = nullptr, *Text19 = nullptr, *Text22 = nullptr, *Text21 = nullptr;
+    QLineEdit *Text24 = nullptr, *Text23 = nullptr;
+    std::array<QRadioButton*, 4> OptNCaps{}, OptECaps{};
+    QRadioButton *Option2 = nullptr, *Option3 = nullptr;
+    QPushButton* Command10 = nullptr;
     QFrame* Frame8 = nullptr;
     QLabel* Label64 = nullptr;
     Cadrans* cadrans_ = nullptr;
