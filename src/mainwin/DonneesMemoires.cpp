@@ -8,6 +8,7 @@
 // labels Ldate(i) and LHeure(i) show a slot's state by their colour: dark
 // blue stored, red added to a sheet that was there, green with the sheet
 // built around it. A recalled slot is reduced as "Calcul" reduces the fields.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>

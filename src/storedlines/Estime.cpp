@@ -50,9 +50,10 @@ PointEstime PointParEstime(float latDepartDeg, float lonDepartDeg, double capDeg
 {
     const double C = capDeg * kPiDouzeDecimales / 180.0;
     const double dLat = distanceMilles * std::cos(C) / 60.0;
-    const double cosLat = std::cos(latDepartDeg * kDegEnRad);
-    // At a pole every meridian meets: the run there changes no longitude.
-    const double dLon = std::fabs(cosLat) < 1e-12 ? 0.0 : distanceMilles * std::sin(C) / cosLat / 60.0;
+    // At a pole every meridian meets: the run from there changes no longitude.
+    const double dLon = std::fabs(latDepartDeg) >= 90.0f
+                            ? 0.0
+                            : distanceMilles * std::sin(C) / std::cos(latDepartDeg * kDegEnRad) / 60.0;
 
     double lat = latDepartDeg + dLat;
     double lon = lonDepartDeg - dLon;

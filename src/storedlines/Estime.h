@@ -5,7 +5,7 @@
 // From (phi0, lambda0), degrees, North and West positive, course C, distance
 // D nautical miles:
 //     dphi    = D cos C / 60
-//     dlambda = D sin C / cos(phi0) / 60      (0 at a pole, where every
+//     dlambda = D sin C / cos(phi0) / 60      (0 from a pole, where every
 //                                              longitude is the same point)
 //     phi = phi0 + dphi,  lambda = lambda0 - dlambda
 // then brought back on the globe: a latitude past a pole comes back down

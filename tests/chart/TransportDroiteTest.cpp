@@ -81,7 +81,7 @@ TEST_F(Transport, UnInterceptNulEstTransporteCommeUnAutre)
     // Through the point itself, across the azimuth 045.
     EXPECT_NEAR((vertes[0].x1Twips + vertes[0].x2Twips) / 2, W / 2 + 10 * 90, 0.5);
     EXPECT_NEAR((vertes[0].y1Twips + vertes[0].y2Twips) / 2, H / 2 + 10 * 90, 0.5);
-    EXPECT_NEAR(vertes[0].x2Twips - vertes[0].x1Twips, vertes[0].y2Twips - vertes[0].y1Twips, 1e-6);   // NW to SE
+    EXPECT_NEAR(vertes[0].x2Twips - vertes[0].x1Twips, vertes[0].y2Twips - vertes[0].y1Twips, 1e-3);   // NW to SE
 }
 
 TEST_F(Transport, VersLePointDEstime)

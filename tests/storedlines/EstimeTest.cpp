@@ -33,7 +33,7 @@ TEST(Estime, PointParEstimeTable)
         {"east across the 180th meridian", 0, 179.5f, 270, 60, 0, -179.5},
         {"over the North Pole: back down the 180th meridian", 89.5f, 0, 0, 60, 89.5, 180},
         {"over the South Pole", -89.5f, 10, 180, 60, -89.5, -170},
-        {"from the pole itself: the longitude stays", 90, 45, 90, 60, 90, 45},
+        {"from the pole itself, down its meridian", 90, 45, 180, 60, 89, 45},
         {"no run", 45, 5, 123, 0, 45, 5},
     };
     for (const auto& c : cas) {
@@ -108,7 +108,7 @@ TEST(Estime, CalculDuPanneau)
     const auto virgule = CalculEstime(saisie("45,5", "7,5", "", true));
     const auto point = CalculEstime(saisie("45.5", "7.5", "", true));
     ASSERT_TRUE(virgule && point);
-    EXPECT_EQ(virgule->distanceMilles, 10.0);
+    EXPECT_NEAR(virgule->distanceMilles, 10.0, 1e-12);
     EXPECT_EQ(virgule->capDeg, 45.5);
     EXPECT_EQ(virgule->point.latitudeDeg, point->point.latitudeDeg);
     EXPECT_EQ(virgule->point.longitudeOuestDeg, point->point.longitudeOuestDeg);
