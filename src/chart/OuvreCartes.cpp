@@ -5,6 +5,7 @@
 #include "chart/ObjetsUtilisateurDessin.h"
 #include "chart/VillesDessin.h"
 #include "lang/TableMessages.h"
+#include "platform/FichierUtilisateur.h"
 #include "platform/Horloge.h"
 #include "platform/Messages.h"
 
@@ -179,7 +180,7 @@ void OuvreCartes::AfficheVilles()
 
 void OuvreCartes::AfficheObjetsUtilisateur()
 {
-    const QString chemin = contexte_.dossierProgramme + QStringLiteral("/Utilisateur.txt");
+    const QString chemin = CheminFichierUtilisateur(contexte_.dossierProgramme);
     if (!QFileInfo::exists(chemin))
         return;
     const FichierObjets fichier = LitObjetsUtilisateur(chemin);

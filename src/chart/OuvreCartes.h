@@ -10,7 +10,8 @@
 //                                       Lacs.Asc        &HFF0000
 //   "Villes"          (Check1(0) = 1)   Villes.txt
 //   "Objets définis"  (Check1(1) = 1)   Utilisateur.txt
-// Files are read from the program folder at every drawing. With no plotting
+// Files are read from the program folder at every drawing (the places file
+// where platform/FichierUtilisateur.h puts it). With no plotting
 // sheet (LonCentre 200 or more) the whole world is drawn in the world view
 // (see echellesVueMonde), whose scales the frame keeps afterwards.
 //

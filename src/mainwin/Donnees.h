@@ -98,6 +98,13 @@ public:
     bool Form_KeyDown(int codeTouche);
     // The help in the interface language (the help button, F1).
     void Command5_Click();
+    // The print sheet (the print button).
+    void Command11_Click();
+    // What the places editor asks while it is open: the clock stopped, or
+    // running again; and the places drawn again once it wrote their file
+    // (the sheet and the map redrawn when the map is "Toujours Visible").
+    void Timer1Actif(bool actif);
+    void RedessineLieux();
     // The clock's tick: the title, and the live position while its panel shows.
     void Timer1_Timer();
     // The chart's popup menu PopUp, opened at a point of the chart (twips of

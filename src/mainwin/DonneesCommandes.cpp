@@ -3,6 +3,8 @@
 // while that window is not in the program yet, so that a press is never
 // silent. A window that lands gives its action in the table below.
 #include <QAction>
+#include <QCheckBox>
+#include <QTimer>
 #include <QMenu>
 #include <QPushButton>
 
@@ -17,9 +19,9 @@ void Donnees::relieCommandes()
     const std::pair<const char*, Action> boutons[] = {
         {"Command3", {}},    // save the sight file
         {"Command4", {}},    // load a sight file
-        {"Command11", {}},   // the print sheet
+        {"Command11", services_.Impression ? Action([this] { Command11_Click(); }) : Action()},   // the print sheet
         {"Command13", {}},   // the sky view
-        {"Command18", {}},   // the places editor ("Config")
+        {"Command18", services_.Utilisateur ? Action([this] { services_.Utilisateur(); }) : Action()},   // the places editor ("Config")
         {"Command5", services_.aide ? Action([this] { Command5_Click(); }) : Action()},   // the help, also F1
     };
     for (const auto& [nom, action] : boutons) {
@@ -30,6 +32,28 @@ void Donnees::relieCommandes()
     }
     if (QAction* apropos = PopUp->findChild<QAction*>(QStringLiteral("PU_Apropos")))
         apropos->setEnabled(static_cast<bool>(services_.apropos));
+}
+
+void Donnees::Command11_Click()
+{
+    if (services_.Impression)
+        services_.Impression(findChild<QPushButton*>(QStringLiteral("Command11"))->icon());
+}
+
+void Donnees::Timer1Actif(bool actif)
+{
+    if (actif)
+        Timer1->start();
+    else
+        Timer1->stop();
+}
+
+void Donnees::RedessineLieux()
+{
+    if (Check2->checkState() != Qt::Checked)
+        return;
+    RedessineDroites();
+    services_.carte->OuvreCartes();
 }
 
 void Donnees::Command5_Click()

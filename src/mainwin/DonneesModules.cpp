@@ -149,6 +149,8 @@ void Donnees::Command6_Click()
     droitesAffichees_.efface();
     couleursMemoires();
     Option1[2]->setChecked(true);
+    if (services_.lignesImpression)
+        services_.lignesImpression->cacheRangees();
 }
 
 void Donnees::PositionVivante(TypeAstre type)

@@ -16,6 +16,9 @@
 #include "lang/TableMessages.h"
 #include "reduction/EtoilesVisibles.h"
 #include "reduction/PositionsDirectes.h"
+#include "storedlines/LignesImpression.h"
+
+class QIcon;
 
 namespace pelmora {
 
@@ -51,6 +54,15 @@ struct ServicesDonnees {
         PositionDirecteAstre;
     // The about box, shown modally (popup item "A propos").
     std::function<void()> apropos;
+    // The print sheet (Command11), shown modeless with the print button's
+    // picture as its icon; and its line rows, which the stored lines, the
+    // sight-file loader and "CLS" write (none: nothing is written).
+    std::function<void(const QIcon& icone)> Impression;
+    std::shared_ptr<LignesImpression> lignesImpression;
+    // The places editor ("Config", Command18), shown modeless; while it is
+    // open it holds the window's clock (Timer1Actif) and asks for the places
+    // to be drawn again after each write of their file (RedessineLieux).
+    std::function<void()> Utilisateur;
     // The plotting sheet; none draws nothing.
     std::shared_ptr<CarteDonnees> carte;
     // The file chooser for the sight files, and the help (F1 and the help

@@ -1,0 +1,27 @@
+#pragma once
+// Printing through Qt PrintSupport: the print dialog opens on the default
+// printer, in landscape, and also offers a PDF file (which needs no
+// printer). Cancelling it prints nothing: Annulee when a printer was there,
+// Echec when there was none, so that the user is told nothing was printed.
+#include "platform/Imprimante.h"
+
+#include <QString>
+
+class QPrinter;
+
+namespace pelmora {
+
+class ImprimanteQt final : public Imprimante {
+public:
+    ResultatImpression imprime(const QImage& page) override;
+};
+
+// Draws Page on one page of Imprimante (already set up), as large as the
+// printable area allows with its proportions kept, at the area's top and
+// centred across it. False when the printer could not be opened or finished.
+bool ImprimePage(QPrinter& imprimante, const QImage& page);
+
+// Page on one landscape page of a new PDF file at Chemin.
+bool ImprimeEnPdf(const QImage& page, const QString& chemin);
+
+} // namespace pelmora
