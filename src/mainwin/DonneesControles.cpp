@@ -392,9 +392,9 @@ void Donnees::creePanneaux()
     // at the centre, remove; the two transports, the first with its target.
     const char* actions[7] = {"Enregistrer", "Transporter au point de la droite N°:", "Afficher", "Effacer",
                               "Transporter au point d'Estime", "Afficher au centre", "Retirer du graphe"};
-    const QRect placesActions[7] = {Place(90, 2790, 1560, 255), Place(90, 3555, 2280, 255),
-                                    Place(1680, 2790, 1680, 255), Place(90, 3045, 1560, 255),
-                                    Place(90, 3810, 3270, 255), Place(1680, 3045, 1680, 255),
+    const QRect placesActions[7] = {Place(90, 2790, 1410, 255), Place(90, 3555, 2280, 255),
+                                    Place(1500, 2790, 1890, 255), Place(90, 3045, 1410, 255),
+                                    Place(90, 3810, 3270, 255), Place(1500, 3045, 1890, 255),
                                     Place(90, 3300, 3270, 255)};
     for (int i = 0; i < 7; ++i)
         Option1[i] = Legende(Cree<QRadioButton>(Frame10, "Option1", placesActions[i], i), QString::fromUtf8(actions[i]));
@@ -471,28 +471,29 @@ void Donnees::creeEstime()
     QLineEdit* champs[3] = {};
     for (int k = 0; k < 3; ++k) {
         const int haut = 1170 + 390 * k;
-        Etiquette(Frame4, nomsLegendes[k], Place(90, haut + 30, 930, 240), QString::fromUtf8(legendes[k]));
-        champs[k] = Cree<QLineEdit>(Frame4, noms[k], Place(1020, haut, 570, 330));
+        Etiquette(Frame4, nomsLegendes[k], Place(90, haut + 30, 1050, 240), QString::fromUtf8(legendes[k]));
+        champs[k] = Cree<QLineEdit>(Frame4, noms[k], Place(1140, haut, 510, 330));
         champs[k]->setFont(Gras(champs[k]->font()));
         champs[k]->setAlignment(Qt::AlignCenter);
-        Etiquette(Frame4, nomsUnites[k], Place(1605, haut + 30, 390, 240), QString::fromUtf8(unites[k]));
+        Etiquette(Frame4, nomsUnites[k], Place(1665, haut + 30, 360, 240), QString::fromUtf8(unites[k]));
     }
     Text1 = champs[0];
     Text2 = champs[1];
     Text15 = champs[2];
-    auto* accolade = Etiquette(Frame4, "Label45", Place(1950, 1500, 240, 780), QStringLiteral("{"));
+    auto* accolade = Etiquette(Frame4, "Label45", Place(1995, 1500, 180, 780), QStringLiteral("{"));
     accolade->setFont(Gras(accolade->font(), 20));
     Command15 = Legende(Cree<QPushButton>(Frame4, "Command15", Place(2250, 390, 1080, 675)), QStringLiteral("Calcul"));
     Command15->setToolTip(QStringLiteral("Calculer le point d'estime."));
-    auto* boite = Cree<QGroupBox>(Frame4, "Frame11", Place(2190, 1140, 1170, 1440));
+    auto* boite = Cree<QGroupBox>(Frame4, "Frame11", Place(2175, 1140, 1200, 1440));
     boite->setTitle(QStringLiteral("Position estimée"));
-    boite->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid gray; border-radius: 6px; margin-top: 7px; }"
-                                        "QGroupBox::title { subcontrol-origin: margin; left: 4px; }"));
+    boite->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid gray; border-radius: 6px; margin-top: 7px;"
+                                        " font-size: 7pt; }"
+                                        "QGroupBox::title { subcontrol-origin: margin; left: 3px; }"));
     const char* nomsResultats[2] = {"LabLatEst", "LabLonEst"};
     const char* bulles[2] = {"Cliquer pour utiliser cette position", "Cliquer pour utiliser cette position."};
     QLabel* resultats[2] = {};
     for (int k = 0; k < 2; ++k) {
-        resultats[k] = Cree<QLabel>(boite, nomsResultats[k], Place(45, 330 + 510 * k, 1080, 390));
+        resultats[k] = Cree<QLabel>(boite, nomsResultats[k], Place(45, 330 + 510 * k, 1110, 390));
         QFont arial(QStringLiteral("Arial"));
         arial.setPointSizeF(12);
         arial.setBold(true);
@@ -535,14 +536,14 @@ void Donnees::creeCapsDistances()
     };
     auto groupe = [&](int gauche, int haut, const Cote& c, QLineEdit*& champDeg, QLineEdit*& champMin,
                       QRadioButton*& cote0, QRadioButton*& cote1) {
-        auto* g = Cree<QGroupBox>(Frame2, c.cadre, Place(gauche, haut, 1950, 780));
+        auto* g = Cree<QGroupBox>(Frame2, c.cadre, Place(gauche, haut, 1980, 780));
         g->setTitle(QString::fromUtf8(c.titre));
-        champDeg = Cree<QLineEdit>(g, c.degres, Place(60, 300, 480, 330));
-        champMin = Cree<QLineEdit>(g, c.minutes, Place(660, 300, 420, 330));
-        Etiquette(g, "", Place(555, 315, 90, 240), QStringLiteral("°"));
-        Etiquette(g, "", Place(1095, 315, 90, 240), QStringLiteral("'"));
-        cote0 = Legende(Cree<QRadioButton>(g, c.option, Place(1200, 240, 735, 255), c.index0), QString::fromUtf8(c.legende0));
-        cote1 = Legende(Cree<QRadioButton>(g, c.option, Place(1200, 495, 735, 255), c.index1), QString::fromUtf8(c.legende1));
+        champDeg = Cree<QLineEdit>(g, c.degres, Place(45, 300, 450, 330));
+        champMin = Cree<QLineEdit>(g, c.minutes, Place(615, 300, 390, 330));
+        Etiquette(g, "", Place(510, 315, 90, 240), QStringLiteral("°"));
+        Etiquette(g, "", Place(1020, 315, 75, 240), QStringLiteral("'"));
+        cote0 = Legende(Cree<QRadioButton>(g, c.option, Place(1095, 240, 870, 255), c.index0), QString::fromUtf8(c.legende0));
+        cote1 = Legende(Cree<QRadioButton>(g, c.option, Place(1095, 495, 870, 255), c.index1), QString::fromUtf8(c.legende1));
         Groupe(g, {cote0, cote1});
         cote0->setChecked(true);
     };
@@ -557,8 +558,8 @@ void Donnees::creeCapsDistances()
     groupe(2490, 1470, {"Frame15", "Longitude", "Text22", "Text21", "OptE", 5, 4, "Est", "Ouest"}, Text22, Text21,
            OptECaps[3], OptECaps[2]);
     // Where the next slot pressed puts its position.
-    Option2 = Cree<QRadioButton>(Frame2, "Option2", Place(2040, 630, 420, 1620));
-    Option3 = Cree<QRadioButton>(Frame2, "Option3", Place(4470, 630, 420, 1620));
+    Option2 = Cree<QRadioButton>(Frame2, "Option2", Place(2055, 630, 390, 1620));
+    Option3 = Cree<QRadioButton>(Frame2, "Option3", Place(4485, 630, 390, 1620));
     for (QRadioButton* accolade : {Option2, Option3}) {
         accolade->setText(QStringLiteral("}"));
         accolade->setFont(Gras(font(), 20));

@@ -247,11 +247,18 @@ void Donnees::RappelDroite(const MemoireDroite& m)
 
 void Donnees::AfficheDroite(int index)
 {
-    const std::optional<MemoireDroite> memoire = memoireLisible(index);
-    if (!memoire) {
-        // Nothing to show: a slot that was shown is shown no more.
+    // Nothing to show: a slot that was shown (a redraw) is shown no more.
+    auto nePlusMontrer = [this, index] {
+        if (!droitesAffichees_.montree(index))
+            return;
         droitesAffichees_.fixe(index, AffichageMemoire::Memorisee);
         couleursMemoires();
+        if (services_.lignesImpression)
+            services_.lignesImpression->cacheRangee(index);
+    };
+    const std::optional<MemoireDroite> memoire = memoireLisible(index);
+    if (!memoire) {
+        nePlusMontrer();
         return;
     }
     RappelDroite(*memoire);
@@ -259,9 +266,7 @@ void Donnees::AfficheDroite(int index)
     CalculDroiteCourante(ajout ? TraceDroite::Ajout : TraceDroite::NouvelleFeuille);
     rappel_ = {index, champsDesControles()};
     if (!derniereReduction_.droite.existe) {
-        // The reduction has said why; nothing is drawn.
-        droitesAffichees_.fixe(index, AffichageMemoire::Memorisee);
-        couleursMemoires();
+        nePlusMontrer();   // the reduction has said why; nothing is drawn
         return;
     }
     if (ajout) {
@@ -277,6 +282,15 @@ void Donnees::AfficheDroite(int index)
         nomCourant_ = Droite[index]->toolTip();
     }
     couleursMemoires();
+    // The slot's row of the print sheet.
+    if (services_.lignesImpression) {
+        const ChampsVisee c = champsDesControles();
+        const LigneImpression ligne{c.heure, c.minute, c.seconde,
+                                    ChampsPositionEstimee{c.degresLatitude, c.minutesLatitude, c.nord,
+                                                          c.degresLongitude, c.minutesLongitude, c.est},
+                                    derniereReduction_.droite};
+        services_.lignesImpression->afficheRangee(index, index + 1, ligne);
+    }
     if (!ajout && Check2->checkState() == Qt::Checked)
         services_.carte->OuvreCartes();
 }
@@ -300,6 +314,8 @@ void Donnees::RetireDroite(int index)
 {
     droitesAffichees_.fixe(index, AffichageMemoire::Memorisee);
     couleursMemoires();
+    if (services_.lignesImpression)
+        services_.lignesImpression->cacheRangee(index);
     RedessineDroites();
 }
 

@@ -104,6 +104,7 @@ struct Memoires : ::testing::Test {
         };
         s.ListeEtoilesVisibles = [](const Visee&) { return ListeVisible{}; };
         s.carte = carte;
+        s.lignesImpression = lignes;
         f = std::make_unique<Fenetre>(QSize(1280, 1024), s);
         d = &f->demarre();
         d->show();
@@ -158,6 +159,7 @@ struct Memoires : ::testing::Test {
     const CadreCarte& cadre() const { return carte->carte.etat().cadre; }
 
     std::shared_ptr<CarteEnregistreuse> carte = std::make_shared<CarteEnregistreuse>();
+    std::shared_ptr<LignesImpressionEnregistrees> lignes = std::make_shared<LignesImpressionEnregistrees>();
     std::unique_ptr<Fenetre> f;
     Donnees* d = nullptr;
 };
@@ -302,6 +304,13 @@ TEST_F(Memoires, AfficherEtAfficherAuCentreSurLaCarte)
     presse(1);
     EXPECT_FLOAT_EQ(cadre().latCentreDeg, 47.0f);   // the sheet stays
     EXPECT_EQ(couleur("LHeure", 1), Rouge);
+    // Both print rows, each with its line.
+    ASSERT_TRUE(lignes->rangees[0].visible && lignes->rangees[1].visible);
+    EXPECT_EQ(lignes->rangees[1].numero, 2);
+    EXPECT_EQ(lignes->rangees[1].ligne.heure, QStringLiteral("11"));
+    EXPECT_EQ(lignes->rangees[1].ligne.position.minutesLatitude, QStringLiteral("20"));
+    EXPECT_EQ(lignes->rangees[1].ligne.droite.ZnDeg, 180.0f);
+    EXPECT_EQ(lignes->rangees[0].ligne.droite.InterceptMilles, 5.0f);
     rouges = carte->depuisEffacement(CouleurRouge);
     const PointTwips p1 = carte->point(47.0 + 20.0 / 60, 3.0);
     // Zn 180, 3 miles: the line 3 miles south of slot 2's position.
@@ -329,9 +338,11 @@ TEST_F(Memoires, UneDroiteRetireeResteRetiree)
     f->c<QPushButton>("Command6")->click();
     presse(0);
     ASSERT_FALSE(cadre().sansCarte());
+    EXPECT_TRUE(lignes->rangees[0].visible);
     action(6);
     presse(0);
     EXPECT_EQ(couleur("LHeure", 0), Bleu);
+    EXPECT_FALSE(lignes->rangees[0].visible);
     EXPECT_TRUE(cadre().sansCarte());
     EXPECT_TRUE(carte->depuisEffacement(CouleurRouge).empty());
     zoom(3000);
@@ -429,6 +440,10 @@ TEST_F(Memoires, EstimeEtTransportAuPointDEstime)
     EXPECT_EQ(route.back().style, StyleTrait::Pointilles);
     EXPECT_NEAR(route.back().x2Twips - route.back().x1Twips, 15 * cadre().echelleYTwipsParMin, 0.5);
 
+    const QByteArray dossier = qgetenv("PELMORA_CAPTURES");
+    if (!dossier.isEmpty())
+        d->grab().save(QString::fromLocal8Bit(dossier) + QStringLiteral("/fenetre-estime.png"));
+
     // The point into the sight's fields.
     QTest::mouseClick(etiquette("LabLatEst", -1), Qt::LeftButton);
     EXPECT_EQ(champ("Text8")->text(), QStringLiteral("47"));
@@ -471,6 +486,12 @@ TEST_F(Memoires, CapsEtDistancesDepuisLesMemoires)
     EXPECT_EQ(f->messages.affichages[0].texte, QStringLiteral("Le départ et l'arrivée sont le même point."));
     EXPECT_EQ(f->messages.affichages[0].titre, QStringLiteral("Caps et distances"));
     EXPECT_EQ(champ("Text24")->text(), QStringLiteral("000"));   // the results stay
+
+    const QByteArray dossier = qgetenv("PELMORA_CAPTURES");
+    if (!dossier.isEmpty()) {
+        f->c<QPushButton>("Command22")->click();   // the dead-reckoning panel beside it
+        d->grab().save(QString::fromLocal8Bit(dossier) + QStringLiteral("/fenetre-caps-distances.png"));
+    }
 
     champ("Text19")->setText(QStringLiteral("trente"));
     f->c<QPushButton>("Command10")->click();
