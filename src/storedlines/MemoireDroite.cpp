@@ -3,9 +3,9 @@
 #include "storedlines/MemoireDroite.h"
 
 #include "core/LectureVisee.h"
+#include "core/Nombres.h"
 #include "platform/Reglages.h"
 
-#include <QLocale>
 #include <charconv>
 #include <cmath>
 
@@ -79,15 +79,9 @@ QString texteNombreMemoire(double valeur)
 
 std::optional<double> litNombreMemoire(const QString& texte)
 {
-    QString normal = texte.trimmed();
-    if (normal.isEmpty())
+    if (texte.trimmed().isEmpty())
         return 0.0;
-    normal.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double valeur = QLocale::c().toDouble(normal, &ok);
-    if (!ok || !std::isfinite(valeur))
-        return std::nullopt;
-    return valeur;
+    return LitNombreSouple(texte);
 }
 
 void EcritMemoire(Reglages& reglages, int memoire, const MemoireDroite& m)
