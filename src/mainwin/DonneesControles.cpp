@@ -385,6 +385,7 @@ void Donnees::creePanneaux()
     for (int i = 0; i < 4; ++i) {
         Droite[i] = Legende(Cree<QPushButton>(Frame10, "Droite", Place(90, 420 + 600 * i, 600, 510), i),
                             QString::number(i + 1));
+        Droite[i]->setToolTip(QStringLiteral("(F%1)").arg(i + 5));   // until a stored name replaces it
         Ldate[i] = Etiquette(Frame10, "Ldate", Place(780, 420 + 600 * i, 2550, 240), QString(), i);
         LHeure[i] = Etiquette(Frame10, "LHeure", Place(780, 675 + 600 * i, 2550, 240), QString(), i);
     }
