@@ -56,12 +56,7 @@ PositionCarte CadreCarte::reference() const
 
 PointTwips CadreCarte::positionVersTwips(PositionCarte position) const
 {
-    const PositionCarte ref = reference();
-    PointTwips point;
-    point.xTwips = xCentreTwips
-        + ecartLongitudeDeg(ref.longitudeOuestDeg, position.longitudeOuestDeg) * 60.0 * echelleXTwipsParMin;
-    point.yTwips = yCentreTwips + (ref.latitudeDeg - position.latitudeDeg) * 60.0 * echelleYTwipsParMin;
-    return point;
+    return ProjectionFeuille(*this)(position);
 }
 
 PositionCarte CadreCarte::twipsVersPosition(PointTwips point) const

@@ -105,7 +105,8 @@ public:
     // LonCentre is above 200 (no sheet).
     PositionCarte reference() const;
 
-    // The sheet projection around reference(), and its inverse.
+    // The sheet projection around reference() (see ProjectionFeuille), and
+    // its inverse.
     PointTwips positionVersTwips(PositionCarte position) const;
     PositionCarte twipsVersPosition(PointTwips point) const;
 
@@ -113,6 +114,32 @@ public:
     // edges, y = H * (90 - lat) / 180, and x = XCentre + East longitude *
     // 60 * sqrt(2) / 2.
     PointTwips positionVersTwipsMonde(PositionCarte position, double hauteurTwips) const;
+};
+
+// The sheet projection of a frame, its values read once: the map layers
+// project hundreds of thousands of points through it. The frame's own
+// positionVersTwips is this projection.
+class ProjectionFeuille {
+public:
+    explicit ProjectionFeuille(const CadreCarte& cadre)
+        : reference_(cadre.reference()), xCentreTwips_(cadre.xCentreTwips), yCentreTwips_(cadre.yCentreTwips),
+          echelleXTwipsParMin_(cadre.echelleXTwipsParMin), echelleYTwipsParMin_(cadre.echelleYTwipsParMin)
+    {
+    }
+
+    PointTwips operator()(PositionCarte position) const
+    {
+        PointTwips point;
+        point.xTwips = xCentreTwips_
+            + ecartLongitudeDeg(reference_.longitudeOuestDeg, position.longitudeOuestDeg) * 60.0 * echelleXTwipsParMin_;
+        point.yTwips = yCentreTwips_ + (reference_.latitudeDeg - position.latitudeDeg) * 60.0 * echelleYTwipsParMin_;
+        return point;
+    }
+
+private:
+    PositionCarte reference_;
+    // Single precision, as the frame keeps them.
+    float xCentreTwips_, yCentreTwips_, echelleXTwipsParMin_, echelleYTwipsParMin_;
 };
 
 } // namespace pelmora

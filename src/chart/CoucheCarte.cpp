@@ -1,11 +1,12 @@
 #include "chart/CoucheCarte.h"
 
-#include "chart/CoucheLignes.h"
 #include "core/Nombres.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace pelmora {
 
@@ -28,31 +29,33 @@ bool champSimple(const char* debut, const char* fin)
     return c == fin;
 }
 
-// The plain reading of a field of single-byte text. The converter's fields
-// take a direct path, which gives the same value (both round correctly).
-float litChamp(const char* debut, const char* fin)
+// The plain reading of a field of single-byte text, in single precision;
+// nothing when the number is beyond it. The converter's fields take a
+// direct path, which gives the same value (both round correctly).
+std::optional<float> litChamp(const char* debut, const char* fin)
 {
+    double valeur = 0.0;
     if (champSimple(debut, fin)) {
-        double valeur = 0.0;
-        std::from_chars(debut, fin, valeur);
-        return static_cast<float>(valeur);
+        if (std::from_chars(debut, fin, valeur).ec != std::errc())
+            return std::nullopt;
+    } else {
+        valeur = LitNombreSimple(QString::fromLatin1(debut, fin - debut));
     }
-    return static_cast<float>(LitNombreSimple(QString::fromLatin1(debut, fin - debut)));
+    if (!(std::fabs(valeur) <= std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return static_cast<float>(valeur);
 }
 
-PointNormalise litLigneOctets(const char* debut, const char* fin)
+std::optional<PointNormalise> litLigneOctets(const char* debut, const char* fin)
 {
-    PointNormalise point;
     const char* blanc = std::find(debut, fin, ' ');
-    if (blanc == fin) {
-        point.y = litChamp(debut, fin);
-    } else {
-        // X from the characters up to the blank, the blank itself adding
-        // nothing to the number; Y from the rest.
-        point.x = litChamp(debut, blanc);
-        point.y = litChamp(blanc + 1, fin);
-    }
-    return point;
+    // X from the characters up to the blank, the blank itself adding
+    // nothing to the number; Y from the rest.
+    const std::optional<float> x = blanc == fin ? 0.0f : litChamp(debut, blanc);
+    const std::optional<float> y = blanc == fin ? litChamp(debut, fin) : litChamp(blanc + 1, fin);
+    if (!x || !y)
+        return std::nullopt;
+    return PointNormalise{*x, *y};
 }
 
 } // namespace
@@ -60,36 +63,35 @@ PointNormalise litLigneOctets(const char* debut, const char* fin)
 PointNormalise LitLigneCouche(const QString& ligne)
 {
     const QByteArray octets = ligne.toLatin1();
-    return litLigneOctets(octets.constData(), octets.constData() + octets.size());
+    return litLigneOctets(octets.constData(), octets.constData() + octets.size()).value_or(PointLeve);
 }
 
 CoucheCarte LitCoucheCarte(const QString& chemin)
 {
+    return LitCoucheCarte(LitTexteLimite(chemin, LimitesCouche.octetsMax));
+}
+
+CoucheCarte LitCoucheCarte(const ContenuTexte& texte, const LimitesLecture& limites)
+{
     CoucheCarte couche;
-    const std::optional<QByteArray> contenu = LitOctets(chemin);
-    if (!contenu)
+    couche.etat = texte.etat;
+    if (texte.etat != EtatLecture::Lu)
         return couche;
-    const qsizetype lignes = nombreDeLignes(*contenu);
-    if (lignes > LignesCoucheMax) {
-        couche.etat = EtatCouche::TropLongue;
+    const qsizetype lignes = nombreDeLignes(texte.octets);
+    if (!texte.complet || lignes > limites.lignesMax) {
+        couche.etat = EtatLecture::TropLong;
         return couche;
     }
     couche.points.reserve(static_cast<std::size_t>(lignes));
-    pourChaqueLigne(*contenu, [&](const char* debut, const char* fin) {
-        couche.points.push_back(litLigneOctets(debut, fin));
+    qsizetype illisibles = 0;
+    couche.coupes = pourChaqueLigneLimitee(texte, limites, [&](const char* debut, const char* fin) {
+        const std::optional<PointNormalise> point = litLigneOctets(debut, fin);
+        if (!point)
+            ++illisibles;
+        couche.points.push_back(point.value_or(PointLeve));
     });
-    couche.etat = EtatCouche::Lue;
+    couche.coupes.lignesIllisibles = illisibles;
     return couche;
-}
-
-double latitudeCoucheDeg(PointNormalise point)
-{
-    return static_cast<double>(point.y) * 180.0 * std::sqrt(2.0) - 90.0;
-}
-
-double longitudeEstCoucheDeg(PointNormalise point)
-{
-    return static_cast<double>(point.x) * 360.0 - 180.0;
 }
 
 } // namespace pelmora

@@ -2,7 +2,9 @@
 
 #include "chart/CadreCarte.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace pelmora {
 
@@ -14,9 +16,38 @@ void echellesVueMonde(CadreCarte& cadre, double hauteurTwips)
 
 namespace {
 
-PointTwips projette(const CadreCarte& cadre, PointNormalise point)
+PointTwips projette(const ProjectionFeuille& projection, PointNormalise point)
 {
-    return cadre.positionVersTwips({latitudeCoucheDeg(point), -longitudeEstCoucheDeg(point)});
+    return projection({latitudeCoucheDeg(point), -longitudeEstCoucheDeg(point)});
+}
+
+// The band of ordinates Y outside which a point surely lies beyond the
+// chart's margin, above or below: the test of the margin would refuse it, so
+// it need not be projected. The band is widened by far more than any
+// rounding, and a point within it still takes the exact test.
+struct BandeOrdonnees {
+    float yMin = -std::numeric_limits<float>::infinity();
+    float yMax = std::numeric_limits<float>::infinity();
+
+    bool dehors(PointNormalise point) const { return point.y < yMin || point.y > yMax; }
+};
+
+BandeOrdonnees bandeOrdonnees(const CadreCarte& cadre, double hauteurTwips, double margeTwips)
+{
+    BandeOrdonnees bande;
+    const double twipsParDegre = 60.0 * static_cast<double>(cadre.echelleYTwipsParMin);
+    if (!(twipsParDegre > 0.0) || !std::isfinite(twipsParDegre) || !std::isfinite(margeTwips))
+        return bande;
+    // y = YCentre + (latitude of reference - latitude) * 60 * EchelleY.
+    const double latitudeReference = cadre.reference().latitudeDeg;
+    const double yCentre = cadre.yCentreTwips;
+    const double latMinDeg = latitudeReference - (hauteurTwips + margeTwips - yCentre) / twipsParDegre;
+    const double latMaxDeg = latitudeReference + (yCentre + margeTwips) / twipsParDegre;
+    const double ordonneeParDegre = 1.0 / (180.0 * std::sqrt(2.0));
+    constexpr double largeEcart = 1.0e-4;   // about 0.025 degree of latitude
+    bande.yMin = static_cast<float>(std::max((latMinDeg + 90.0) * ordonneeParDegre - largeEcart, -1.0));
+    bande.yMax = static_cast<float>(std::min((latMaxDeg + 90.0) * ordonneeParDegre + largeEcart, 2.0));
+    return bande;
 }
 
 } // namespace
@@ -34,10 +65,17 @@ int Affiche(const std::vector<PointNormalise>& points, Couleur couleur, const Ca
     // round the back of the globe.
     const double demiTour = 180.0 * 60.0 * std::fabs(static_cast<double>(cadre.echelleXTwipsParMin));
 
+    const ProjectionFeuille projection(cadre);
+    const BandeOrdonnees bande = bandeOrdonnees(cadre, hauteur, marge);
     const std::size_t fin = std::min<std::size_t>(points.size(), LignesCoucheMax - 1);
+    LotTraits lot;
+    lot.reserve(fin + 1);
     int segments = 0;
     bool suivantProjete = false;
     PointTwips suivant;
+    // The point where the last segment drawn ended: the next one from it
+    // joins the same run.
+    std::size_t finDernierTrace = 0;
     for (std::size_t i = 0; i < fin; ++i) {
         const PointNormalise a = points[i];
         const PointNormalise b = i + 1 < points.size() ? points[i + 1] : PointNormalise{};
@@ -48,8 +86,10 @@ int Affiche(const std::vector<PointNormalise>& points, Couleur couleur, const Ca
             break;
         if (a.x > 1.0f || b.x > 1.0f || b.x == 0.0f)
             continue;
-        const PointTwips p = aProjete ? dejaProjete : projette(cadre, a);
-        const PointTwips q = projette(cadre, b);
+        if (bande.dehors(a) || bande.dehors(b))
+            continue;
+        const PointTwips p = aProjete ? dejaProjete : projette(projection, a);
+        const PointTwips q = projette(projection, b);
         suivant = q;
         suivantProjete = true;
         if (p.yTwips < -marge || p.yTwips > hauteur + marge || q.yTwips < -marge
@@ -58,11 +98,19 @@ int Affiche(const std::vector<PointNormalise>& points, Couleur couleur, const Ca
             continue;
         if (std::fabs(q.xTwips - p.xTwips) > demiTour)
             continue;
-        surface.ligne(p.xTwips, p.yTwips, q.xTwips, q.yTwips, couleur);
+        if (lot.vide() || finDernierTrace != i)
+            lot.commence(p);
+        lot.prolonge(q);
+        finDernierTrace = i + 1;
         ++segments;
-        if (i % 10000 == 1 && rendLaMain && !rendLaMain())
-            break;
+        if (i % EntreesEntreAttentes == 1 && rendLaMain) {
+            surface.traits(lot, couleur);
+            lot.oublie();
+            if (!rendLaMain())
+                return segments;
+        }
     }
+    surface.traits(lot, couleur);
     return segments;
 }
 

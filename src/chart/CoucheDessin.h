@@ -1,18 +1,14 @@
 #pragma once
 // Drawing a map layer's points on the chart through the chart frame.
 #include "chart/CoucheCarte.h"
+#include "chart/RendLaMain.h"
 #include "chart/Surface.h"
 
-#include <functional>
 #include <vector>
 
 namespace pelmora {
 
 class CadreCarte;
-
-// Called every 10,000 points while a layer is drawn, to let the event loop
-// run; returns false when the drawing must stop (the chart changed meanwhile).
-using RendLaMain = std::function<bool()>;
 
 // The world view, used when no plotting sheet exists (LonCentre 200 or
 // more): EchelleY = H / 10,800 twips per minute, so that 90° N lies on the
@@ -35,8 +31,10 @@ void echellesVueMonde(CadreCarte& cadre, double hauteurTwips);
 //  - a segment whose ends the projection puts more than 180° of longitude
 //    apart is not drawn: it would join two sides of the 180° meridian
 //    across the chart.
-// rendLaMain, when given, runs after the segment of every point i with
-// i mod 10,000 = 1. Returns the number of segments drawn.
+// The segments go to the surface in batches (Surface::traits), each run of
+// joined segments in one piece; every segment drawn before a yield is on the
+// surface when it comes. rendLaMain, when given, runs after the segment of
+// every point i with i mod 10,000 = 1. Returns the number of segments drawn.
 int Affiche(const std::vector<PointNormalise>& points, Couleur couleur, const CadreCarte& cadre,
             Surface& surface, const RendLaMain& rendLaMain = {});
 

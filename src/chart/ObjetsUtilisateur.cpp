@@ -1,7 +1,5 @@
 #include "chart/ObjetsUtilisateur.h"
 
-#include "chart/CoucheLignes.h"
-#include "chart/VillesLecture.h"
 #include "core/Nombres.h"
 
 namespace pelmora {
@@ -30,18 +28,19 @@ LectureLigneObjet LitLigneObjet(const QString& ligne)
 
 FichierObjets LitObjetsUtilisateur(const QString& chemin)
 {
+    return LitObjetsUtilisateur(LitTexteLimite(chemin, LimitesVillesObjets.octetsMax));
+}
+
+FichierObjets LitObjetsUtilisateur(const ContenuTexte& texte, const LimitesLecture& limites)
+{
     FichierObjets fichier;
-    const std::optional<QStringList> lignes = LitLignesTexte(chemin);
-    if (!lignes)
-        return fichier;
-    fichier.lu = true;
-    for (const QString& ligne : *lignes) {
+    fichier.etat = texte.etat;
+    fichier.coupes = litLignesEntrees(texte, limites, [&](const QString& ligne) {
         const LectureLigneObjet lue = LitLigneObjet(ligne);
         if (lue.etat == LigneLue::Entree)
             fichier.objets.push_back(lue.objet);
-        else if (lue.etat == LigneLue::Malformee)
-            ++fichier.lignesMalformees;
-    }
+        return lue.etat;
+    });
     return fichier;
 }
 

@@ -12,7 +12,10 @@
 // after the longitude), then p4 = the first blank at or after p3 + 1,
 // radius = the p4 - p3 characters from p3, blanks removed (plain reading),
 // name = from p4 + 1 to the end.
-#include "chart/Villes.h"
+//
+// Limits: see VillesLecture.h. An empty file reads Vide, one holding
+// control characters Binaire.
+#include "chart/VillesLecture.h"
 
 #include <QString>
 #include <vector>
@@ -37,11 +40,14 @@ struct LectureLigneObjet {
 LectureLigneObjet LitLigneObjet(const QString& ligne);
 
 struct FichierObjets {
-    bool lu = false;                    // false: missing or unreadable
+    EtatLecture etat = EtatLecture::Absent;
     std::vector<ObjetUtilisateur> objets;
-    int lignesMalformees = 0;           // skipped, the rest still read
+    Coupes coupes;                      // malformed lines skipped, the rest still read
 };
 
 FichierObjets LitObjetsUtilisateur(const QString& chemin);
+// The same for a content already read, within the given limits.
+FichierObjets LitObjetsUtilisateur(const ContenuTexte& texte,
+                                   const LimitesLecture& limites = LimitesVillesObjets);
 
 } // namespace pelmora

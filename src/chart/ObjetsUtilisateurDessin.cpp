@@ -6,11 +6,14 @@
 namespace pelmora {
 
 int DessineObjetsUtilisateur(const std::vector<ObjetUtilisateur>& objets, const CadreCarte& cadre,
-                             Surface& surface)
+                             Surface& surface, const RendLaMain& rendLaMain)
 {
     const double echelleY = cadre.echelleYTwipsParMin;
     int dessines = 0;
-    for (const ObjetUtilisateur& objet : objets) {
+    for (std::size_t i = 0; i < objets.size(); ++i) {
+        if (i > 0 && i % EntreesEntreAttentes == 0 && rendLaMain && !rendLaMain())
+            break;
+        const ObjetUtilisateur& objet = objets[i];
         if (!dansLaCarte(cadre, surface, objet.latitudeDeg, objet.longitudeOuestDeg))
             continue;
         const PointTwips p = cadre.positionVersTwips({objet.latitudeDeg, objet.longitudeOuestDeg});

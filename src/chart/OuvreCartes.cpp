@@ -5,11 +5,8 @@
 #include "chart/ObjetsUtilisateurDessin.h"
 #include "chart/VillesDessin.h"
 #include "lang/TableMessages.h"
-#include "platform/FichierUtilisateur.h"
 #include "platform/Horloge.h"
 #include "platform/Messages.h"
-
-#include <QFileInfo>
 
 namespace pelmora {
 
@@ -45,7 +42,25 @@ QString legendeDuree(const TableMessages& messages, int secondes)
     return legende;
 }
 
-OuvreCartes::OuvreCartes(Contexte contexte) : contexte_(std::move(contexte)) {}
+QString texteCoupes(const TableMessages& messages, const QString& nomFichier, const Coupes& coupes)
+{
+    if (coupes.aucune())
+        return {};
+    const QString finDeLigne = QStringLiteral("\r\n");
+    QString texte = messages.MSG(MsgFichierLuEnPartie) + nomFichier;
+    if (coupes.finLaissee)
+        texte += finDeLigne + messages.MSG(MsgFinLaissee) + QString::number(coupes.lignesLues);
+    if (coupes.lignesRaccourcies > 0)
+        texte += finDeLigne + messages.MSG(MsgLignesRaccourcies) + QString::number(coupes.lignesRaccourcies);
+    if (coupes.lignesIllisibles > 0)
+        texte += finDeLigne + messages.MSG(MsgLignesIllisibles) + QString::number(coupes.lignesIllisibles);
+    return texte;
+}
+
+OuvreCartes::OuvreCartes(Contexte contexte)
+    : contexte_(std::move(contexte)), memoire_(contexte_.dossierProgramme)
+{
+}
 
 int OuvreCartes::secondesDuJour() const
 {
@@ -78,6 +93,27 @@ OuvreCartes::Suite OuvreCartes::apresAttente() const
     if (cadreChange())
         return Suite::Arrete;
     return Suite::Continue;
+}
+
+OuvreCartes::Suite OuvreCartes::attente()
+{
+    if (rendLaMain)
+        rendLaMain();
+    return apresAttente();
+}
+
+RendLaMain OuvreCartes::rendLaMainPendantLeDessin(bool& interrompu)
+{
+    return [this, &interrompu] {
+        interrompu = attente() != Suite::Continue;
+        return !interrompu;
+    };
+}
+
+void OuvreCartes::signaleCoupes(const QString& nomFichier, bool nouveau, const Coupes& coupes)
+{
+    if (nouveau && !coupes.aucune())
+        contexte_.boites.MsgBox(texteCoupes(contexte_.messages, nomFichier, coupes));
 }
 
 void OuvreCartes::trace(const OptionsCarte& options)
@@ -132,13 +168,11 @@ OuvreCartes::Suite OuvreCartes::passe(const OptionsCarte& options)
             return suite;
     }
     if (options.villes == 1) {
-        AfficheVilles();
-        if (const Suite suite = apresAttente(); suite != Suite::Continue)
+        if (const Suite suite = AfficheVilles(); suite != Suite::Continue)
             return suite;
     }
     if (options.objetsDefinis == 1) {
-        AfficheObjetsUtilisateur();
-        if (const Suite suite = apresAttente(); suite != Suite::Continue)
+        if (const Suite suite = AfficheObjetsUtilisateur(); suite != Suite::Continue)
             return suite;
     }
     segments_ = segmentsPasse_;
@@ -148,47 +182,55 @@ OuvreCartes::Suite OuvreCartes::passe(const OptionsCarte& options)
 
 OuvreCartes::Suite OuvreCartes::ChargePolygones(const QString& nomFichier, Couleur couleur)
 {
-    const CoucheCarte couche = LitCoucheCarte(contexte_.dossierProgramme + QLatin1Char('/') + nomFichier);
-    if (couche.etat != EtatCouche::Lue) {
+    const LectureMemorisee<CoucheCarte> lecture = memoire_.couche(nomFichier);
+    const CoucheCarte& couche = *lecture.contenu;
+    if (couche.etat != EtatLecture::Lu) {
         contexte_.boites.MsgBox(contexte_.messages.MSG(MsgCoucheIllisible) + nomFichier);
         return apresAttente();
     }
+    signaleCoupes(nomFichier, lecture.nouveau, couche.coupes);
     rapport_.infobulle += QStringLiteral(" + ") + QString::number(couche.points.size());
-    if (rendLaMain)
-        rendLaMain();
-    if (const Suite suite = apresAttente(); suite != Suite::Continue)
+    if (const Suite suite = attente(); suite != Suite::Continue)
         return suite;
-    bool interrompue = false;
-    segmentsPasse_ += Affiche(couche.points, couleur, contexte_.cadre, contexte_.surface, [&] {
-        if (rendLaMain)
-            rendLaMain();
-        interrompue = apresAttente() != Suite::Continue;
-        return !interrompue;
-    });
-    return interrompue ? apresAttente() : Suite::Continue;
+    bool interrompu = false;
+    segmentsPasse_ += Affiche(couche.points, couleur, contexte_.cadre, contexte_.surface,
+                              rendLaMainPendantLeDessin(interrompu));
+    return interrompu ? apresAttente() : Suite::Continue;
 }
 
-void OuvreCartes::AfficheVilles()
+OuvreCartes::Suite OuvreCartes::AfficheVilles()
 {
-    const FichierVilles fichier = LitVilles(contexte_.dossierProgramme + QStringLiteral("/Villes.txt"));
-    if (!fichier.lu) {
+    const LectureMemorisee<FichierVilles> lecture = memoire_.villes();
+    const FichierVilles& fichier = *lecture.contenu;
+    if (fichier.etat != EtatLecture::Lu) {
         contexte_.boites.MsgBox(contexte_.messages.MSG(MsgVillesIllisibles));
-        return;
+        return apresAttente();
     }
-    DessineVilles(fichier.villes, contexte_.cadre, contexte_.surface);
+    signaleCoupes(QStringLiteral("Villes.txt"), lecture.nouveau, fichier.coupes);
+    if (const Suite suite = attente(); suite != Suite::Continue)
+        return suite;
+    bool interrompu = false;
+    DessineVilles(fichier.villes, contexte_.cadre, contexte_.surface, rendLaMainPendantLeDessin(interrompu));
+    return interrompu ? apresAttente() : Suite::Continue;
 }
 
-void OuvreCartes::AfficheObjetsUtilisateur()
+OuvreCartes::Suite OuvreCartes::AfficheObjetsUtilisateur()
 {
-    const QString chemin = CheminFichierUtilisateur(contexte_.dossierProgramme);
-    if (!QFileInfo::exists(chemin))
-        return;
-    const FichierObjets fichier = LitObjetsUtilisateur(chemin);
-    if (!fichier.lu) {
+    const LectureMemorisee<FichierObjets> lecture = memoire_.objets();
+    const FichierObjets& fichier = *lecture.contenu;
+    if (fichier.etat == EtatLecture::Absent || fichier.etat == EtatLecture::Vide)
+        return Suite::Continue;
+    if (fichier.etat != EtatLecture::Lu) {
         contexte_.boites.MsgBox(contexte_.messages.MSG(MsgObjetsIllisibles));
-        return;
+        return apresAttente();
     }
-    DessineObjetsUtilisateur(fichier.objets, contexte_.cadre, contexte_.surface);
+    signaleCoupes(QStringLiteral("Utilisateur.txt"), lecture.nouveau, fichier.coupes);
+    if (const Suite suite = attente(); suite != Suite::Continue)
+        return suite;
+    bool interrompu = false;
+    DessineObjetsUtilisateur(fichier.objets, contexte_.cadre, contexte_.surface,
+                             rendLaMainPendantLeDessin(interrompu));
+    return interrompu ? apresAttente() : Suite::Continue;
 }
 
 } // namespace pelmora

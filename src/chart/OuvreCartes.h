@@ -10,23 +10,35 @@
 //                                       Lacs.Asc        &HFF0000
 //   "Villes"          (Check1(0) = 1)   Villes.txt
 //   "Objets définis"  (Check1(1) = 1)   Utilisateur.txt
-// Files are read from the program folder at every drawing (the places file
-// where platform/FichierUtilisateur.h puts it). With no plotting
-// sheet (LonCentre 200 or more) the whole world is drawn in the world view
-// (see echellesVueMonde), whose scales the frame keeps afterwards.
+// The files are read from the program folder (the places file where
+// platform/FichierUtilisateur.h puts it) at the first drawing and kept
+// in memory; a file is read again when it changed on disk (MemoireCartes.h),
+// so a file edited, added or removed shows at the next drawing. With no
+// plotting sheet (LonCentre 200 or more) the whole world is drawn in the
+// world view (see echellesVueMonde), whose scales the frame keeps afterwards.
 //
-// A layer that cannot be read, or holds more than 60,001 lines, shows
-// message 3 followed by its file name and is skipped; a missing or
-// unreadable cities file shows message 1. A missing places file is normal
-// (a fresh install has none) and shows nothing; one that exists but cannot
-// be read shows message 2. A malformed line of the cities or places file is
-// skipped and the rest still drawn.
+// A layer that is missing, cannot be read, is empty or binary, or holds more
+// than 60,001 lines, shows message 3 followed by its file name and is
+// skipped; a missing, unreadable, empty or binary cities file shows message
+// 1. A missing or empty places file is normal (a fresh install has none)
+// and shows nothing; one that cannot be read or is binary shows message 2.
+// These show at every drawing, as long as the file stays so. What a reader
+// cut to keep within its limits, and the lines it could not read (skipped,
+// the rest still drawn), are told once, when the file is first read or has
+// changed: message 46 and the file name, then on a line each message 47 and
+// the last line read when the end of the file was left out, message 48 and
+// the number of lines cut short, message 49 and the number of lines not
+// read.
 //
-// The drawing lets the event loop run once per layer file and every 10,000
-// points. A drawing asked for while one runs (from an event handled then) is
+// The drawing lets the event loop run once per file before drawing it
+// (layers, cities, places), and every 10,000 points of a layer or entries of
+// the cities and places. A drawing asked for while one runs (from an event handled then) is
 // not started inside it: the running one gives up at its next yield and
 // starts again from the first layer with the chart as it then is. A drawing
 // whose chart frame was changed meanwhile (a new sheet) stops there.
+#include "chart/LectureLimitee.h"
+#include "chart/MemoireCartes.h"
+#include "chart/RendLaMain.h"
 #include "chart/Surface.h"
 
 #include <QString>
@@ -72,6 +84,10 @@ inline constexpr int MsgObjetsIllisibles = 2;
 inline constexpr int MsgCoucheIllisible = 3;
 inline constexpr int MsgDureeAvant = 26;
 inline constexpr int MsgDureeApres = 27;
+inline constexpr int MsgFichierLuEnPartie = 46;
+inline constexpr int MsgFinLaissee = 47;
+inline constexpr int MsgLignesRaccourcies = 48;
+inline constexpr int MsgLignesIllisibles = 49;
 
 // Whole seconds between two times of day (seconds since midnight, one-second
 // resolution), across midnight too: never negative.
@@ -79,6 +95,9 @@ int secondesEcoulees(int debutS, int finS);
 
 // The caption of Label51 for a drawing of s seconds.
 QString legendeDuree(const TableMessages& messages, int secondes);
+
+// What a reader cut from a file, as told to the user (empty when nothing).
+QString texteCoupes(const TableMessages& messages, const QString& nomFichier, const Coupes& coupes);
 
 class OuvreCartes {
 public:
@@ -112,13 +131,21 @@ private:
 
     Suite passe(const OptionsCarte& options);
     Suite ChargePolygones(const QString& nomFichier, Couleur couleur);
-    void AfficheVilles();
-    void AfficheObjetsUtilisateur();
+    Suite AfficheVilles();
+    Suite AfficheObjetsUtilisateur();
+    // Tells what a file new or changed since the last drawing lost to its
+    // reader's limits.
+    void signaleCoupes(const QString& nomFichier, bool nouveau, const Coupes& coupes);
+    // Runs the event loop; then go on, start again, or stop.
+    Suite attente();
+    // The hand-back given to the drawing routines: false to stop.
+    RendLaMain rendLaMainPendantLeDessin(bool& interrompu);
     // After the event loop ran: go on, start again, or stop.
     Suite apresAttente() const;
     int secondesDuJour() const;
 
     Contexte contexte_;
+    MemoireCartes memoire_;
     RapportCarte rapport_;
     bool enCours_ = false;
     bool redemandee_ = false;

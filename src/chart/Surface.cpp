@@ -18,6 +18,21 @@ void Surface::ligne(double x1Twips, double y1Twips, double x2Twips, double y2Twi
     position_ = {x2Twips, y2Twips};
 }
 
+void Surface::traits(const LotTraits& lot, Couleur couleur)
+{
+    if (lot.segments() == 0)
+        return;
+    peintTraits(lot, couleur);
+    position_ = lot.points().back();
+}
+
+void Surface::peintTraits(const LotTraits& lot, Couleur couleur)
+{
+    lot.pourChaqueSegment([&](PointTwips a, PointTwips b, std::size_t) {
+        peintLigne(a.xTwips, a.yTwips, b.xTwips, b.yTwips, couleur);
+    });
+}
+
 void Surface::cercle(double xCentreTwips, double yCentreTwips, double rayonTwips, Couleur couleur)
 {
     peintCercle(xCentreTwips, yCentreTwips, rayonTwips, couleur);

@@ -21,6 +21,7 @@
 // SurfaceEnregistreuse lists the calls for table tests.
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace pelmora {
 
@@ -47,6 +48,50 @@ struct PointTwips {
     double yTwips = 0.0;
 };
 
+// LotTraits: many lines of one colour handed to the surface at once, as
+// runs of joined segments (a coastline between two pen-ups, cut where it
+// leaves the chart). Each segment is still drawn as a line of its own, both
+// ends and the dash pattern included, exactly as ligne() draws it; the batch
+// only spares setting the pen and entering the painter for each.
+class LotTraits {
+public:
+    // Starts a run at p.
+    void commence(PointTwips p)
+    {
+        debuts_.push_back(points_.size());
+        points_.push_back(p);
+    }
+    // A segment from the run's last point to q.
+    void prolonge(PointTwips q) { points_.push_back(q); }
+
+    bool vide() const { return points_.empty(); }
+    void oublie()
+    {
+        points_.clear();
+        debuts_.clear();
+    }
+    void reserve(std::size_t points) { points_.reserve(points); }
+
+    std::size_t parcours() const { return debuts_.size(); }
+    // Points of run k: indexes debut(k) to fin(k) - 1.
+    std::size_t debut(std::size_t k) const { return debuts_[k]; }
+    std::size_t fin(std::size_t k) const { return k + 1 < debuts_.size() ? debuts_[k + 1] : points_.size(); }
+    const std::vector<PointTwips>& points() const { return points_; }
+    std::size_t segments() const { return points_.size() - debuts_.size(); }
+
+    // Calls segment(a, b, k) for each segment, run k, in order.
+    template <class Action> void pourChaqueSegment(Action&& segment) const
+    {
+        for (std::size_t k = 0; k < debuts_.size(); ++k)
+            for (std::size_t i = debut(k) + 1; i < fin(k); ++i)
+                segment(points_[i - 1], points_[i], k);
+    }
+
+private:
+    std::vector<PointTwips> points_;
+    std::vector<std::size_t> debuts_;
+};
+
 class Surface {
 public:
     virtual ~Surface() = default;
@@ -61,6 +106,10 @@ public:
     // Straight line from (x1, y1) to (x2, y2) in the given colour, with the
     // current pen width and style; the current position goes to (x2, y2).
     void ligne(double x1Twips, double y1Twips, double x2Twips, double y2Twips, Couleur couleur);
+    // Every segment of the batch in the given colour, with the current pen
+    // width and style, as ligne() would draw them one by one; the current
+    // position goes to the last point.
+    void traits(const LotTraits& lot, Couleur couleur);
     // Circle by centre and radius in the given colour, current pen width and
     // style; the current position goes to the centre.
     void cercle(double xCentreTwips, double yCentreTwips, double rayonTwips, Couleur couleur);
@@ -96,6 +145,8 @@ protected:
     virtual void peintEfface() = 0;
     virtual void peintLigne(double x1Twips, double y1Twips, double x2Twips, double y2Twips,
                             Couleur couleur) = 0;
+    // A batch of lines; by default one peintLigne for each segment.
+    virtual void peintTraits(const LotTraits& lot, Couleur couleur);
     virtual void peintCercle(double xCentreTwips, double yCentreTwips, double rayonTwips,
                              Couleur couleur) = 0;
     virtual void peintTexte(double xTwips, double yTwips, const QString& texte) = 0;

@@ -65,6 +65,16 @@ void SurfaceEnregistreuse::peintLigne(double x1Twips, double y1Twips, double x2T
     traces_.push_back(trace);
 }
 
+void SurfaceEnregistreuse::peintTraits(const LotTraits& lot, Couleur couleur)
+{
+    ++lots_;
+    lot.pourChaqueSegment([&](PointTwips a, PointTwips b, std::size_t k) {
+        peintLigne(a.xTwips, a.yTwips, b.xTwips, b.yTwips, couleur);
+        traces_.back().lot = lots_;
+        traces_.back().parcours = static_cast<int>(k);
+    });
+}
+
 void SurfaceEnregistreuse::peintCercle(double xCentreTwips, double yCentreTwips, double rayonTwips,
                                        Couleur couleur)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // SurfaceEnregistreuse: a chart surface that lists every drawing call with
 // the pen and text settings in force, for table tests of the drawings.
-// Nothing is painted.
+// Nothing is painted. A batch of lines is listed segment by segment.
 #include "chart/Surface.h"
 
 #include <QString>
@@ -22,6 +22,10 @@ struct Trace {
     int largeurPixels = 1;
     StyleTrait style = StyleTrait::Plein;
     QString texte;
+    // Ligne: the batch it came in (numbered from 1 on the surface, 0 for a
+    // line drawn alone) and its run within the batch (from 0).
+    int lot = 0;
+    int parcours = 0;
 };
 
 class SurfaceEnregistreuse final : public Surface {
@@ -49,6 +53,8 @@ protected:
     void peintEfface() override;
     void peintLigne(double x1Twips, double y1Twips, double x2Twips, double y2Twips,
                     Couleur couleur) override;
+    // Each segment is listed as a line, with its batch and run.
+    void peintTraits(const LotTraits& lot, Couleur couleur) override;
     void peintCercle(double xCentreTwips, double yCentreTwips, double rayonTwips,
                      Couleur couleur) override;
     void peintTexte(double xTwips, double yTwips, const QString& texte) override;
@@ -60,6 +66,7 @@ private:
     double hauteurTwips_;
     double largeurCaractereTwips_;
     std::vector<Trace> traces_;
+    int lots_ = 0;
 };
 
 } // namespace pelmora

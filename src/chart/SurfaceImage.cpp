@@ -40,9 +40,23 @@ double borne(double pixels)
 
 SurfaceImage::SurfaceImage(QSize taillePixels, double twipsParPixel)
     : twipsParPixel_(twipsParPixel > 0 ? twipsParPixel : TwipsParPixelEcran),
-      image_(taillePixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32)
+      taille_(taillePixels.expandedTo(QSize(1, 1)))
 {
-    image_.fill(enQColor(couleurFond_));
+}
+
+void SurfaceImage::remplitVierge() const
+{
+    image_ = QImage(taille_, QImage::Format_RGB32);
+    image_.fill(enQColor(couleurVierge_));
+}
+
+void SurfaceImage::montreSur(QPainter& peintre, QPoint coin) const
+{
+    terminePeinture();
+    if (vierge())
+        peintre.fillRect(QRect(coin, taille_), enQColor(couleurVierge_));
+    else
+        peintre.drawImage(coin, image_);
 }
 
 SurfaceImage::~SurfaceImage()
@@ -53,6 +67,8 @@ SurfaceImage::~SurfaceImage()
 QPainter& SurfaceImage::peintre()
 {
     if (!peintre_) {
+        if (vierge())
+            remplitVierge();
         peintre_ = std::make_unique<QPainter>(&image_);
         peintre_->setFont(police_);
     }
@@ -80,6 +96,8 @@ QPainter& SurfaceImage::peintreAvecStylo(Couleur couleur)
 const QImage& SurfaceImage::image() const
 {
     terminePeinture();
+    if (vierge())
+        remplitVierge();
     return image_;
 }
 
@@ -89,8 +107,8 @@ void SurfaceImage::police(const QFont& police)
     police_ = police;
 }
 
-double SurfaceImage::largeurTwips() const { return image_.width() * twipsParPixel_; }
-double SurfaceImage::hauteurTwips() const { return image_.height() * twipsParPixel_; }
+double SurfaceImage::largeurTwips() const { return taille_.width() * twipsParPixel_; }
+double SurfaceImage::hauteurTwips() const { return taille_.height() * twipsParPixel_; }
 
 double SurfaceImage::largeurTexteTwips(const QString& texte) const
 {
@@ -99,8 +117,14 @@ double SurfaceImage::largeurTexteTwips(const QString& texte) const
 
 void SurfaceImage::redimensionne(QSize taillePixels)
 {
+    taillePixels = taillePixels.expandedTo(QSize(1, 1));
+    if (taillePixels == taille_)
+        return;
     terminePeinture();
-    QImage nouvelle(taillePixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    taille_ = taillePixels;
+    if (vierge())
+        return;
+    QImage nouvelle(taillePixels, QImage::Format_RGB32);
     nouvelle.fill(enQColor(couleurFond_));
     QPainter peintre(&nouvelle);
     peintre.drawImage(0, 0, image_);
@@ -111,7 +135,10 @@ void SurfaceImage::redimensionne(QSize taillePixels)
 void SurfaceImage::peintEfface()
 {
     terminePeinture();
-    image_.fill(enQColor(couleurFond_));
+    if (vierge())
+        couleurVierge_ = couleurFond_;
+    else
+        image_.fill(enQColor(couleurFond_));
 }
 
 void SurfaceImage::peintLigne(double x1Twips, double y1Twips, double x2Twips, double y2Twips,
@@ -120,6 +147,17 @@ void SurfaceImage::peintLigne(double x1Twips, double y1Twips, double x2Twips, do
     QPainter& peintre = peintreAvecStylo(couleur);
     peintre.drawLine(QPointF(borne(x1Twips / twipsParPixel_), borne(y1Twips / twipsParPixel_)),
                      QPointF(borne(x2Twips / twipsParPixel_), borne(y2Twips / twipsParPixel_)));
+}
+
+void SurfaceImage::peintTraits(const LotTraits& lot, Couleur couleur)
+{
+    segmentsPixels_.clear();
+    segmentsPixels_.reserve(lot.segments());
+    lot.pourChaqueSegment([&](PointTwips a, PointTwips b, std::size_t) {
+        segmentsPixels_.emplace_back(borne(a.xTwips / twipsParPixel_), borne(a.yTwips / twipsParPixel_),
+                                     borne(b.xTwips / twipsParPixel_), borne(b.yTwips / twipsParPixel_));
+    });
+    peintreAvecStylo(couleur).drawLines(segmentsPixels_.data(), static_cast<int>(segmentsPixels_.size()));
 }
 
 void SurfaceImage::peintCercle(double xCentreTwips, double yCentreTwips, double rayonTwips,

@@ -1,8 +1,5 @@
 #include "chart/Villes.h"
 
-#include "chart/CoucheLignes.h"
-#include "chart/VillesLecture.h"
-
 namespace pelmora {
 
 LectureLigneVille LitLigneVille(const QString& ligne)
@@ -29,18 +26,19 @@ LectureLigneVille LitLigneVille(const QString& ligne)
 
 FichierVilles LitVilles(const QString& chemin)
 {
+    return LitVilles(LitTexteLimite(chemin, LimitesVillesObjets.octetsMax));
+}
+
+FichierVilles LitVilles(const ContenuTexte& texte, const LimitesLecture& limites)
+{
     FichierVilles fichier;
-    const std::optional<QStringList> lignes = LitLignesTexte(chemin);
-    if (!lignes)
-        return fichier;
-    fichier.lu = true;
-    for (const QString& ligne : *lignes) {
+    fichier.etat = texte.etat;
+    fichier.coupes = litLignesEntrees(texte, limites, [&](const QString& ligne) {
         const LectureLigneVille lue = LitLigneVille(ligne);
         if (lue.etat == LigneLue::Entree)
             fichier.villes.push_back(lue.ville);
-        else if (lue.etat == LigneLue::Malformee)
-            ++fichier.lignesMalformees;
-    }
+        return lue.etat;
+    });
     return fichier;
 }
 

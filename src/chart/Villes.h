@@ -16,8 +16,12 @@
 //     +48.86 -002.35 1C Paris
 //
 // City classes: 0 the most important (see VillesDessin.h).
+//
+// Limits: see VillesLecture.h. An empty file (blanks and line ends only)
+// reads Vide, one holding control characters Binaire.
+#include "chart/VillesLecture.h"
+
 #include <QString>
-#include <optional>
 #include <vector>
 
 namespace pelmora {
@@ -28,8 +32,6 @@ struct Ville {
     int classe = 0;                   // 0 to 9
     QString nom;                      // may be empty
 };
-
-enum class LigneLue { Entree, SansEntree, Malformee };
 
 struct LectureLigneVille {
     LigneLue etat = LigneLue::SansEntree;
@@ -42,11 +44,13 @@ struct LectureLigneVille {
 LectureLigneVille LitLigneVille(const QString& ligne);
 
 struct FichierVilles {
-    bool lu = false;                // false: missing or unreadable
+    EtatLecture etat = EtatLecture::Absent;
     std::vector<Ville> villes;
-    int lignesMalformees = 0;       // skipped, the rest still read
+    Coupes coupes;                  // malformed lines skipped, the rest still read
 };
 
 FichierVilles LitVilles(const QString& chemin);
+// The same for a content already read, within the given limits.
+FichierVilles LitVilles(const ContenuTexte& texte, const LimitesLecture& limites = LimitesVillesObjets);
 
 } // namespace pelmora

@@ -20,13 +20,17 @@ bool dansLaCarte(const CadreCarte& cadre, const Surface& surface, double latitud
         <= surface.largeurTwips() / (echelleX * 60.0) / 2.0;
 }
 
-int DessineVilles(const std::vector<Ville>& villes, const CadreCarte& cadre, Surface& surface)
+int DessineVilles(const std::vector<Ville>& villes, const CadreCarte& cadre, Surface& surface,
+                  const RendLaMain& rendLaMain)
 {
     const Couleur couleurTexteAvant = surface.couleurTexte();
     const bool nomsPermis = !(cadre.latCentreDeg > 90.0f);
     const double echelleY = cadre.echelleYTwipsParMin;
     int dessinees = 0;
-    for (const Ville& ville : villes) {
+    for (std::size_t i = 0; i < villes.size(); ++i) {
+        if (i > 0 && i % EntreesEntreAttentes == 0 && rendLaMain && !rendLaMain())
+            break;
+        const Ville& ville = villes[i];
         if (!dansLaCarte(cadre, surface, ville.latitudeDeg, ville.longitudeOuestDeg))
             continue;
         const PointTwips p = cadre.positionVersTwips({ville.latitudeDeg, ville.longitudeOuestDeg});

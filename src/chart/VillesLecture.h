@@ -1,8 +1,21 @@
 #pragma once
-// The position that opens each entry of the cities and places files.
+// What the cities and places files share: the position that opens each
+// entry, the three ways a line reads, the limits and the reading of a whole
+// file within them.
+//
+// Limits, which no real file reaches (the cities file shipped holds about
+// 7,300 lines of 30 to 60 characters): 8 MiB, 100,000 lines, 1,000
+// characters a line. Beyond the bytes or the lines the rest of the file is
+// left out; a longer line is cut to the length (its name shortened).
+#include "chart/LectureLimitee.h"
+
 #include <QString>
 
 namespace pelmora {
+
+inline constexpr LimitesLecture LimitesVillesObjets{8 * 1024 * 1024, 100000, 1000};
+
+enum class LigneLue { Entree, SansEntree, Malformee };
 
 // The first blank of the line at or after position "depuis" (counted from
 // 1), as a position from 1; 0 when there is none.
@@ -20,5 +33,20 @@ struct PositionLigne {
 };
 
 PositionLigne LitPositionLigne(const QString& ligne);
+
+// Gives each line within the limits, as Latin-1 text, to litLigne, which
+// keeps the entry it holds and returns how the line read; the Malformee
+// lines are counted unreadable.
+template <class LectureLigne>
+Coupes litLignesEntrees(const ContenuTexte& texte, const LimitesLecture& limites, LectureLigne&& litLigne)
+{
+    qsizetype illisibles = 0;
+    Coupes coupes = pourChaqueLigneLimitee(texte, limites, [&](const char* debut, const char* fin) {
+        if (litLigne(QString::fromLatin1(debut, fin - debut)) == LigneLue::Malformee)
+            ++illisibles;
+    });
+    coupes.lignesIllisibles = illisibles;
+    return coupes;
+}
 
 } // namespace pelmora

@@ -32,16 +32,6 @@ double longitudeNormaleDeg(double longitudeDeg)
     return longitude;
 }
 
-double ecartLongitudeDeg(double longitudeADeg, double longitudeBDeg)
-{
-    double ecart = std::fmod(longitudeADeg - longitudeBDeg, 360.0);
-    if (ecart < -180.0)
-        ecart += 360.0;
-    else if (ecart >= 180.0)
-        ecart -= 360.0;
-    return ecart;
-}
-
 double ACos(double x)
 {
     if (std::isnan(x))

@@ -66,8 +66,20 @@ T ramene0a360UnPas(T angleDeg)
 double longitudeNormaleDeg(double longitudeDeg);
 
 // The longitude difference a - b taken the short way round, degrees, in
-// [-180, 180).
-double ecartLongitudeDeg(double longitudeADeg, double longitudeBDeg);
+// [-180, 180). Inline: the map layers take it for hundreds of thousands of
+// points at each drawing.
+inline double ecartLongitudeDeg(double longitudeADeg, double longitudeBDeg)
+{
+    double ecart = longitudeADeg - longitudeBDeg;
+    // fmod gives a difference of less than a turn back as it is: spare it.
+    if (!(ecart > -360.0 && ecart < 360.0))
+        ecart = std::fmod(ecart, 360.0);
+    if (ecart < -180.0)
+        ecart += 360.0;
+    else if (ecart >= 180.0)
+        ecart -= 360.0;
+    return ecart;
+}
 
 // ---- Degrees and radians with the full pi --------------------------------
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <vector>
 
 #include "lang/FichierLangue.h"
 #include "platform/Messages.h"
@@ -132,10 +133,19 @@ bool ChargeLangue(const QString& fichierLangue, QWidget* fenetre, TableMessages&
     const QByteArray contenu = fichier.readAll();
     fichier.close();
 
-    const QList<QObject*> controles = fenetre->findChildren<QObject*>();
+    // Each control with its array index, looked up once: a dynamic property
+    // is slow to find, and every line of the file is matched against every
+    // control.
+    struct Controle {
+        QObject* objet;
+        std::optional<int> index;
+    };
+    std::vector<Controle> controles;
+    for (QObject* objet : fenetre->findChildren<QObject*>())
+        controles.push_back({objet, IndexTableau(objet)});
     LitSectionsLangue(contenu, fenetre->objectName(), table, [&](const LigneControle& ligne) {
-        for (QObject* controle : controles) {
-            if (!LigneAtteint(ligne, controle->objectName(), IndexTableau(controle)))
+        for (const auto& [controle, index] : controles) {
+            if (!LigneAtteint(ligne, controle->objectName(), index))
                 continue;
             if (ligne.legende)
                 FixeLegende(controle, *ligne.legende);

@@ -185,7 +185,7 @@ void Donnees::creeBarreOutils()
         if (b.image == QStyle::SP_CustomBase)
             bouton->setText(QStringLiteral("CLS"));
         else
-            bouton->setIcon(style()->standardIcon(b.image));
+            bouton->setIcon(IconeStandard(*style(), b.image));
         bouton->setIconSize(QSize(24, 24));
         auto* sousTitre = Etiquette(Frame3, "Label50", Place(gauche - 45, 795, b.largeur + 90, 225),
                                     QString::fromUtf8(b.sousTitre), indexSousTitre++);
@@ -195,7 +195,7 @@ void Donnees::creeBarreOutils()
         sousTitre->setFont(petite);
         if (QByteArrayView(b.nom) == "Command12") {
             auto* sansGrille = Cree<QPushButton>(Frame3, "Command14", bouton->geometry());
-            sansGrille->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+            sansGrille->setIcon(IconeStandard(*style(), QStyle::SP_FileDialogDetailedView));
             sansGrille->setIconSize(QSize(24, 24));
             sansGrille->lower();
         }
@@ -346,9 +346,9 @@ void Donnees::creePanneauDonnees()
 
     // "Top", "Calcul", the results.
     Command1 = Legende(Cree<QPushButton>(Frame7, "Command1", Place(90, 6690, 1380, 540)), QStringLiteral("Top"));
-    Command1->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    Command1->setIcon(IconeStandard(*style(), QStyle::SP_BrowserReload));
     Command2 = Legende(Cree<QPushButton>(Frame7, "Command2", Place(1560, 6690, 1380, 540)), QStringLiteral("Calcul"));
-    Command2->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    Command2->setIcon(IconeStandard(*style(), QStyle::SP_MediaPlay));
     Label18 = Etiquette(Frame7, "Label18", Place(120, 7410, 1050, 270), QStringLiteral("Azimut :"));
     Affichage_Azimuth = Etiquette(Frame7, "Affichage_Azimuth", Place(1200, 7350, 1740, 390), QStringLiteral("000.0"));
     Label20 = Etiquette(Frame7, "Label20", Place(120, 7830, 1050, 270), QStringLiteral("Intercept :"));

@@ -1,14 +1,78 @@
 #include "mainwin/Icones.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
+#include <QPointer>
 #include <QPolygonF>
 #include <cmath>
 #include <numbers>
 
 namespace pelmora {
 
+namespace {
+
+// The picture kept under its key in Qt's pixmap cache, drawn the first time.
+template <class Dessin> QPixmap memorisee(const QString& cle, Dessin&& dessine)
+{
+    QPixmap image;
+    if (!QPixmapCache::find(cle, &image)) {
+        image = dessine();
+        QPixmapCache::insert(cle, image);
+    }
+    return image;
+}
+
+QPixmap dessineAstre(int typeAstre);
+QPixmap dessineDrapeau(int langue);
+QPixmap dessineFermeture();
+
+// The standard icons read so far from one style, owned by the application
+// (so that they go with it).
+class IconesLues : public QObject {
+public:
+    using QObject::QObject;
+    const QStyle* style = nullptr;
+    QHash<int, QIcon> icones;
+};
+
+} // namespace
+
 QPixmap ImageAstre(int typeAstre)
+{
+    return memorisee(QStringLiteral("pelmora-astre-%1").arg(typeAstre), [=] { return dessineAstre(typeAstre); });
+}
+
+QPixmap ImageDrapeau(int langue)
+{
+    return memorisee(QStringLiteral("pelmora-drapeau-%1").arg(langue), [=] { return dessineDrapeau(langue); });
+}
+
+QPixmap ImageFermeture()
+{
+    return memorisee(QStringLiteral("pelmora-fermeture"), [] { return dessineFermeture(); });
+}
+
+QIcon IconeStandard(const QStyle& style, QStyle::StandardPixmap image)
+{
+    static QPointer<IconesLues> lues;
+    if (!lues)
+        lues = new IconesLues(QCoreApplication::instance());
+    if (lues->style != &style) {
+        lues->icones.clear();
+        lues->style = &style;
+    }
+    auto trouvee = lues->icones.constFind(image);
+    if (trouvee == lues->icones.cend())
+        trouvee = lues->icones.insert(image, style.standardIcon(image));
+    return *trouvee;
+}
+
+namespace {
+
+QPixmap dessineAstre(int typeAstre)
 {
     QPixmap image(32, 32);
     image.fill(Qt::transparent);
@@ -57,7 +121,7 @@ QPixmap ImageAstre(int typeAstre)
     return image;
 }
 
-QPixmap ImageDrapeau(int langue)
+QPixmap dessineDrapeau(int langue)
 {
     QPixmap image(32, 25);
     QPainter p(&image);
@@ -86,7 +150,7 @@ QPixmap ImageDrapeau(int langue)
     return image;
 }
 
-QPixmap ImageFermeture()
+QPixmap dessineFermeture()
 {
     QPixmap image(19, 19);
     image.fill(QColor(212, 208, 200));
@@ -98,5 +162,7 @@ QPixmap ImageFermeture()
     p.drawLine(13, 5, 5, 13);
     return image;
 }
+
+} // namespace
 
 } // namespace pelmora

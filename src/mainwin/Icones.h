@@ -1,8 +1,12 @@
 #pragma once
 // The small pictures of the main window, drawn rather than loaded: the body
 // pictures ImAstre(0..3), the language flags Image10(0..1) and the panels'
-// close boxes.
+// close boxes; and the style's standard icons of the toolbar. Each is made
+// once and kept for the program's life (Qt's pixmap cache, or with the
+// application for the icons): the window asks for some of them many times.
+#include <QIcon>
 #include <QPixmap>
+#include <QStyle>
 
 namespace pelmora {
 
@@ -12,5 +16,8 @@ QPixmap ImageAstre(int typeAstre);
 QPixmap ImageDrapeau(int langue);
 // 19 by 19.
 QPixmap ImageFermeture();
+
+// The style's standard icon, read from the style's pictures once.
+QIcon IconeStandard(const QStyle& style, QStyle::StandardPixmap image);
 
 } // namespace pelmora

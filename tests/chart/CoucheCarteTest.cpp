@@ -82,20 +82,37 @@ TEST(CoucheCarte, PositionDUnPointNormalise)
     }
 }
 
-TEST(CoucheCarte, FichierLuJusquaSoixanteMilleUneLignes)
+// The reader within its limits: what a damaged, foreign or huge file gives,
+// each with the state the drawing reports (message 3 and the file name for
+// any state but Lu), and nothing lost of a readable file beyond the line
+// that was cut or could not be read.
+TEST(CoucheCarte, FichierLuDansSesLimites)
 {
     QTemporaryDir dossier;
+    const QByteArray longue = "0.500000 0.3" + QByteArray(300, '0');
+    const QByteArray horsSimple = "0.5 " + QByteArray(50, '9');
     struct Cas {
         const char* source;
         QByteArray contenu;
-        EtatCouche etat;
+        EtatLecture etat;
         std::size_t points;
+        qsizetype raccourcies, illisibles;
     } cas[] = {
-        {"60,001 lines: the whole file", lignesPoints(60001), EtatCouche::Lue, 60001},
-        {"60,002 lines: too long, nothing kept", lignesPoints(60002), EtatCouche::TropLongue, 0},
-        {"empty file: read, no point", QByteArray(), EtatCouche::Lue, 0},
-        {"LF line ends and an unended last line", "0.1 0.2\n0.3 0.4", EtatCouche::Lue, 2},
-        {"an empty line counts as a line", "0.1 0.2\r\n\r\n0.3 0.4\r\n", EtatCouche::Lue, 3},
+        {"60,001 lines: the whole file", lignesPoints(60001), EtatLecture::Lu, 60001, 0, 0},
+        {"60,002 lines: beyond the limit, nothing kept", lignesPoints(60002), EtatLecture::TropLong, 0, 0, 0},
+        {"over 16 MiB in two lines: beyond the limit, nothing kept",
+         "0.1 0.2\r\n" + QByteArray(16 * 1024 * 1024, '0'), EtatLecture::TropLong, 0, 0, 0},
+        {"empty file", QByteArray(), EtatLecture::Vide, 0, 0, 0},
+        {"blanks and line ends only", " \r\n\t\r\n\r\n", EtatLecture::Vide, 0, 0, 0},
+        {"binary: control bytes among the digits", QByteArray("0.1 0.2\r\n\x00\x01\x02\xff", 13),
+         EtatLecture::Binaire, 0, 0, 0},
+        {"a line of 312 characters: cut to 256, its point kept", "0.1 0.2\r\n" + longue + "\r\n0.7 0.2\r\n",
+         EtatLecture::Lu, 3, 1, 0},
+        {"a number beyond single precision: a pen-up", "0.1 0.2\r\n" + horsSimple + "\r\n0.7 0.2\r\n",
+         EtatLecture::Lu, 3, 0, 1},
+        {"Ctrl-Z closing an old text file: text", "0.1 0.2\r\n\x1a", EtatLecture::Lu, 2, 0, 0},
+        {"LF line ends and an unended last line", "0.1 0.2\n0.3 0.4", EtatLecture::Lu, 2, 0, 0},
+        {"an empty line counts as a line", "0.1 0.2\r\n\r\n0.3 0.4\r\n", EtatLecture::Lu, 3, 0, 0},
     };
     int n = 0;
     for (const Cas& c : cas) {
@@ -103,10 +120,25 @@ TEST(CoucheCarte, FichierLuJusquaSoixanteMilleUneLignes)
         const CoucheCarte couche =
             LitCoucheCarte(ecritFichier(dossier, QStringLiteral("c%1.Asc").arg(n++), c.contenu));
         EXPECT_EQ(couche.etat, c.etat);
-        EXPECT_EQ(couche.points.size(), c.points);
+        ASSERT_EQ(couche.points.size(), c.points);
+        EXPECT_EQ(couche.coupes.lignesRaccourcies, c.raccourcies);
+        EXPECT_EQ(couche.coupes.lignesIllisibles, c.illisibles);
+        EXPECT_FALSE(couche.coupes.finLaissee);
+        for (const PointNormalise& p : couche.points) {
+            EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+        }
     }
-    EXPECT_EQ(LitCoucheCarte(dossier.filePath(QStringLiteral("Absent.Asc"))).etat,
-              EtatCouche::Illisible);
+    // Nothing lost around the line cut and the line not read.
+    const CoucheCarte coupee = LitCoucheCarte(dossier.filePath(QStringLiteral("c6.Asc")));
+    const CoucheCarte illisible = LitCoucheCarte(dossier.filePath(QStringLiteral("c7.Asc")));
+    for (const CoucheCarte* couche : {&coupee, &illisible}) {
+        EXPECT_FLOAT_EQ(couche->points[0].y, 0.2f);
+        EXPECT_FLOAT_EQ(couche->points[2].x, 0.7f);
+    }
+    EXPECT_FLOAT_EQ(coupee.points[1].x, 0.5f);
+    EXPECT_FLOAT_EQ(coupee.points[1].y, 0.3f);
+    EXPECT_FLOAT_EQ(illisible.points[1].x, PointLeve.x);
+    EXPECT_EQ(LitCoucheCarte(dossier.filePath(QStringLiteral("Absent.Asc"))).etat, EtatLecture::Absent);
 }
 
 // The layer files shipped in data/, read back with the program's reader:
@@ -121,7 +153,7 @@ TEST(CoucheCarte, FichiersLivresRelus)
         SCOPED_TRACE(nom);
         const CoucheCarte couche =
             LitCoucheCarte(QStringLiteral(PELMORA_SOURCE_DIR "/data/") + QLatin1String(nom));
-        ASSERT_EQ(couche.etat, EtatCouche::Lue);
+        ASSERT_EQ(couche.etat, EtatLecture::Lu);
         ASSERT_GT(couche.points.size(), 1000u);
         EXPECT_LE(couche.points.size(), static_cast<std::size_t>(LignesCoucheMax));
         int zeros = 0, leveesMalPlacees = 0, horsGlobe = 0, horsCote = 0;

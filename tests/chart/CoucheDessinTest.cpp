@@ -165,9 +165,36 @@ TEST(CoucheDessin, MeridienCentQuatreVingts)
     EXPECT_EQ(Affiche({pointDe(84.0, 10.0), pointDe(84.0, 11.0)}, CouleurBleue, polaire, large), 1);
 }
 
+// The segments reach the surface in batches, one per layer, each stretch
+// of joined segments a run of its own: a pen-up, a point beyond the margin
+// or a segment left out starts another. The current position ends at the
+// last point drawn, as after the same lines drawn one by one.
+TEST(CoucheDessin, LotsEtParcours)
+{
+    SurfaceEnregistreuse surface(15000, 10000);
+    const CadreCarte cadre = feuille(surface, 50.0f, 0.0f, 600);
+    const PointNormalise a = pointDe(50.0, 0.0), b = pointDe(50.5, 0.5), c = pointDe(51.0, 1.0),
+                         d = pointDe(49.0, -1.0), e = pointDe(49.5, -1.5), loin = pointDe(80.0, 0.0),
+                         f = pointDe(48.0, 2.0), g = pointDe(48.5, 2.5);
+    surface.ligne(0, 0, 10, 10, CouleurNoire);
+    ASSERT_EQ(Affiche({a, b, c, leve, d, e, loin, f, g}, CouleurBleue, cadre, surface), 4);
+    const std::vector<Trace> lignes = surface.lignes(CouleurBleue);
+    ASSERT_EQ(lignes.size(), 4u);
+    const int parcours[] = {0, 0, 1, 2};
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        EXPECT_EQ(lignes[i].lot, 1) << "one batch for the layer";
+        EXPECT_EQ(lignes[i].parcours, parcours[i]);
+    }
+    EXPECT_EQ(surface.traces().front().lot, 0) << "a line drawn alone";
+    EXPECT_DOUBLE_EQ(lignes[0].x2Twips, lignes[1].x1Twips) << "a run joins its segments";
+    EXPECT_DOUBLE_EQ(surface.position().xTwips, lignes[3].x2Twips);
+    EXPECT_DOUBLE_EQ(surface.position().yTwips, lignes[3].y2Twips);
+}
+
 // A layer of 60,001 points without an end marker: every one of its 60,000
 // segments is drawn; the event loop gets its turn after points 1, 10,001,
-// 20,001 ... 50,001 and stopping there ends the drawing.
+// 20,001 ... 50,001, every segment before it already on the surface, and
+// stopping there ends the drawing.
 TEST(CoucheDessin, SoixanteMilleUnPointsEtAttentes)
 {
     SurfaceEnregistreuse surface(15000, 10000);
@@ -176,8 +203,17 @@ TEST(CoucheDessin, SoixanteMilleUnPointsEtAttentes)
     for (int i = 0; i < 60001; ++i)
         points.push_back(pointDe(-4.0 + 8.0 * (i % 2), -4.0 + 8.0 * i / 60000.0));
     int attentes = 0;
-    EXPECT_EQ(Affiche(points, CouleurNoire, cadre, surface, [&] { return ++attentes > 0; }), 60000);
+    std::vector<std::size_t> dejaTraces;
+    EXPECT_EQ(Affiche(points, CouleurNoire, cadre, surface,
+                      [&] {
+                          dejaTraces.push_back(surface.lignes(CouleurNoire).size());
+                          return ++attentes > 0;
+                      }),
+              60000);
     EXPECT_EQ(attentes, 6);
+    EXPECT_EQ(dejaTraces, (std::vector<std::size_t>{2, 10002, 20002, 30002, 40002, 50002}));
+    EXPECT_EQ(surface.traces().back().lot, 7) << "a batch before each yield, one for the rest";
     surface.oublie();
     EXPECT_EQ(Affiche(points, CouleurNoire, cadre, surface, [] { return false; }), 2);
+    EXPECT_EQ(surface.traces().size(), 2u);
 }

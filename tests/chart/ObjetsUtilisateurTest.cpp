@@ -56,10 +56,10 @@ TEST(ObjetsUtilisateur, LigneMalformeeSauteeLeResteLu)
     f.write("+43.30 -005.37 10 Marseille\r\nbroken\r\n;note\r\n+45.00 +030.00 5\r\n");
     f.close();
     const FichierObjets lu = LitObjetsUtilisateur(chemin);
-    ASSERT_TRUE(lu.lu);
+    ASSERT_EQ(lu.etat, EtatLecture::Lu);
     ASSERT_EQ(lu.objets.size(), 2u);
     EXPECT_EQ(lu.objets[0].nom, QStringLiteral("Marseille"));
     EXPECT_TRUE(lu.objets[1].nom.isEmpty());
-    EXPECT_EQ(lu.lignesMalformees, 1);
-    EXPECT_FALSE(LitObjetsUtilisateur(dossier.filePath(QStringLiteral("Absent.txt"))).lu);
+    EXPECT_EQ(lu.coupes.lignesIllisibles, 1);
+    EXPECT_EQ(LitObjetsUtilisateur(dossier.filePath(QStringLiteral("Absent.txt"))).etat, EtatLecture::Absent);
 }

@@ -61,6 +61,10 @@ struct Banc {
         messages.fixe(3, QStringLiteral("Fichier de carte illisible : "));
         messages.fixe(26, QStringLiteral("Carte tracée en "));
         messages.fixe(27, QStringLiteral(" seconde"));
+        messages.fixe(46, QStringLiteral("Fichier lu en partie : "));
+        messages.fixe(47, QStringLiteral("Fin laissée après la ligne "));
+        messages.fixe(48, QStringLiteral("Lignes coupées : "));
+        messages.fixe(49, QStringLiteral("Lignes illisibles : "));
         cadre.centreSurImage(15000, 10000);
         cadre.zoomMilles = 200;
         cadre.latCentreDeg = 50.0f;
@@ -182,17 +186,123 @@ TEST(OuvreCartes, FichiersManquants)
     }
 }
 
-// The places file: drawn when present, silent when absent.
+// The places file: drawn when present, silent when absent; a line that
+// cannot be read is skipped and told once, the rest drawn.
 TEST(OuvreCartes, ObjetsUtilisateur)
 {
     Banc banc;
     banc.dossier.ecrit("Utilisateur.txt", "+50.05 -000.05 3 Mouillage\r\nmalformed\r\n");
     banc.cartes.trace(OptionsCarte{});
-    EXPECT_TRUE(banc.boites.affichages.isEmpty());
+    ASSERT_EQ(banc.boites.affichages.size(), 1);
+    EXPECT_EQ(banc.boites.affichages[0].texte,
+              QStringLiteral("Fichier lu en partie : Utilisateur.txt\r\nLignes illisibles : 1"));
     const std::vector<Trace> textes = banc.surface.textes();
     ASSERT_FALSE(textes.empty());
     EXPECT_EQ(textes.back().texte, QStringLiteral("Mouillage"));
     EXPECT_EQ(banc.surface.couleurTexte(), CouleurNoire);
+    banc.cartes.trace(OptionsCarte{});
+    EXPECT_EQ(banc.boites.affichages.size(), 1) << "told once, not at every drawing";
+}
+
+// Damaged, foreign and huge files, one reader at a time: a layer, the
+// cities or the places file empty, binary, over its limit or with a line
+// longer than its limit. Each gives its message (the layer's message 3 with
+// its name, the cities' message 1, the places' message 2, or what was cut)
+// and nothing else is lost: the other files and what fits are drawn.
+TEST(OuvreCartes, FichiersEndommages)
+{
+    const QByteArray binaire("+50.00 -000.10 1C Le Havre\r\n\x00\x01\x02\x03", 32);
+    QByteArray villes100001, objets100001;
+    for (int i = 0; i < 100001; ++i) {
+        villes100001 += "+50.00 -000.10 1C Le Havre\r\n";
+        objets100001 += "+50.05 -000.05 3 Mouillage\r\n";
+    }
+    const QByteArray lacsLigneLongue = "0.500000 0.549972" + QByteArray(300, '0') + "\r\n0.500500 0.550500\r\n";
+    const QByteArray villeLongue = "+50.00 -000.10 1C Le Havre" + QByteArray(1200, 'e') + "\r\n";
+    const QByteArray objetLong = "+50.05 -000.05 3 Mouillage" + QByteArray(1200, 'e') + "\r\n";
+    const QString lacsIllisible = QStringLiteral("Fichier de carte illisible : Lacs.Asc");
+    const QString villesIllisible = QStringLiteral("Fichier des villes illisible");
+    struct Cas {
+        const char* source;
+        const char* fichier;
+        QByteArray contenu;
+        QStringList boites;
+        std::size_t lacs, rivieres, cercles;
+        bool repete;   // the box shows again at the next drawing
+    } cas[] = {
+        {"empty layer: its message, the rest drawn", "Lacs.Asc", "", {lacsIllisible}, 0, 1, 2, true},
+        {"blank layer: its message", "Lacs.Asc", "\r\n \r\n", {lacsIllisible}, 0, 1, 2, true},
+        {"binary layer: its message", "Lacs.Asc", binaire, {lacsIllisible}, 0, 1, 2, true},
+        {"layer line of 317 characters: cut, told, drawn", "Lacs.Asc", lacsLigneLongue,
+         {QStringLiteral("Fichier lu en partie : Lacs.Asc\r\nLignes coupées : 1")}, 1, 1, 2, false},
+        {"empty cities file: message 1, the layers drawn", "Villes.txt", "", {villesIllisible}, 1, 1, 0, true},
+        {"binary cities file: message 1", "Villes.txt", binaire, {villesIllisible}, 1, 1, 0, true},
+        {"cities file of 100,001 lines: 100,000 drawn, the end told", "Villes.txt", villes100001,
+         {QStringLiteral("Fichier lu en partie : Villes.txt\r\nFin laissée après la ligne 100000")}, 1, 1, 100000, false},
+        {"city line of 1,226 characters: cut, told, drawn", "Villes.txt", villeLongue,
+         {QStringLiteral("Fichier lu en partie : Villes.txt\r\nLignes coupées : 1")}, 1, 1, 1, false},
+        {"empty places file: nothing said, as for none", "Utilisateur.txt", "", {}, 1, 1, 2, false},
+        {"binary places file: message 2", "Utilisateur.txt", binaire,
+         {QStringLiteral("Fichier des objets illisible")}, 1, 1, 2, true},
+        {"places file of 100,001 lines: 100,000 drawn, the end told", "Utilisateur.txt", objets100001,
+         {QStringLiteral("Fichier lu en partie : Utilisateur.txt\r\nFin laissée après la ligne 100000")}, 1, 1,
+         2 + 100000, false},
+        {"place line of 1,226 characters: cut, told, drawn", "Utilisateur.txt", objetLong,
+         {QStringLiteral("Fichier lu en partie : Utilisateur.txt\r\nLignes coupées : 1")}, 1, 1, 3, false},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.source);
+        Banc banc;
+        banc.dossier.ecrit(k.fichier, k.contenu);
+        banc.cartes.trace(OptionsCarte{});
+        QStringList vues;
+        for (const auto& b : banc.boites.affichages)
+            vues << b.texte;
+        EXPECT_EQ(vues, k.boites);
+        EXPECT_EQ(banc.lignes(CouleurLacs), k.lacs);
+        EXPECT_EQ(banc.lignes(CouleurRivieres), k.rivieres);
+        EXPECT_EQ(banc.lignes(CouleurContours), 1u);
+        EXPECT_EQ(banc.surface.traces(GenreTrace::Cercle).size(), k.cercles);
+        // Drawn again, unchanged: a failure is said again, a cut is not.
+        banc.boites.affichages.clear();
+        banc.cartes.trace(OptionsCarte{});
+        EXPECT_EQ(banc.boites.affichages.size(), k.repete ? 1 : 0);
+    }
+}
+
+// The files are kept between drawings, and a file changed on disk is drawn
+// as it now is at the next drawing; one removed gives its message as before,
+// and drawn again once it is back.
+TEST(OuvreCartes, FichierChangeSurLeDisque)
+{
+    Banc banc;
+    banc.cartes.trace(OptionsCarte{});
+    ASSERT_EQ(banc.surface.lignes(CouleurLacs).size(), 1u);
+    const double avantY = banc.surface.lignes(CouleurLacs)[0].y2Twips;
+
+    // The same size, another point: a lake further north.
+    banc.dossier.ecrit("Lacs.Asc", "0.500000 0.549972\r\n0.500500 0.551500\r\n");
+    banc.surface.oublie();
+    banc.cartes.trace(OptionsCarte{});
+    ASSERT_EQ(banc.surface.lignes(CouleurLacs).size(), 1u);
+    EXPECT_LT(banc.surface.lignes(CouleurLacs)[0].y2Twips, avantY - 100.0) << "drawn as the file now is";
+
+    banc.dossier.retire("Lacs.Asc");
+    banc.dossier.retire("Villes.txt");
+    banc.surface.oublie();
+    banc.cartes.trace(OptionsCarte{});
+    EXPECT_TRUE(banc.surface.lignes(CouleurLacs).empty());
+    EXPECT_TRUE(banc.surface.traces(GenreTrace::Cercle).empty());
+    QStringList vues;
+    for (const auto& b : banc.boites.affichages)
+        vues << b.texte;
+    EXPECT_EQ(vues, (QStringList{QStringLiteral("Fichier de carte illisible : Lacs.Asc"),
+                                 QStringLiteral("Fichier des villes illisible")}));
+
+    banc.dossier.ecrit("Lacs.Asc", "0.500000 0.549972\r\n0.500500 0.550500\r\n");
+    banc.surface.oublie();
+    banc.cartes.trace(OptionsCarte{});
+    EXPECT_EQ(banc.surface.lignes(CouleurLacs).size(), 1u);
 }
 
 // Label51's caption: message 26, the whole seconds, message 27 and "s" from
@@ -221,8 +331,9 @@ TEST(OuvreCartes, DureeAffichee)
     banc.horloge.regle(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59), Qt::UTC));
     banc.cartes.rendLaMain = [&] { banc.horloge.avance(1000); };
     banc.cartes.trace(OptionsCarte{});
-    // Four layer files, one yield each: four seconds across midnight.
-    EXPECT_EQ(banc.cartes.rapport().legende, QStringLiteral("Carte tracée en 4 secondes"));
+    // Four layer files and the cities, one yield each: five seconds across
+    // midnight.
+    EXPECT_EQ(banc.cartes.rapport().legende, QStringLiteral("Carte tracée en 5 secondes"));
 }
 
 // No plotting sheet: the world view's scales (the poles on the chart's top
@@ -274,7 +385,7 @@ TEST(OuvreCartes, DemandePendantUnTrace)
         EXPECT_EQ(banc.lignes(CouleurContours), 1u);
         EXPECT_EQ(banc.lignes(CouleurIles), 2u);
         EXPECT_EQ(banc.lignes(CouleurLacs), 1u);
-        EXPECT_EQ(attentes, 2 + 4) << "two yields, then the four layers again";
+        EXPECT_EQ(attentes, 2 + 5) << "two yields, then the four layers and the cities again";
     }
     {
         Banc banc;

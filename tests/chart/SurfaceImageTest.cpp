@@ -5,6 +5,7 @@
 
 #include "OutilsTest.h"
 
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace pelmora {
@@ -63,6 +64,55 @@ TEST(SurfaceImage, TraitsCerclesTextesEtEffacement)
                 (y < 20 ? dessus : encre) += 1;
     EXPECT_EQ(dessus, 0);
     EXPECT_GT(encre, 10);
+}
+
+// The chart picture is built again only when its size really changes: a
+// resize to the same size, as the window gives at start-up, keeps the very
+// picture; another size keeps the drawing where it fits, white elsewhere.
+TEST(SurfaceImage, RedimensionneSeulementPourUneAutreTaille)
+{
+    SurfaceImage surface(QSize(200, 100));
+    surface.ligne(0, 150, 2985, 150, CouleurRouge);
+    const qint64 avant = surface.image().cacheKey();
+    surface.redimensionne(QSize(200, 100));
+    EXPECT_EQ(surface.image().cacheKey(), avant) << "the same picture, not a copy";
+
+    surface.redimensionne(QSize(300, 150));
+    EXPECT_EQ(surface.image().size(), QSize(300, 150));
+    EXPECT_NE(surface.image().cacheKey(), avant);
+    EXPECT_EQ(surface.image().pixel(50, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(surface.image().pixel(250, 10), qRgb(255, 255, 255));
+}
+
+// A picture nothing was drawn on holds no pixels, whatever its size, yet
+// shows and reads as its background colour; the first drawing gives it its
+// pixels, the background around what is drawn.
+TEST(SurfaceImage, ImageViergeSansPixels)
+{
+    SurfaceImage surface(QSize(200, 100));
+    surface.redimensionne(QSize(1920, 1080));
+    EXPECT_TRUE(surface.vierge());
+    EXPECT_DOUBLE_EQ(surface.largeurTwips(), 1920 * 15.0);
+    QImage ecran(QSize(1920, 1080), QImage::Format_RGB32);
+    ecran.fill(Qt::black);
+    {
+        QPainter peintre(&ecran);
+        surface.montreSur(peintre, QPoint(0, 0));
+    }
+    EXPECT_EQ(ecran.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(ecran.pixel(1919, 1079), qRgb(255, 255, 255));
+    EXPECT_TRUE(surface.vierge());
+
+    surface.ligne(0, 150, 2985, 150, CouleurRouge);
+    EXPECT_FALSE(surface.vierge());
+    EXPECT_EQ(surface.image().size(), QSize(1920, 1080));
+    EXPECT_EQ(surface.image().pixel(100, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(surface.image().pixel(100, 500), qRgb(255, 255, 255));
+    {
+        QPainter peintre(&ecran);
+        surface.montreSur(peintre, QPoint(0, 0));
+    }
+    EXPECT_EQ(ecran.pixel(100, 10), qRgb(255, 0, 0));
 }
 
 TEST(SurfaceImage, UnNombreImprimeCommeUnNombre)

@@ -148,3 +148,44 @@ TEST(VillesDessin, ObjetsUtilisateur)
     EXPECT_EQ(textes[0].couleur, 0x006400u);
     EXPECT_EQ(surface.couleurTexte(), CouleurNoire);
 }
+
+// Many cities or places hand back to the event loop as the layers do: after
+// every 10,000th entry, drawn or not; stopping there ends the drawing, the
+// text colour still given back.
+TEST(VillesDessin, AttentesToutesLesDixMilleEntrees)
+{
+    const CadreCarte cadre = feuille(45.0f, 0.0f, 600);
+    std::vector<Ville> villes(25000);
+    std::vector<ObjetUtilisateur> objets(25000);
+    for (std::size_t i = 0; i < villes.size(); ++i) {
+        // Every other entry beyond the chart's edge.
+        const double latitudeDeg = i % 2 == 0 ? 45.0 : -45.0;
+        villes[i] = {latitudeDeg, 0.0, 5, QString()};
+        objets[i] = {latitudeDeg, 0.0, 1.0, QString()};
+    }
+    struct Cas {
+        const char* source;
+        bool arrete;
+        int attentes, dessines;
+    } cas[] = {
+        {"25,000 entries: two yields, every one in view drawn", false, 2, 12500},
+        {"stopped at the first yield: the first 10,000 entries alone", true, 1, 5000},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.source);
+        for (int genre = 0; genre < 2; ++genre) {
+            SurfaceEnregistreuse surface(24000, 12000);
+            surface.couleurTexte(CouleurVerte);
+            int attentes = 0;
+            const RendLaMain rendLaMain = [&] {
+                ++attentes;
+                return !k.arrete;
+            };
+            const int dessines = genre == 0 ? DessineVilles(villes, cadre, surface, rendLaMain)
+                                            : DessineObjetsUtilisateur(objets, cadre, surface, rendLaMain);
+            EXPECT_EQ(attentes, k.attentes);
+            EXPECT_EQ(dessines, k.dessines);
+            EXPECT_EQ(surface.couleurTexte(), genre == 0 ? CouleurVerte : CouleurNoire);
+        }
+    }
+}

@@ -66,12 +66,12 @@ TEST(Villes, LigneMalformeeSauteeLeResteLu)
             "+59.89 -010.52 7V B\xe6rum\r\n");
     f.close();
     const FichierVilles lu = LitVilles(chemin);
-    ASSERT_TRUE(lu.lu);
+    ASSERT_EQ(lu.etat, EtatLecture::Lu);
     ASSERT_EQ(lu.villes.size(), 3u);
     EXPECT_EQ(lu.villes[1].nom, QStringLiteral("New York"));
     EXPECT_EQ(lu.villes[2].nom, QStringLiteral(u"B\u00e6rum")) << "single-byte Latin-1 text";
-    EXPECT_EQ(lu.lignesMalformees, 1);
-    EXPECT_FALSE(LitVilles(dossier.filePath(QStringLiteral("Absent.txt"))).lu);
+    EXPECT_EQ(lu.coupes.lignesIllisibles, 1);
+    EXPECT_EQ(LitVilles(dossier.filePath(QStringLiteral("Absent.txt"))).etat, EtatLecture::Absent);
 }
 
 // The shipped cities file: every line that is no comment parses back exactly

@@ -57,23 +57,24 @@ QPoint ImageCarte::versPixels(double xTwips, double yTwips) const
 
 QSize ImageCarte::sizeHint() const
 {
-    return surface_.image().size();
+    return surface_.taillePixels();
 }
 
 void ImageCarte::ajusteSurface()
 {
-    if (surface_.image().size() != size())
-        surface_.redimensionne(size());
+    surface_.redimensionne(size());
 }
 
 void ImageCarte::paintEvent(QPaintEvent*)
 {
     QPainter peintre(this);
-    peintre.drawImage(0, 0, surface_.image());
+    surface_.montreSur(peintre, QPoint(0, 0));
 }
 
 void ImageCarte::resizeEvent(QResizeEvent* event)
 {
+    // The picture is built again only for another size (not for the resize
+    // the window sends when first shown, at the size already set).
     surface_.redimensionne(event->size());
     QWidget::resizeEvent(event);
 }
