@@ -226,6 +226,8 @@ void Donnees::LitPositionEstimee()
 
 void Donnees::CalculDroiteCourante(TraceDroite trace)
 {
+    // No line until this reduction gives one (a save or a recall reads it).
+    derniereReduction_ = ResultatReduction{};
     // The sight is read once; the fields then show it as it was read.
     const ChampsVisee champs = champsDesControles();
     const Visee visee = LitVisee(champs);
