@@ -131,6 +131,7 @@ public:
     double largeurTwips() const override { return 1920 * 15.0; }
     double hauteurTwips() const override { return 1080 * 15.0; }
     double largeurTexteTwips(const QString&) const override { return 0.0; }
+    double hauteurTexteTwips() const override { return 0.0; }
 
 protected:
     void peintEfface() override {}
@@ -138,6 +139,9 @@ protected:
     void peintTraits(const LotTraits& lot, Couleur) override { somme_ += static_cast<double>(lot.segments()); }
     void peintCercle(double, double, double, Couleur) override {}
     void peintTexte(double, double, const QString&) override {}
+    void peintEllipse(double, double, double, double, Couleur, Couleur) override {}
+    void peintRectangle(double, double, double, double, Couleur) override {}
+    void peintImage(double, double, double, double, const QImage&) override {}
 
 private:
     double somme_ = 0.0;

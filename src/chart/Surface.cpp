@@ -50,6 +50,24 @@ void Surface::imprimeNombre(double valeur)
     imprime(texteNombreImprime(valeur));
 }
 
+void Surface::ellipsePleine(double gaucheTwips, double hautTwips, double largeurTwips, double hauteurTwips,
+                            Couleur fond, Couleur bord)
+{
+    peintEllipse(gaucheTwips, hautTwips, largeurTwips, hauteurTwips, fond, bord);
+}
+
+void Surface::rectanglePlein(double gaucheTwips, double hautTwips, double largeurTwips, double hauteurTwips,
+                             Couleur couleur)
+{
+    peintRectangle(gaucheTwips, hautTwips, largeurTwips, hauteurTwips, couleur);
+}
+
+void Surface::afficheImage(double gaucheTwips, double hautTwips, double largeurTwips, double hauteurTwips,
+                    const QImage& image)
+{
+    peintImage(gaucheTwips, hautTwips, largeurTwips, hauteurTwips, image);
+}
+
 void Surface::placePosition(double xTwips, double yTwips)
 {
     position_ = {xTwips, yTwips};

@@ -17,10 +17,15 @@
 // pen width and pen style; each drawing call uses the values in force when it
 // is made.
 //
+// Texts are printed in the surface's font, at the size and weight last set
+// (taillePolice, gras); until then the font's own.
+//
 // Two implementations: SurfaceImage paints a QImage (screen and printing),
 // SurfaceEnregistreuse lists the calls for table tests.
+#include <QImage>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace pelmora {
@@ -103,6 +108,8 @@ public:
     // Paints the whole picture in its background colour; the current
     // position returns to (0, 0).
     void efface();
+    void couleurFond(Couleur couleur) { couleurFond_ = couleur; }
+    Couleur couleurFond() const { return couleurFond_; }
     // Straight line from (x1, y1) to (x2, y2) in the given colour, with the
     // current pen width and style; the current position goes to (x2, y2).
     void ligne(double x1Twips, double y1Twips, double x2Twips, double y2Twips, Couleur couleur);
@@ -121,6 +128,19 @@ public:
     // writes them, and a trailing blank.
     void imprimeNombre(double valeur);
 
+    // The ellipse inscribed in the box (left, top, width, height) filled with
+    // fond and outlined in bord with a solid 1-pixel pen (a filled shape of
+    // the picture; the current position does not move).
+    void ellipsePleine(double gaucheTwips, double hautTwips, double largeurTwips, double hauteurTwips,
+                       Couleur fond, Couleur bord);
+    // The box filled with one colour, without outline.
+    void rectanglePlein(double gaucheTwips, double hautTwips, double largeurTwips, double hauteurTwips,
+                        Couleur couleur);
+    // A picture with its top left corner at (gauche, haut), scaled to the
+    // given size.
+    void afficheImage(double gaucheTwips, double hautTwips, double largeurTwips, double hauteurTwips,
+               const QImage& image);
+
     void placePosition(double xTwips, double yTwips);
     PointTwips position() const { return position_; }
 
@@ -138,8 +158,16 @@ public:
         return largeurTraitPixels_ > 1 ? StyleTrait::Plein : styleTrait_;
     }
 
+    // Size (points) and weight of the printed texts.
+    void taillePolice(double points) { taillePolicePoints_ = points; }
+    std::optional<double> taillePolice() const { return taillePolicePoints_; }
+    void gras(bool gras) { gras_ = gras; }
+    std::optional<bool> gras() const { return gras_; }
+
     // Width of a text printed with the surface's font, twips.
     virtual double largeurTexteTwips(const QString& texte) const = 0;
+    // Height of a line of text in the surface's font, twips.
+    virtual double hauteurTexteTwips() const = 0;
 
 protected:
     virtual void peintEfface() = 0;
@@ -150,9 +178,18 @@ protected:
     virtual void peintCercle(double xCentreTwips, double yCentreTwips, double rayonTwips,
                              Couleur couleur) = 0;
     virtual void peintTexte(double xTwips, double yTwips, const QString& texte) = 0;
+    virtual void peintEllipse(double gaucheTwips, double hautTwips, double largeurTwips, double hauteurTwips,
+                              Couleur fond, Couleur bord) = 0;
+    virtual void peintRectangle(double gaucheTwips, double hautTwips, double largeurTwips, double hauteurTwips,
+                                Couleur couleur) = 0;
+    virtual void peintImage(double gaucheTwips, double hautTwips, double largeurTwips, double hauteurTwips,
+                            const QImage& image) = 0;
 
 private:
     PointTwips position_;
+    Couleur couleurFond_ = CouleurBlanche;
+    std::optional<double> taillePolicePoints_;
+    std::optional<bool> gras_;
     Couleur couleurTexte_ = CouleurNoire;
     int largeurTraitPixels_ = 1;
     StyleTrait styleTrait_ = StyleTrait::Plein;

@@ -4,9 +4,9 @@
 namespace pelmora {
 
 SurfaceEnregistreuse::SurfaceEnregistreuse(double largeurTwips, double hauteurTwips,
-                                           double largeurCaractereTwips)
+                                           double largeurCaractereTwips, double hauteurLigneTwips)
     : largeurTwips_(largeurTwips), hauteurTwips_(hauteurTwips),
-      largeurCaractereTwips_(largeurCaractereTwips)
+      largeurCaractereTwips_(largeurCaractereTwips), hauteurLigneTwips_(hauteurLigneTwips)
 {
 }
 
@@ -51,7 +51,7 @@ Trace SurfaceEnregistreuse::nouvelle(GenreTrace genre, Couleur couleur) const
 
 void SurfaceEnregistreuse::peintEfface()
 {
-    traces_.push_back(nouvelle(GenreTrace::Efface, CouleurBlanche));
+    traces_.push_back(nouvelle(GenreTrace::Efface, couleurFond()));
 }
 
 void SurfaceEnregistreuse::peintLigne(double x1Twips, double y1Twips, double x2Twips,
@@ -91,7 +91,39 @@ void SurfaceEnregistreuse::peintTexte(double xTwips, double yTwips, const QStrin
     trace.x1Twips = xTwips;
     trace.y1Twips = yTwips;
     trace.texte = texte;
+    trace.taillePolice = taillePolice();
+    trace.gras = gras();
     traces_.push_back(trace);
+}
+
+void SurfaceEnregistreuse::ajouteBoite(GenreTrace genre, double gaucheTwips, double hautTwips,
+                                       double largeurTwips, double hauteurTwips, Couleur couleur, Couleur bord)
+{
+    Trace trace = nouvelle(genre, couleur);
+    trace.couleurBord = bord;
+    trace.x1Twips = gaucheTwips;
+    trace.y1Twips = hautTwips;
+    trace.x2Twips = gaucheTwips + largeurTwips;
+    trace.y2Twips = hautTwips + hauteurTwips;
+    traces_.push_back(trace);
+}
+
+void SurfaceEnregistreuse::peintEllipse(double gaucheTwips, double hautTwips, double largeurTwips,
+                                        double hauteurTwips, Couleur fond, Couleur bord)
+{
+    ajouteBoite(GenreTrace::Ellipse, gaucheTwips, hautTwips, largeurTwips, hauteurTwips, fond, bord);
+}
+
+void SurfaceEnregistreuse::peintRectangle(double gaucheTwips, double hautTwips, double largeurTwips,
+                                          double hauteurTwips, Couleur couleur)
+{
+    ajouteBoite(GenreTrace::Rectangle, gaucheTwips, hautTwips, largeurTwips, hauteurTwips, couleur, couleur);
+}
+
+void SurfaceEnregistreuse::peintImage(double gaucheTwips, double hautTwips, double largeurTwips,
+                                      double hauteurTwips, const QImage&)
+{
+    ajouteBoite(GenreTrace::Image, gaucheTwips, hautTwips, largeurTwips, hauteurTwips, CouleurNoire, CouleurNoire);
 }
 
 } // namespace pelmora

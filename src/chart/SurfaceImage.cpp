@@ -110,9 +110,32 @@ void SurfaceImage::police(const QFont& police)
 double SurfaceImage::largeurTwips() const { return taille_.width() * twipsParPixel_; }
 double SurfaceImage::hauteurTwips() const { return taille_.height() * twipsParPixel_; }
 
+const QPaintDevice* SurfaceImage::appareilMesure() const
+{
+    // A blank picture holds no pixels and so no resolution: texts are then
+    // measured on a picture of the same kind.
+    static const QImage etalon(1, 1, QImage::Format_RGB32);
+    return vierge() ? &etalon : &image_;
+}
+
+QFont SurfaceImage::policeEnVigueur() const
+{
+    QFont police = police_;
+    if (taillePolice() && *taillePolice() > 0)
+        police.setPointSizeF(*taillePolice());
+    if (gras())
+        police.setBold(*gras());
+    return police;
+}
+
 double SurfaceImage::largeurTexteTwips(const QString& texte) const
 {
-    return QFontMetricsF(police_).horizontalAdvance(texte) * twipsParPixel_;
+    return QFontMetricsF(policeEnVigueur(), appareilMesure()).horizontalAdvance(texte) * twipsParPixel_;
+}
+
+double SurfaceImage::hauteurTexteTwips() const
+{
+    return QFontMetricsF(policeEnVigueur(), appareilMesure()).height() * twipsParPixel_;
 }
 
 void SurfaceImage::redimensionne(QSize taillePixels)
@@ -125,7 +148,7 @@ void SurfaceImage::redimensionne(QSize taillePixels)
     if (vierge())
         return;
     QImage nouvelle(taillePixels, QImage::Format_RGB32);
-    nouvelle.fill(enQColor(couleurFond_));
+    nouvelle.fill(enQColor(couleurFond()));
     QPainter peintre(&nouvelle);
     peintre.drawImage(0, 0, image_);
     peintre.end();
@@ -136,9 +159,9 @@ void SurfaceImage::peintEfface()
 {
     terminePeinture();
     if (vierge())
-        couleurVierge_ = couleurFond_;
+        couleurVierge_ = couleurFond();
     else
-        image_.fill(enQColor(couleurFond_));
+        image_.fill(enQColor(couleurFond()));
 }
 
 void SurfaceImage::peintLigne(double x1Twips, double y1Twips, double x2Twips, double y2Twips,
@@ -174,11 +197,41 @@ void SurfaceImage::peintCercle(double xCentreTwips, double yCentreTwips, double 
 void SurfaceImage::peintTexte(double xTwips, double yTwips, const QString& texte)
 {
     QPainter& peintre = this->peintre();
+    const QFont police = policeEnVigueur();
+    if (peintre.font() != police)
+        peintre.setFont(police);
     peintre.setPen(enQColor(couleurTexte()));
-    const QFontMetricsF mesures(police_);
+    const QFontMetricsF mesures(police, appareilMesure());
     peintre.drawText(QPointF(borne(xTwips / twipsParPixel_),
                              borne(yTwips / twipsParPixel_) + mesures.ascent()),
                      texte);
+}
+
+void SurfaceImage::peintEllipse(double gaucheTwips, double hautTwips, double largeurTwips, double hauteurTwips,
+                                Couleur fond, Couleur bord)
+{
+    QPainter& peintre = this->peintre();
+    peintre.setPen(QPen(enQColor(bord), 1));
+    peintre.setBrush(enQColor(fond));
+    peintre.drawEllipse(QRectF(borne(gaucheTwips / twipsParPixel_), borne(hautTwips / twipsParPixel_),
+                               borne(largeurTwips / twipsParPixel_), borne(hauteurTwips / twipsParPixel_)));
+    peintre.setBrush(Qt::NoBrush);
+}
+
+void SurfaceImage::peintRectangle(double gaucheTwips, double hautTwips, double largeurTwips,
+                                  double hauteurTwips, Couleur couleur)
+{
+    this->peintre().fillRect(QRectF(borne(gaucheTwips / twipsParPixel_), borne(hautTwips / twipsParPixel_),
+                                    borne(largeurTwips / twipsParPixel_), borne(hauteurTwips / twipsParPixel_)),
+                             enQColor(couleur));
+}
+
+void SurfaceImage::peintImage(double gaucheTwips, double hautTwips, double largeurTwips, double hauteurTwips,
+                              const QImage& image)
+{
+    this->peintre().drawImage(QRectF(borne(gaucheTwips / twipsParPixel_), borne(hautTwips / twipsParPixel_),
+                                     borne(largeurTwips / twipsParPixel_), borne(hauteurTwips / twipsParPixel_)),
+                              image);
 }
 
 } // namespace pelmora

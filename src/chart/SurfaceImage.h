@@ -33,6 +33,7 @@ public:
     double largeurTwips() const override;
     double hauteurTwips() const override;
     double largeurTexteTwips(const QString& texte) const override;
+    double hauteurTexteTwips() const override;
 
     double twipsParPixel() const { return twipsParPixel_; }
     QSize taillePixels() const { return taille_; }
@@ -48,8 +49,6 @@ public:
     // Paints the picture on another painter (the widget that shows it), its
     // top left corner at the given point; a blank one as a plain rectangle.
     void montreSur(QPainter& peintre, QPoint coin) const;
-    Couleur couleurFond() const { return couleurFond_; }
-    void couleurFond(Couleur couleur) { couleurFond_ = couleur; }
 
 protected:
     void peintEfface() override;
@@ -60,8 +59,16 @@ protected:
     void peintCercle(double xCentreTwips, double yCentreTwips, double rayonTwips,
                      Couleur couleur) override;
     void peintTexte(double xTwips, double yTwips, const QString& texte) override;
+    void peintEllipse(double gaucheTwips, double hautTwips, double largeurTwips, double hauteurTwips,
+                      Couleur fond, Couleur bord) override;
+    void peintRectangle(double gaucheTwips, double hautTwips, double largeurTwips, double hauteurTwips,
+                        Couleur couleur) override;
+    void peintImage(double gaucheTwips, double hautTwips, double largeurTwips, double hauteurTwips,
+                    const QImage& image) override;
 
 private:
+    // The surface's font at the size and weight in force.
+    QFont policeEnVigueur() const;
     // One painter stays open across a whole drawing: opening one per line
     // costs several times the line itself. It is closed before the picture is
     // read, resized or its font changed.
@@ -71,6 +78,8 @@ private:
     void terminePeinture() const;
     // The pixels of a blank picture, in its colour.
     void remplitVierge() const;
+    // The device texts are measured on: the picture, or one like it while blank.
+    const QPaintDevice* appareilMesure() const;
 
     double twipsParPixel_;
     QSize taille_;
@@ -78,7 +87,6 @@ private:
     mutable QImage image_;
     Couleur couleurVierge_ = CouleurBlanche;
     QFont police_;
-    Couleur couleurFond_ = CouleurBlanche;
     mutable std::unique_ptr<QPainter> peintre_;
     // The batch's segments in pixels, kept to spare allocating each time.
     std::vector<QLineF> segmentsPixels_;

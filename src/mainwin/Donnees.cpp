@@ -27,6 +27,7 @@
 #include "platform/NomApplication.h"
 #include "platform/Reglages.h"
 #include "reduction/TextesReduction.h"
+#include "sky/widgets/Ciel.h"
 
 #include <cmath>
 
@@ -88,7 +89,10 @@ Donnees::Donnees(Horloge& horloge, Reglages& reglages, Messages& messages, Servi
     services_.carte->brancheCartes(panneauCarte(), messages_, msg_, horloge_, dossier_);
 }
 
-Donnees::~Donnees() = default;
+Donnees::~Donnees()
+{
+    delete ciel_;   // the sky view works with this window's members
+}
 
 void Donnees::relieGestionnaires()
 {
@@ -226,6 +230,18 @@ void Donnees::LitPositionEstimee()
 
 void Donnees::CalculDroiteCourante(TraceDroite trace)
 {
+    ReduitVisee(trace);
+    HeureVersEstime();
+}
+
+ChampsPositionEstimee Donnees::PositionEstimeeDesChamps(const ChampsVisee& champs)
+{
+    return {champs.degresLatitude, champs.minutesLatitude, champs.nord,
+            champs.degresLongitude, champs.minutesLongitude, champs.est};
+}
+
+DroiteHauteur Donnees::ReduitVisee(TraceDroite trace)
+{
     // No line until this reduction gives one (a save or a recall reads it).
     derniereReduction_ = ResultatReduction{};
     // The sight is read once; the fields then show it as it was read.
@@ -254,15 +270,14 @@ void Donnees::CalculDroiteCourante(TraceDroite trace)
     // A reduction without a line leaves the chart as it is: no line is
     // drawn from the results of an earlier sight.
     if (resultat.droite.existe) {
-        const ChampsPositionEstimee graduation{champs.degresLatitude, champs.minutesLatitude, champs.nord,
-                                               champs.degresLongitude, champs.minutesLongitude, champs.est};
+        const ChampsPositionEstimee graduation = PositionEstimeeDesChamps(champs);
         if (trace == TraceDroite::NouvelleFeuille)
             services_.carte->traceFeuille(resultat.droite, graduation, static_cast<int>(zoom_));
         else if (trace == TraceDroite::Ajout)
             services_.carte->ajouteDroite(resultat.droite, graduation);
     }
-    HeureVersEstime();
     champsDerniereReduction_ = champsDesControles();
+    return resultat.droite;
 }
 
 void Donnees::AppliqueResultat(const ResultatReduction& r, const Visee& visee)
@@ -369,6 +384,11 @@ void Donnees::ChoixBordLune()
     if (!soleil || !lune)
         return;
     Gras(*soleil > *lune ? Option6[0] : Option6[1], true);
+}
+
+void Donnees::SelAstre(int index)
+{
+    SelAstre(index, true);
 }
 
 void Donnees::SelAstre(int index, bool etoilesVisibles)

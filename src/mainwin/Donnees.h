@@ -10,6 +10,7 @@
 // control carries its design name as objectName, an element of a control
 // array its index in the property "Index"; positions are design twips
 // (15 twips to a pixel).
+#include <QPointer>
 #include <QSize>
 #include <QWidget>
 #include <array>
@@ -17,6 +18,7 @@
 
 #include "lang/TableMessages.h"
 #include "mainwin/ServicesDonnees.h"
+#include "sky/FenetreVisee.h"
 #include "storedlines/DroitesAffichees.h"
 #include "storedlines/Estime.h"
 
@@ -40,8 +42,11 @@ class Cadrans;
 class Horloge;
 class Messages;
 class Reglages;
+struct ViseeFichier;
 
-class Donnees final : public QWidget {
+class Ciel;
+
+class Donnees final : public QWidget, public FenetreVisee {
 public:
     // EcranPixels: the screen the window is laid out for (the primary
     // screen's size when empty). Dossier: the program folder, where the
@@ -70,10 +75,11 @@ public:
     enum class TraceDroite { NouvelleFeuille, Ajout, Aucune };
     void CalculDroiteCourante(TraceDroite trace = TraceDroite::NouvelleFeuille);
     void LitPositionEstimee();
+    void SelAstre(int index) override;
     // EtoilesVisibles false for a star: the whole list shows the star chosen
     // (a recalled sight), the visible stars are not listed.
-    void SelAstre(int index, bool etoilesVisibles = true);
-    void Check3_MouseUp();
+    void SelAstre(int index, bool etoilesVisibles);
+    void Check3_MouseUp() override;
     void Image10_Click(int index);
     // Also called by the sight-file loader and the stored-line recall.
     void Option5_MouseUp();
@@ -81,12 +87,11 @@ public:
     // (also F5 to F8), which the course-and-distance panel takes while it is
     // shown; the erase of the four slots; the slot captions from the
     // settings; the redraw of the shown and transported lines (the current
-    // sight when none is shown), after a zoom for one; the panel opened.
+    // sight when none is shown), after a zoom for one.
     void Droite_Click(int index);
     void Command8_Click();
     void AfficheMemoiresDroites();
     void RedessineDroites();
-    void AfficheModuleDroites();
     const DroitesAffichees& droitesAffichees() const { return droitesAffichees_; }
     // The dead reckoning (DonneesEstime.cpp): the sight's time into the start
     // of the run, "Calcul", the last point computed.
@@ -117,6 +122,28 @@ public:
     void DeplaceModule(int code, double xTwips, double yTwips);
     // "CLS": clears the chart, its captions and the slots' display state.
     void Command6_Click();
+    // The sky button: shows the sky view, loading it first when needed.
+    void Command13_Click();
+
+    // What the sky view asks of the window (FenetreVisee).
+    LieuEstime positionEstimee() const override;
+    void choisitTypeAstre(int k) override;
+    QStringList planetes() const override;
+    void choisitPlanete(int i) override;
+    QStringList etoilesVisibles() const override;
+    void choisitEtoileVisible(int i) override;
+    void cocheVisible(bool coche) override;
+    // Also for any caller: makes catalogue entry Index (1 to 246) the star
+    // of the sight in the list of all stars (Combo6); false when that list
+    // does not hold it (an unnamed entry, an index out of range).
+    bool ChoisitEtoileCatalogue(int index) override;
+    void montre() override;
+
+    // The sight files: "Sauve" and "Ouvre" (DonneesFichiers).
+    void Command3_Click();
+    void Command4_Click();
+    // Shows the stored-lines panel beside the sight-entry panel.
+    void AfficheModuleDroites();
 
     // Shared values for the other panels.
     const TableMessages& tableMessages() const { return msg_; }
@@ -217,6 +244,18 @@ private:
     void AfficheBayer();
     void RemplitEtoilesVisibles();
     void AppliqueResultat(const ResultatReduction& resultat, const Visee& visee);
+    // The sight in the fields reduced, its results shown and its line drawn
+    // on a new sheet: "Calcul" and the sight-file loader. Returns the line
+    // (none when the reduction gave none).
+    DroiteHauteur ReduitVisee(TraceDroite trace = TraceDroite::NouvelleFeuille);
+    // The estimated position as its fields hold it, as the sheet's grid is
+    // graduated from it.
+    static ChampsPositionEstimee PositionEstimeeDesChamps(const ChampsVisee& champs);
+    // A sight file's fields and options into the controls (DonneesFichiers).
+    void AppliqueViseeFichier(const ViseeFichier& visee);
+    // The list position line 22 of a sight file holds: the star's or the
+    // planet's, -1 for the Sun and the Moon or when none is chosen.
+    int IndexListeAstre() const;
     // What the chart hands over: the tools' state and a new sheet's captions.
     void AfficheOutils(const AffichageOutils& outils);
     void AfficheCaptions(const CaptionsAxes& captions);
@@ -329,6 +368,7 @@ private:
     Cadrans* cadrans_ = nullptr;
     QTimer* Timer1 = nullptr;
     QMenu* PopUp = nullptr;
+    QPointer<Ciel> ciel_;
     QFrame* FOptionCarte = nullptr;
     QLabel* Label51 = nullptr;
     QCheckBox* Check2 = nullptr;

@@ -16,11 +16,12 @@ namespace pelmora {
 void Donnees::relieCommandes()
 {
     using Action = std::function<void()>;
+    const bool fichiers = static_cast<bool>(services_.choixFichier);
     const std::pair<const char*, Action> boutons[] = {
-        {"Command3", {}},    // save the sight file
-        {"Command4", {}},    // load a sight file
+        {"Command3", fichiers ? Action([this] { Command3_Click(); }) : Action()},   // save the sight file
+        {"Command4", fichiers ? Action([this] { Command4_Click(); }) : Action()},   // load a sight file
         {"Command11", services_.Impression ? Action([this] { Command11_Click(); }) : Action()},   // the print sheet
-        {"Command13", {}},   // the sky view
+        {"Command13", services_.ciel ? Action([this] { Command13_Click(); }) : Action()},   // the sky view
         {"Command18", services_.Utilisateur ? Action([this] { services_.Utilisateur(); }) : Action()},   // the places editor ("Config")
         {"Command5", services_.aide ? Action([this] { Command5_Click(); }) : Action()},   // the help, also F1
     };

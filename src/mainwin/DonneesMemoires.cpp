@@ -77,17 +77,6 @@ void Donnees::AfficheMemoiresDroites()
     }
 }
 
-void Donnees::AfficheModuleDroites()
-{
-    Frame10->show();
-    Command8->setEnabled(true);
-    const float d = static_cast<float>(Frame10->x() - Frame7->width());
-    if (d < Frame7->x() && !Frame7->isHidden()) {
-        Frame7->move(0, Frame7->y());
-        Frame10->move(qRound(3060 / 15.0), Frame10->y());
-    }
-}
-
 bool Donnees::carteExiste() const
 {
     return LatCentre() != LatSansCarteDeg || LonCentre() != LonSansCarteDeg;

@@ -16,6 +16,7 @@
 #include "lang/TableMessages.h"
 #include "reduction/EtoilesVisibles.h"
 #include "reduction/PositionsDirectes.h"
+#include "sky/SourceCiel.h"
 #include "storedlines/LignesImpression.h"
 
 class QIcon;
@@ -63,6 +64,8 @@ struct ServicesDonnees {
     // open it holds the window's clock (Timer1Actif) and asks for the places
     // to be drawn again after each write of their file (RedessineLieux).
     std::function<void()> Utilisateur;
+    // The sky view's computations; none: the sky button does nothing.
+    std::shared_ptr<const SourceCiel> ciel;
     // The plotting sheet; none draws nothing.
     std::shared_ptr<CarteDonnees> carte;
     // The file chooser for the sight files, and the help (F1 and the help

@@ -12,6 +12,7 @@
 #include "core/JourJulien.h"
 #include "moon/CalculLune.h"
 #include "moon/HauteurAzimutLune.h"
+#include "sky/SourceCielProgramme.h"
 
 namespace pelmora {
 
@@ -72,6 +73,7 @@ ServicesDonnees ServicesProgramme()
     s.ListeEtoilesVisibles = [catalogue](const Visee& v) { return pelmora::ListeEtoilesVisibles(v, *catalogue); };
     s.HauteurSoleilDeg = HauteurSoleilPourBord;
     s.HauteurLuneDeg = HauteurLunePourBord;
+    s.ciel = std::make_shared<SourceCielProgramme>(catalogue);
     return s;
 }
 

@@ -115,6 +115,44 @@ TEST(SurfaceImage, ImageViergeSansPixels)
     EXPECT_EQ(ecran.pixel(100, 10), qRgb(255, 0, 0));
 }
 
+// Filled shapes, pictures, the background colour and the font's size and
+// weight, as the sky map uses them.
+TEST(SurfaceImage, FormesPleinesImagesFondEtPolice)
+{
+    SurfaceImage surface(QSize(200, 100));
+    surface.couleurFond(0x800000);   // dark blue
+    surface.efface();
+    EXPECT_EQ(surface.image().pixel(5, 5), qRgb(0, 0, 128));
+
+    // A disc of 20 pixels around (50, 50): yellow inside, black rim.
+    surface.ellipsePleine(600, 600, 300, 300, 0x00FFFF, CouleurNoire);
+    EXPECT_EQ(surface.image().pixel(50, 50), qRgb(255, 255, 0));
+    EXPECT_EQ(surface.image().pixel(50, 40), qRgb(0, 0, 0));
+    EXPECT_EQ(surface.image().pixel(50, 35), qRgb(0, 0, 128));
+    EXPECT_EQ(surface.position().xTwips, 0);   // shapes leave the position alone
+
+    surface.rectanglePlein(1500, 0, 150, 150, CouleurRouge);
+    EXPECT_EQ(surface.image().pixel(105, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(surface.image().pixel(111, 5), qRgb(0, 0, 128));
+
+    QImage vert(4, 4, QImage::Format_RGB32);
+    vert.fill(qRgb(0, 255, 0));
+    surface.afficheImage(2250, 750, 120, 120, vert);   // 8 x 8 pixels at (150, 50)
+    EXPECT_EQ(surface.image().pixel(157, 57), qRgb(0, 255, 0));
+    EXPECT_EQ(surface.image().pixel(159, 59), qRgb(0, 0, 128));
+
+    const QString texte = QStringLiteral("Sirius");
+    surface.taillePolice(8);
+    const double petite = surface.largeurTexteTwips(texte);
+    const double hauteurPetite = surface.hauteurTexteTwips();
+    surface.taillePolice(18);
+    EXPECT_GT(surface.largeurTexteTwips(texte), 1.8 * petite);
+    EXPECT_GT(surface.hauteurTexteTwips(), 1.5 * hauteurPetite);
+    surface.taillePolice(8);
+    surface.gras(true);
+    EXPECT_GT(surface.largeurTexteTwips(texte), petite);
+}
+
 TEST(SurfaceImage, UnNombreImprimeCommeUnNombre)
 {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));

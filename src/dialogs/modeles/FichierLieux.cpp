@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cmath>
 #include <limits>
 
 #include "core/Nombres.h"
+#include "platform/FichierDisque.h"
 
 namespace pelmora {
 
@@ -180,18 +180,7 @@ std::optional<QString> EcritFichierLieux(const QString& chemin, const ListeLieux
     const QString dossier = QFileInfo(chemin).absolutePath();
     if (!QDir().mkpath(dossier))
         return QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(dossier));
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly))
-        return fichier.errorString();
-    const QByteArray contenu = liste.contenu();
-    if (fichier.write(contenu) != contenu.size()) {
-        const QString erreur = fichier.errorString();
-        fichier.cancelWriting();
-        return erreur;
-    }
-    if (!fichier.commit())
-        return fichier.errorString();
-    return std::nullopt;
+    return EcritFichierEntier(chemin, liste.contenu());
 }
 
 } // namespace pelmora

@@ -1,0 +1,191 @@
+// The sight files: "Sauve" (Command3) writes the sight's fields to a file,
+// "Ouvre" (Command4) reads one back into the fields, reduces it and plots it
+// on a new sheet. The file's format and its checks are in core/FichierVisee.h;
+// the file is chosen through the program's chooser (ServicesDonnees).
+//
+// A load changes nothing until the file has been read whole and every line
+// has passed: a file that cannot be read, or is refused, leaves the fields,
+// the chart, the stored lines and the title as they were, and says why.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/FichierVisee.h"
+#include "core/NomFichierVisee.h"
+#include "mainwin/Donnees.h"
+#include "platform/ChoixFichier.h"
+#include "platform/FichierDisque.h"
+#include "platform/Messages.h"
+
+namespace pelmora {
+
+namespace {
+
+// A line's text as a message shows it: without the blanks around it, a long
+// one cut.
+QString ExtraitLigne(const QString& ligne)
+{
+    constexpr int LongueurMontree = 40;
+    const QString texte = ligne.trimmed();
+    return texte.size() > LongueurMontree ? texte.left(LongueurMontree) + QStringLiteral("...") : texte;
+}
+
+QString TexteRefusFichier(const RefusFichierVisee& refus, const QString& chemin, const TableMessages& msg)
+{
+    switch (refus.defaut) {
+    case DefautFichierVisee::TropCourt:
+        return texteMessage(msg, 97,
+                            QStringLiteral("Le fichier « %1 » n'est pas chargé : il est incomplet, une visée compte "
+                                           "21 lignes (22 pour une planète ou une étoile) et il n'en a que %2."))
+            .arg(chemin, QString::number(refus.nombreLignes));
+    case DefautFichierVisee::PasDuTexte:
+        return texteMessage(msg, 98, QStringLiteral("Le fichier « %1 » n'est pas chargé : ce n'est pas un fichier texte."))
+            .arg(chemin);
+    case DefautFichierVisee::HorsLimites:
+        return texteMessage(msg, 99,
+                            QStringLiteral("Le fichier « %1 » n'est pas chargé : sa ligne %2 (« %3 ») ne tient pas "
+                                           "une valeur permise."))
+            .arg(chemin, QString::number(refus.ligne), ExtraitLigne(refus.texte));
+    case DefautFichierVisee::TropLong:
+        break;
+    }
+    return texteMessage(msg, 100,
+                        QStringLiteral("Le fichier « %1 » n'est pas chargé : il est plus long qu'un fichier de visée "
+                                       "(21 lignes, 22 pour une planète ou une étoile)."))
+        .arg(chemin);
+}
+
+} // namespace
+
+int Donnees::IndexListeAstre() const
+{
+    if (Option7[3]->isChecked())
+        return Combo6->currentIndex();
+    if (Option7[2]->isChecked())
+        return Combo7->currentIndex();
+    return -1;
+}
+
+void Donnees::Command3_Click()
+{
+    if (!services_.choixFichier)
+        return;
+    const ViseeFichier visee{champsDesControles(), IndexListeAstre(), true};
+    const std::optional<FichierChoisi> choix =
+        services_.choixFichier->choisit(DemandeFichier::sauverVisee(NomFichierVisee(visee.champs)));
+    if (!choix)
+        return;
+    if (const std::optional<QString> erreur = EcritFichierEntier(choix->chemin(), TexteFichierVisee(visee))) {
+        messages_.MsgBox(texteMessage(msg_, 58,
+                                      QStringLiteral("Le fichier « %1 » n'a pas pu être écrit : %2. La visée n'est "
+                                                     "pas sauvegardée."))
+                             .arg(QDir::toNativeSeparators(choix->chemin()), *erreur),
+                         BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
+        return;
+    }
+    if (const std::optional<QString> nom = choix->nomCourant())
+        nomCourant_ = *nom;
+    Timer1_Timer();
+}
+
+void Donnees::Command4_Click()
+{
+    if (!services_.choixFichier)
+        return;
+    const std::optional<FichierChoisi> choix = services_.choixFichier->choisit(DemandeFichier::chargerVisee());
+    if (!choix)
+        return;
+    const QString chemin = QDir::toNativeSeparators(choix->chemin());
+    const LectureDisque lu = LitFichierBorne(choix->chemin(), TailleMaxFichierVisee);
+    if (lu.erreur) {
+        messages_.MsgBox(
+            texteMessage(msg_, 59, QStringLiteral("Le fichier « %1 » n'a pas pu être lu : %2.")).arg(chemin, *lu.erreur),
+            BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
+        return;
+    }
+    const LectureFichierVisee lecture = LitFichierVisee(lu.octets, TaillesListes{Combo6->count(), Combo7->count()});
+    if (lecture.refus) {
+        messages_.MsgBox(TexteRefusFichier(*lecture.refus, chemin, msg_), BoutonsMessage::Ok, {},
+                         IconeMessage::Exclamation);
+        return;
+    }
+
+    // The file is read: the chart, its captions, the slots' display state,
+    // the print rows and the transports start again, as "CLS" leaves them
+    // (so a cancelled or refused load leaves them as they were), and the
+    // full star list comes back.
+    Check3->setChecked(false);
+    Combo6->show();
+    Combo8->hide();
+    Command6_Click();
+
+    AppliqueViseeFichier(*lecture.visee);
+    const DroiteHauteur droite = ReduitVisee();
+    // The loaded line on the print sheet's second row, as line 1.
+    if (droite.existe && services_.lignesImpression) {
+        const ChampsVisee champs = champsDesControles();
+        services_.lignesImpression->afficheRangee(
+            1, 1, LigneImpression{champs.heure, champs.minute, champs.seconde, PositionEstimeeDesChamps(champs), droite});
+    }
+
+    // The next slot button stores the loaded sight.
+    Option1[0]->setChecked(true);
+    AfficheModuleDroites();
+    if (Check2->checkState() == Qt::Checked)
+        services_.carte->OuvreCartes();
+    if (const std::optional<QString> nom = choix->nomCourant())
+        nomCourant_ = *nom;
+    Timer1_Timer();
+}
+
+void Donnees::AppliqueViseeFichier(const ViseeFichier& visee)
+{
+    // In the file's order: each field's and option's handler runs as it is
+    // set, as when the navigator fills the panel.
+    const ChampsVisee& c = visee.champs;
+    Text3->setText(c.heure);
+    Text4->setText(c.minute);
+    Text5->setText(c.seconde);
+    TDate[0]->setText(c.jour);
+    TDate[1]->setText(c.mois);
+    TDate[2]->setText(c.annee);
+    Text6->setText(c.degresLongitude);
+    Text7->setText(c.minutesLongitude);
+    Text8->setText(c.degresLatitude);
+    Text9->setText(c.minutesLatitude);
+    Text10->setText(c.hauteurOeil);
+    Text11->setText(c.collimation);
+    Text12->setText(c.minutesSextant);
+    Text13->setText(c.degresSextant);
+    OptN[c.nord ? 0 : 1]->setChecked(true);
+    OptE[c.est ? 0 : 1]->setChecked(true);
+    Text25->setText(c.fractionSextant);
+    const int type = static_cast<int>(c.type);
+    Option7[type]->setChecked(true);
+    SelAstre(type);
+    Option5[c.horizon == Horizon::Artificiel ? 1 : 0]->setChecked(true);
+    if (visee.horizonEcrit)
+        Option5_MouseUp();
+    Option6[static_cast<int>(c.bord)]->setChecked(true);
+    Option4[static_cast<int>(c.unite)]->setChecked(true);
+    if (c.type == TypeAstre::Etoile)
+        Combo6->setCurrentIndex(visee.indexListe);
+    else if (c.type == TypeAstre::Planete)
+        Combo7->setCurrentIndex(visee.indexListe);
+}
+
+void Donnees::AfficheModuleDroites()
+{
+    Frame10->show();
+    Command8->setEnabled(true);
+    // Side by side with the sight-entry panel when they overlap.
+    if (!Frame7->isHidden() && Frame10->x() - Frame7->width() < Frame7->x()) {
+        Frame7->move(0, Frame7->y());
+        Frame10->move(qRound(3060 / 15.0), Frame10->y());
+    }
+}
+
+} // namespace pelmora

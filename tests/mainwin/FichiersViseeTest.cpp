@@ -1,0 +1,496 @@
+// The sight files through the window: "Sauve" (Command3) and "Ouvre"
+// (Command4) in a temporary folder, answered by a scripted chooser. Every body
+// kind goes out and comes back under French and English locales; damaged
+// files, unreadable ones and a cancelled chooser change nothing.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "FenetreTest.h"
+#include "core/FichierVisee.h"
+#include "mainwin/ServicesProgramme.h"
+#include "platform/ChoixFichier.h"
+#include "support/ChampsViseeEgaux.h"
+
+namespace pelmora::test {
+namespace {
+
+// The chart as the window drives it: the sheets drawn, the clearings, the
+// map drawings.
+struct CarteTemoin : CarteDonnees {
+    std::vector<DroiteHauteur> feuilles;
+    int effacements = 0;
+    int cartes = 0;
+    void traceFeuille(const DroiteHauteur& d, const ChampsPositionEstimee&, int) override { feuilles.push_back(d); }
+    void Efface() override { ++effacements; }
+    void OuvreCartes() override { ++cartes; }
+};
+
+struct FichiersVisee : ::testing::Test {
+    explicit FichiersVisee(std::optional<ServicesDonnees> reels = std::nullopt)
+        : f(QSize(1280, 1024), reels ? avecChoix(*reels) : services())
+    {
+        f.demarre();
+        EXPECT_TRUE(dossier.isValid());
+    }
+
+    ServicesDonnees avecChoix(ServicesDonnees s)
+    {
+        s.carte = carte;
+        s.choixFichier = choix;
+        s.lignesImpression = rangees;
+        return s;
+    }
+
+    ServicesDonnees services()
+    {
+        ServicesDonnees s = avecChoix({});
+        // Every reduction records the fields as it found them and gives a line.
+        s.Calcul_DroiteSOL = s.Calcul_DroiteLUN = s.Calcul_DroitePLA = s.Calcul_DroiteSTAR = [this](const Visee& v) {
+            reduites.push_back(f.donnees->champsDesControles());
+            ResultatReduction r;
+            r.droite.existe = true;
+            r.droite.ZnDeg = 123.45f;
+            r.droite.InterceptMilles = -6.5f;
+            r.droite.latEstimeeDeg = v.latEstimeeDeg;
+            r.droite.lonEstimeeDeg = v.lonEstimeeDeg;
+            r.droite.type = v.type;
+            return r;
+        };
+        s.InitEtoiles = [] {
+            return std::vector<EntreeCatalogue>{{QStringLiteral("Acamar"), QStringLiteral("q Eri")},
+                                                {QStringLiteral("Achernar"), QStringLiteral("a Eri")},
+                                                {QStringLiteral("Acrux"), QStringLiteral("a Cru")},
+                                                {QString(), QStringLiteral("b Cas")}};
+        };
+        s.ListeEtoilesVisibles = [](const Visee&) { return ListeVisible{std::nullopt, {QStringLiteral("Acrux")}}; };
+        return s;
+    }
+
+    template <class T> T* c(const char* nom, int index = -1) const { return f.c<T>(nom, index); }
+    QLineEdit* champ(const char* nom, int index = -1) const { return c<QLineEdit>(nom, index); }
+    Donnees& d() { return *f.donnees; }
+
+    FichierChoisi fichier(const QString& nom) const { return {dossier.path() + QLatin1Char('/'), nom}; }
+
+    // A sight of each kind in the panel.
+    void remplit(TypeAstre type)
+    {
+        const std::pair<const char*, const char*> textes[] = {
+            {"Text3", "14"}, {"Text4", "07"}, {"Text5", "30"},   {"Text6", "004"}, {"Text7", "29"},
+            {"Text8", "48"}, {"Text9", "23"}, {"Text10", "2,5"}, {"Text11", "-1,5"}, {"Text12", "12"},
+            {"Text13", "34"}, {"Text25", "40"},
+        };
+        for (const auto& [nom, texte] : textes)
+            champ(nom)->setText(QString::fromLatin1(texte));
+        champ("TDate", 0)->setText(QStringLiteral("05"));
+        champ("TDate", 1)->setText(QStringLiteral("03"));
+        champ("TDate", 2)->setText(QStringLiteral("2009"));
+        const int t = static_cast<int>(type);
+        c<QRadioButton>("Option7", t)->setChecked(true);
+        d().SelAstre(t);
+        c<QRadioButton>("OptN", type == TypeAstre::Lune ? 1 : 0)->setChecked(true);
+        c<QRadioButton>("OptE", type == TypeAstre::Etoile ? 0 : 1)->setChecked(true);
+        c<QRadioButton>("Option4", type == TypeAstre::Planete ? 1 : 0)->setChecked(true);
+        if (type == TypeAstre::Lune) {
+            c<QRadioButton>("Option5", 1)->setChecked(true);
+            d().Option5_MouseUp();
+            champ("Text13")->setText(QStringLiteral("134"));
+        }
+        if (type == TypeAstre::Soleil)
+            c<QRadioButton>("Option6", 0)->setChecked(true);
+        if (type == TypeAstre::Etoile)
+            c<QComboBox>("Combo6")->setCurrentIndex(2);
+        if (type == TypeAstre::Planete)
+            c<QComboBox>("Combo7")->setCurrentIndex(3);
+    }
+
+    // Another sight, so that a load has everything to change.
+    void brouille()
+    {
+        for (const char* nom : {"Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11",
+                                "Text12", "Text13", "Text25"})
+            champ(nom)->setText(QStringLiteral("01"));
+        for (int i = 0; i < 3; ++i)
+            champ("TDate", i)->setText(QStringLiteral("02"));
+        c<QRadioButton>("Option7", 0)->setChecked(true);
+        d().SelAstre(0);
+        c<QRadioButton>("Option5", 0)->setChecked(true);
+        d().Option5_MouseUp();
+        c<QRadioButton>("OptN", 1)->setChecked(true);
+        c<QRadioButton>("OptE", 0)->setChecked(true);
+        c<QComboBox>("Combo6")->setCurrentIndex(0);
+        c<QComboBox>("Combo7")->setCurrentIndex(0);
+    }
+
+    // What a refused load must leave as it was.
+    struct Etat {
+        ChampsVisee champs;
+        int etoile, planete, action;
+        QString titre, combo1;
+        bool panneauDroites, visible;
+        QColor couleurSlot;
+        std::size_t feuilles;
+        int effacements, cartes;
+        std::size_t reduites;
+        QStringList rangees;
+    };
+    Etat etat()
+    {
+        int action = -1;
+        for (int i = 0; i < 5; ++i)
+            if (c<QRadioButton>("Option1", i)->isChecked())
+                action = i;
+        return {d().champsDesControles(),
+                c<QComboBox>("Combo6")->currentIndex(),
+                c<QComboBox>("Combo7")->currentIndex(),
+                action,
+                d().windowTitle(),
+                c<QComboBox>("Combo1")->currentText(),
+                !c<QWidget>("Frame10")->isHidden(),
+                c<QCheckBox>("Check3")->isChecked(),
+                c<QLabel>("LHeure", 2)->palette().color(QPalette::WindowText),
+                carte->feuilles.size(),
+                carte->effacements,
+                carte->cartes,
+                reduites.size(),
+                rangees->journal};
+    }
+    void exigeInchange(const Etat& avant)
+    {
+        const Etat apres = etat();
+        ExigeMemesChamps(apres.champs, avant.champs);
+        EXPECT_EQ(apres.etoile, avant.etoile);
+        EXPECT_EQ(apres.planete, avant.planete);
+        EXPECT_EQ(apres.action, avant.action);
+        EXPECT_EQ(apres.titre, avant.titre);
+        EXPECT_EQ(apres.combo1, avant.combo1);
+        EXPECT_EQ(apres.panneauDroites, avant.panneauDroites);
+        EXPECT_EQ(apres.visible, avant.visible);
+        EXPECT_EQ(apres.couleurSlot, avant.couleurSlot);
+        EXPECT_EQ(apres.feuilles, avant.feuilles);
+        EXPECT_EQ(apres.effacements, avant.effacements);
+        EXPECT_EQ(apres.cartes, avant.cartes);
+        EXPECT_EQ(apres.reduites, avant.reduites);
+        EXPECT_EQ(apres.rangees, avant.rangees);
+    }
+
+    QByteArray contenu(const QString& nom) const
+    {
+        QFile fichier(dossier.filePath(nom));
+        return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+    }
+    void ecrit(const QString& nom, const QByteArray& octets) const
+    {
+        QFile fichier(dossier.filePath(nom));
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+        fichier.write(octets);
+    }
+
+    std::shared_ptr<CarteTemoin> carte = std::make_shared<CarteTemoin>();
+    std::shared_ptr<ChoixFichierScripte> choix = std::make_shared<ChoixFichierScripte>();
+    std::shared_ptr<LignesImpressionEnregistrees> rangees = std::make_shared<LignesImpressionEnregistrees>();
+    std::vector<ChampsVisee> reduites;
+    QTemporaryDir dossier;
+    Fenetre f;
+};
+
+TEST_F(FichiersVisee, BoutonsActifsAvecLeChoixDeFichier)
+{
+    for (const char* nom : {"Command3", "Command4"}) {
+        SCOPED_TRACE(nom);
+        EXPECT_TRUE(c<QPushButton>(nom)->isEnabled());
+        EXPECT_FALSE(c<QPushButton>(nom)->isHidden());
+    }
+}
+
+// Every body kind saved, then loaded over another sight: the fields and
+// choices come back, the sight is reduced and drawn on a new sheet, and the
+// title names it; written under one locale, read under the other.
+TEST_F(FichiersVisee, AllerRetourDeChaqueAstre)
+{
+    const QLocale francaise(QLocale::French, QLocale::France);
+    const QLocale anglaise(QLocale::English, QLocale::UnitedKingdom);
+    int n = 0;
+    for (const auto& [ecriture, lecture] : {std::pair{francaise, anglaise}, std::pair{anglaise, francaise}})
+        for (TypeAstre type : {TypeAstre::Soleil, TypeAstre::Lune, TypeAstre::Planete, TypeAstre::Etoile}) {
+            SCOPED_TRACE(testing::Message() << "astre " << static_cast<int>(type) << ", écrit en "
+                                            << ecriture.name().toStdString());
+            QLocale::setDefault(ecriture);
+            remplit(type);
+            const ChampsVisee avant = d().champsDesControles();
+            const int etoile = c<QComboBox>("Combo6")->currentIndex();
+            const int planete = c<QComboBox>("Combo7")->currentIndex();
+            const QString nom = QStringLiteral("visee%1.LoP").arg(++n);
+            choix->repondra(fichier(nom));
+            c<QPushButton>("Command3")->click();
+            ASSERT_EQ(choix->demandes.size(), 2 * n - 1);
+            EXPECT_EQ(choix->demandes.back().sens, SensFichier::Sauver);
+            EXPECT_EQ(choix->demandes.back().nomPropose, QStringLiteral("05MAR09 140730.LoP"));
+            const bool liste = type == TypeAstre::Planete || type == TypeAstre::Etoile;
+            EXPECT_EQ(contenu(nom).count("\r\n"), liste ? 22 : 21);
+            EXPECT_TRUE(d().windowTitle().endsWith(QStringLiteral("visee%1").arg(n)));
+
+            brouille();
+            d().Command6_Click();
+            const QString combo1 = c<QComboBox>("Combo1")->currentText();
+            const std::size_t feuilles = carte->feuilles.size();
+            QLocale::setDefault(lecture);
+            choix->repondra(fichier(nom));
+            c<QPushButton>("Command4")->click();
+            EXPECT_EQ(choix->demandes.back().sens, SensFichier::Ouvrir);
+            EXPECT_TRUE(f.messages.affichages.isEmpty());
+
+            ASSERT_FALSE(reduites.empty());
+            ExigeMemesChamps(reduites.back(), avant);   // the reduction had the sight as loaded
+            EXPECT_EQ(c<QComboBox>("Combo6")->currentIndex(), type == TypeAstre::Etoile ? etoile : 0);
+            EXPECT_EQ(c<QComboBox>("Combo7")->currentIndex(), type == TypeAstre::Planete ? planete : 0);
+            ASSERT_EQ(carte->feuilles.size(), feuilles + 1);
+            EXPECT_EQ(carte->feuilles.back().ZnDeg, 123.45f);
+            // Unlike "Calcul", the sight's time is not put into the dead-reckoning panel.
+            EXPECT_EQ(c<QComboBox>("Combo1")->currentText(), combo1);
+            EXPECT_TRUE(c<QRadioButton>("Option1", 0)->isChecked());   // the next slot button stores it
+            EXPECT_FALSE(c<QWidget>("Frame10")->isHidden());
+            EXPECT_TRUE(c<QPushButton>("Command8")->isEnabled());
+            EXPECT_TRUE(d().windowTitle().endsWith(QStringLiteral("visee%1").arg(n)));
+        }
+}
+
+// The state a load leaves: the slots' labels back to "stored", the map over
+// the new sheet when "Toujours Visible" is ticked, the panels side by side.
+TEST_F(FichiersVisee, ChargementRemetLesDroitesEtLaCarte)
+{
+    remplit(TypeAstre::Soleil);
+    choix->repondra(fichier(QStringLiteral("a.LoP")));
+    d().Command3_Click();
+    for (const char* nom : {"Ldate", "LHeure"}) {
+        QLabel* l = c<QLabel>(nom, 2);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, Qt::red);
+        l->setPalette(p);
+    }
+    c<QCheckBox>("Check2")->setCheckState(Qt::Checked);
+    // The stored-lines panel hidden over the sight-entry panel.
+    c<QWidget>("Frame10")->hide();
+    c<QWidget>("Frame10")->move(50, c<QWidget>("Frame10")->y());
+    c<QWidget>("Frame7")->show();
+    const int cartes = carte->cartes;
+    choix->repondra(fichier(QStringLiteral("a.LoP")));
+    d().Command4_Click();
+    EXPECT_EQ(c<QLabel>("Ldate", 2)->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    EXPECT_EQ(c<QLabel>("LHeure", 2)->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    EXPECT_EQ(carte->cartes, cartes + 1);
+    QWidget* Frame7 = c<QWidget>("Frame7");
+    QWidget* Frame10 = c<QWidget>("Frame10");
+    EXPECT_GE(Frame10->x(), Frame7->x() + Frame7->width());
+}
+
+// The loaded sight on the print sheet: every row hidden once the file is
+// read, then row 1 shown as line 1 with the sight's time, estimated position
+// and line.
+TEST_F(FichiersVisee, RangeeDImpression)
+{
+    remplit(TypeAstre::Lune);
+    choix->repondra(fichier(QStringLiteral("lune.LoP")));
+    d().Command3_Click();
+    brouille();
+    rangees->journal.clear();
+    choix->repondra(fichier(QStringLiteral("lune.LoP")));
+    d().Command4_Click();
+    EXPECT_EQ(rangees->journal, QStringList({QStringLiteral("cache toutes"), QStringLiteral("affiche 1 (1)")}));
+    const LignesImpressionEnregistrees::Rangee& r = rangees->rangees[1];
+    EXPECT_TRUE(r.visible);
+    EXPECT_EQ(r.numero, 1);
+    EXPECT_EQ(QStringList({r.ligne.heure, r.ligne.minute, r.ligne.seconde}),
+              QStringList({QStringLiteral("14"), QStringLiteral("07"), QStringLiteral("30")}));
+    EXPECT_EQ(r.ligne.position.degresLatitude, QStringLiteral("48"));
+    EXPECT_EQ(r.ligne.position.minutesLatitude, QStringLiteral("23"));
+    EXPECT_FALSE(r.ligne.position.nord);   // the Moon sight was taken South
+    EXPECT_EQ(r.ligne.position.degresLongitude, QStringLiteral("004"));
+    EXPECT_EQ(r.ligne.position.minutesLongitude, QStringLiteral("29"));
+    EXPECT_FALSE(r.ligne.position.est);
+    EXPECT_EQ(r.ligne.droite.ZnDeg, 123.45f);
+    EXPECT_EQ(r.ligne.droite.InterceptMilles, -6.5f);
+    for (int i : {0, 2, 3})
+        EXPECT_FALSE(rangees->rangees[i].visible);
+}
+
+// Cancelling either chooser changes nothing and writes nothing.
+TEST_F(FichiersVisee, AnnulerNeChangeRien)
+{
+    remplit(TypeAstre::Etoile);
+    const Etat avant = etat();
+    d().Command3_Click();
+    d().Command4_Click();
+    EXPECT_EQ(choix->demandes.size(), 2);
+    EXPECT_TRUE(QDir(dossier.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(f.messages.affichages.isEmpty());
+    exigeInchange(avant);
+}
+
+// A file that cannot be written is said so, never shown as saved; a file
+// already there is replaced whole.
+TEST_F(FichiersVisee, EcritureImpossibleSignalee)
+{
+    remplit(TypeAstre::Soleil);
+    const QString titre = d().windowTitle();
+    choix->repondra(FichierChoisi{dossier.path() + QStringLiteral("/absent/"), QStringLiteral("x.LoP")});
+    d().Command3_Click();
+    ASSERT_EQ(f.messages.affichages.size(), 1);
+    EXPECT_TRUE(f.messages.affichages[0].texte.startsWith(QString::fromUtf8("Le fichier « ")));
+    EXPECT_TRUE(f.messages.affichages[0].texte.contains(QStringLiteral("x.LoP")));
+    EXPECT_TRUE(f.messages.affichages[0].texte.contains(QString::fromUtf8("La visée n'est pas sauvegardée.")));
+    EXPECT_EQ(d().windowTitle(), titre);
+
+    ecrit(QStringLiteral("b.LoP"), QByteArray(5000, 'x'));
+    choix->repondra(fichier(QStringLiteral("b.LoP")));
+    d().Command3_Click();
+    EXPECT_EQ(f.messages.affichages.size(), 1);
+    EXPECT_EQ(contenu(QStringLiteral("b.LoP")).count("\r\n"), 21);
+    EXPECT_EQ(contenu(QStringLiteral("b.LoP")).size(), TexteFichierVisee({d().champsDesControles(), -1, true}).size());
+}
+
+// Damaged and unreadable files: each refused with its message, nothing
+// changed (fields, lists, chart, slots, stored-line action, title).
+TEST_F(FichiersVisee, FichiersAbimesRefusesSansRienChanger)
+{
+    remplit(TypeAstre::Planete);
+    choix->repondra(fichier(QStringLiteral("bon.LoP")));
+    d().Command3_Click();
+    const QByteArray bon = contenu(QStringLiteral("bon.LoP"));
+    ASSERT_EQ(bon.count("\r\n"), 22);
+    brouille();
+    c<QRadioButton>("Option1", 3)->setChecked(true);
+    d().Timer1_Timer();
+
+    QByteArray binaire;
+    for (int i = 0; i < 300; ++i)
+        binaire += static_cast<char>(i * 91 % 256);
+    auto ligne = [&bon](int n, const QByteArray& texte) {
+        QList<QByteArray> lignes = bon.split('\n');
+        lignes[n - 1] = texte + '\r';
+        return lignes.join('\n');
+    };
+    struct Cas {
+        const char* nom;
+        QByteArray octets;
+        const char* message;   // the start of the message after the file's name
+    } cas[] = {
+        {"court.LoP", bon.left(bon.indexOf("NATU")), "n'est pas chargé : il est incomplet, une visée compte 21 lignes (22 pour une planète ou une étoile) et il n'en a que 18."},
+        {"long.LoP", bon + "x\r\n", "n'est pas chargé : il est plus long"},
+        {"enorme.LoP", bon + QByteArray(100000, ' '), "n'est pas chargé : il est plus long"},
+        {"binaire.LoP", binaire, "n'est pas chargé : ce n'est pas un fichier texte"},
+        {"heure.LoP", ligne(1, "25"), "n'est pas chargé : sa ligne 1 (« 25 »)"},
+        {"latitude.LoP", ligne(9, "1e300"), "n'est pas chargé : sa ligne 9 (« 1e300 »)"},
+        {"planete.LoP", ligne(22, " 7 "), "n'est pas chargé : sa ligne 22 (« 7 »)"},
+        {"nord.LoP", ligne(15, "nord"), "n'est pas chargé : sa ligne 15 (« nord »)"},
+        {"vide.LoP", QByteArray(), "n'est pas chargé : il est incomplet, une visée compte 21 lignes (22 pour une planète ou une étoile) et il n'en a que 0."},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nom);
+        ecrit(QString::fromLatin1(k.nom), k.octets);
+        const Etat avant = etat();
+        f.messages.affichages.clear();
+        choix->repondra(fichier(QString::fromLatin1(k.nom)));
+        d().Command4_Click();
+        ASSERT_EQ(f.messages.affichages.size(), 1);
+        const QString attendu = QString::fromUtf8("Le fichier « %1 » ").arg(QDir::toNativeSeparators(dossier.filePath(QString::fromLatin1(k.nom)))) + QString::fromUtf8(k.message);
+        EXPECT_TRUE(f.messages.affichages[0].texte.startsWith(attendu)) << f.messages.affichages[0].texte.toStdString();
+        exigeInchange(avant);
+    }
+
+    // Files that cannot be read at all: absent, a folder, a pipe that no one
+    // writes to (the load must not wait for it).
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dossier.filePath(QStringLiteral("tube.LoP"))).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("dossier.LoP")));
+    for (const char* nom : {"absent.LoP", "dossier.LoP", "tube.LoP"}) {
+        SCOPED_TRACE(nom);
+        const Etat avant = etat();
+        f.messages.affichages.clear();
+        choix->repondra(fichier(QString::fromLatin1(nom)));
+        d().Command4_Click();
+        ASSERT_EQ(f.messages.affichages.size(), 1);
+        EXPECT_TRUE(f.messages.affichages[0].texte.contains(QString::fromUtf8("n'a pas pu être lu")));
+        exigeInchange(avant);
+    }
+}
+
+// The messages follow the interface language.
+TEST_F(FichiersVisee, MessagesEnAnglais)
+{
+    d().Image10_Click(1);
+    ecrit(QStringLiteral("court.LoP"), "14\r\n");
+    choix->repondra(fichier(QStringLiteral("court.LoP")));
+    d().Command4_Click();
+    ASSERT_EQ(f.messages.affichages.size(), 1);
+    EXPECT_TRUE(f.messages.affichages[0].texte.contains(QStringLiteral("is not loaded: it is incomplete, a sight file has 21 lines (22 for a planet or a star) and this one only 1.")))
+        << f.messages.affichages[0].texte.toStdString();
+}
+
+} // namespace
+} // namespace pelmora::test
+
+namespace pelmora::test {
+namespace {
+
+// With the program's own reductions: a sight computed with "Calcul", saved,
+// and loaded over another sight shows the same results, detail lines and
+// line as "Calcul" gave.
+struct FichiersViseeProgramme : FichiersVisee {
+    FichiersViseeProgramme() : FichiersVisee(ServicesProgramme()) {}
+
+    QStringList resultats() const
+    {
+        QStringList textes{c<QLabel>("Affichage_Azimuth")->text(), c<QLabel>("Affichage_Intercept")->text()};
+        for (int i = 0; i < 8; ++i)
+            textes.append(c<QLabel>("Label70", i)->text());
+        return textes;
+    }
+};
+
+TEST_F(FichiersViseeProgramme, ChargementCalculeCommeCalcul)
+{
+    for (TypeAstre type : {TypeAstre::Soleil, TypeAstre::Lune, TypeAstre::Planete, TypeAstre::Etoile}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        remplit(type);
+        // A sight the bodies' theories take: 21 June 2026, 16:30:00 UT.
+        champ("TDate", 0)->setText(QStringLiteral("21"));
+        champ("TDate", 1)->setText(QStringLiteral("06"));
+        champ("TDate", 2)->setText(QStringLiteral("2026"));
+        champ("Text3")->setText(QStringLiteral("16"));
+        champ("Text4")->setText(QStringLiteral("30"));
+        champ("Text5")->setText(QStringLiteral("00"));
+        c<QPushButton>("Command2")->click();
+        const QStringList calcul = resultats();
+        ASSERT_FALSE(calcul[1].isEmpty());
+        ASSERT_FALSE(carte->feuilles.empty());
+        const DroiteHauteur droite = carte->feuilles.back();
+
+        choix->repondra(fichier(QStringLiteral("programme.LoP")));
+        c<QPushButton>("Command3")->click();
+        brouille();
+        c<QPushButton>("Command2")->click();
+        ASSERT_NE(resultats(), calcul);
+        choix->repondra(fichier(QStringLiteral("programme.LoP")));
+        c<QPushButton>("Command4")->click();
+        EXPECT_EQ(resultats(), calcul);
+        EXPECT_EQ(carte->feuilles.back().ZnDeg, droite.ZnDeg);
+        EXPECT_EQ(carte->feuilles.back().InterceptMilles, droite.InterceptMilles);
+        EXPECT_EQ(carte->feuilles.back().latEstimeeDeg, droite.latEstimeeDeg);
+        EXPECT_EQ(carte->feuilles.back().lonEstimeeDeg, droite.lonEstimeeDeg);
+    }
+    for (const MessagesScriptes::Affichage& a : f.messages.affichages)
+        ADD_FAILURE() << a.texte.toStdString();
+}
+
+} // namespace
+} // namespace pelmora::test
