@@ -216,6 +216,27 @@ ChampsVisee Donnees::champsDesControles() const
     return c;
 }
 
+void Donnees::PoseTextesVisee(const ChampsVisee& c)
+{
+    Text3->setText(c.heure);
+    Text4->setText(c.minute);
+    Text5->setText(c.seconde);
+    TDate[0]->setText(c.jour);
+    TDate[1]->setText(c.mois);
+    TDate[2]->setText(c.annee);
+    Text6->setText(c.degresLongitude);
+    Text7->setText(c.minutesLongitude);
+    Text8->setText(c.degresLatitude);
+    Text9->setText(c.minutesLatitude);
+    Text10->setText(c.hauteurOeil);
+    Text11->setText(c.collimation);
+    Text12->setText(c.minutesSextant);
+    Text13->setText(c.degresSextant);
+    OptN[c.nord ? 0 : 1]->setChecked(true);
+    OptE[c.est ? 0 : 1]->setChecked(true);
+    Text25->setText(c.fractionSextant);
+}
+
 Visee Donnees::viseeDesChamps() const
 {
     return LitVisee(champsDesControles());

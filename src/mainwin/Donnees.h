@@ -174,6 +174,10 @@ public:
     // The sight fields as they stand, and the sight read from them.
     ChampsVisee champsDesControles() const;
     Visee viseeDesChamps() const;
+    // The reverse for the typed fields: the texts of a sight and its
+    // hemisphere and side put into their fields, each field's handler
+    // running as it is set (a recalled slot, a loaded file).
+    void PoseTextesVisee(const ChampsVisee& champs);
 
     // A control by design name and, for an array, index.
     template <class T> T* controle(const QString& nom, int index = -1) const;

@@ -199,23 +199,7 @@ void Donnees::RappelDroite(const MemoireDroite& m)
     // The texts and sides first, so that what the body's choice works out
     // (the Moon's limb) is worked out for the recalled sight.
     const ChampsVisee& c = m.champs;
-    Text3->setText(c.heure);
-    Text4->setText(c.minute);
-    Text5->setText(c.seconde);
-    TDate[0]->setText(c.jour);
-    TDate[1]->setText(c.mois);
-    TDate[2]->setText(c.annee);
-    Text6->setText(c.degresLongitude);
-    Text7->setText(c.minutesLongitude);
-    Text8->setText(c.degresLatitude);
-    Text9->setText(c.minutesLatitude);
-    Text10->setText(c.hauteurOeil);
-    Text11->setText(c.collimation);
-    Text12->setText(c.minutesSextant);
-    Text13->setText(c.degresSextant);
-    Text25->setText(c.fractionSextant);
-    (c.nord ? OptN[0] : OptN[1])->setChecked(true);
-    (c.est ? OptE[0] : OptE[1])->setChecked(true);
+    PoseTextesVisee(c);
 
     Option5[static_cast<int>(c.horizon)]->setChecked(true);
     Option5_MouseUp();
