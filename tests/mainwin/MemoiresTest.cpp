@@ -353,6 +353,47 @@ TEST_F(Memoires, UneDroiteRetireeResteRetiree)
     EXPECT_FALSE(cadre().sansCarte());
 }
 
+// Removing the green centre while a red line remains: the lowest-numbered
+// red slot becomes the centre. A redraw while the course-and-distance panel
+// shows draws the same lines and leaves the panel's fields alone.
+TEST_F(Memoires, RetirerLeCentreEtRedessinerPanneauCapsOuvert)
+{
+    enregistre(0, "08", 0, 0, 90, 5);
+    enregistre(1, "09", 20, 0, 180, 3);
+    enregistre(2, "10", -20, 0, 0, 2);
+    f->c<QPushButton>("Command6")->click();
+    presse(0);                                     // green, the sheet around it
+    presse(2);
+    presse(1);                                     // both red
+    action(6);
+    presse(0);
+    EXPECT_EQ(couleur("LHeure", 0), Bleu);
+    EXPECT_EQ(couleur("LHeure", 1), Vert);         // slot 2, not slot 3: the lowest red
+    EXPECT_EQ(couleur("LHeure", 2), Rouge);
+    EXPECT_NEAR(cadre().latCentreDeg, 47.0f + 20.0f / 60, 1e-5);
+    EXPECT_FALSE(lignes->rangees[0].visible);
+
+    f->c<QPushButton>("Command9")->click();       // the course-and-distance panel
+    ASSERT_TRUE(f->c<QWidget>("Frame2")->isVisible());
+    champ("Text14")->setText(QStringLiteral("12"));
+    carte->surface.oublie();
+    zoom(3000);
+    EXPECT_TRUE(f->messages.affichages.isEmpty());
+    EXPECT_EQ(couleur("LHeure", 1), Vert);
+    EXPECT_EQ(couleur("LHeure", 2), Rouge);
+    EXPECT_NEAR(cadre().latCentreDeg, 47.0f + 20.0f / 60, 1e-5);
+    // Slot 3's line, Zn 000 and 2 miles, 2 miles north of its position.
+    const double mille = cadre().echelleYTwipsParMin;
+    const PointTwips p2 = carte->point(47.0 - 20.0 / 60, 3.0);
+    const auto rouges = carte->depuisEffacement(CouleurRouge);
+    EXPECT_TRUE(std::any_of(rouges.begin(), rouges.end(), [&](const Trace& t) {
+        return std::fabs((t.y1Twips + t.y2Twips) / 2 - (p2.yTwips - 2 * mille)) < 1
+               && std::fabs(t.y1Twips - t.y2Twips) < 1e-3;
+    }));
+    EXPECT_EQ(champ("Text14")->text(), QStringLiteral("12"));
+    EXPECT_TRUE(f->c<QRadioButton>("Option2")->isChecked());
+}
+
 // Two lines transported to two different slots: after a zoom each comes
 // back at its own target; a zero intercept is transported as well.
 TEST_F(Memoires, DeuxTransportsApresUnZoomChacunASaCible)
@@ -439,6 +480,20 @@ TEST_F(Memoires, EstimeEtTransportAuPointDEstime)
     ASSERT_FALSE(route.empty());
     EXPECT_EQ(route.back().style, StyleTrait::Pointilles);
     EXPECT_NEAR(route.back().x2Twips - route.back().x1Twips, 15 * cadre().echelleYTwipsParMin, 0.5);
+
+    // A new run: the next redraw carries the line to the new point.
+    champ("Text1")->setText(QStringLiteral("0"));
+    f->c<QPushButton>("Command15")->click();
+    EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N47.15"));
+    carte->surface.oublie();
+    zoom(2500);
+    const PointTwips nord = carte->point(47.25, 3);
+    const auto marques = carte->cercles(CouleurRouge);
+    ASSERT_EQ(marques.size(), 1u);
+    EXPECT_NEAR(marques[0].x1Twips, nord.xTwips, 0.5);
+    EXPECT_NEAR(marques[0].y1Twips, nord.yTwips, 0.5);
+    champ("Text1")->setText(QStringLiteral("90"));
+    f->c<QPushButton>("Command15")->click();
 
     const QByteArray dossier = qgetenv("PELMORA_CAPTURES");
     if (!dossier.isEmpty())
