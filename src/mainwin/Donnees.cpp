@@ -263,8 +263,11 @@ ChampsPositionEstimee Donnees::PositionEstimeeDesChamps(const ChampsVisee& champ
 
 DroiteHauteur Donnees::ReduitVisee(TraceDroite trace)
 {
-    // No line until this reduction gives one (a save or a recall reads it).
+    // No line until this reduction gives one (a save or a recall reads it),
+    // and the fields are the current sight, whatever slot they came from (a
+    // show marks its slot again once reduced).
     derniereReduction_ = ResultatReduction{};
+    rappel_.reset();
     // The sight is read once; the fields then show it as it was read.
     const ChampsVisee champs = champsDesControles();
     const Visee visee = LitVisee(champs);
@@ -338,7 +341,6 @@ void Donnees::Command2_Click()
     for (int i = 0; i < NombreMemoires; ++i)
         droitesAffichees_.fixe(i, AffichageMemoire::Memorisee);
     couleursMemoires();
-    rappel_.reset();
 }
 
 void Donnees::ChampsDateHeureTU()

@@ -294,9 +294,10 @@ private:
     // The last reduction and the fields it was made from.
     ResultatReduction derniereReduction_;
     ChampsVisee champsDerniereReduction_;
-    // The stored lines on the chart; the slot last recalled and the fields it
-    // left (a line taken off the chart is not drawn again as the current
-    // sight); the erase of the four slots asks no question for each.
+    // The stored lines on the chart; the slot last shown and the fields it
+    // left, until another reduction (a line taken off the chart is not drawn
+    // again as the current sight); the erase of the four slots asks no
+    // question for each.
     DroitesAffichees droitesAffichees_;
     std::optional<std::pair<int, ChampsVisee>> rappel_;
     bool effaceSansConfirmer_ = false;

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "chart/SurfaceEnregistreuse.h"
 #include "chart/TraceDroites.h"
 #include "planets/LocaleFixe.h"
+#include "platform/ChoixFichier.h"
 #include "storedlines/MemoireDroite.h"
 
 namespace pelmora::test {
@@ -105,6 +107,7 @@ struct Memoires : ::testing::Test {
         s.ListeEtoilesVisibles = [](const Visee&) { return ListeVisible{}; };
         s.carte = carte;
         s.lignesImpression = lignes;
+        s.choixFichier = choix;
         f = std::make_unique<Fenetre>(QSize(1280, 1024), s);
         d = &f->demarre();
         d->show();
@@ -160,6 +163,7 @@ struct Memoires : ::testing::Test {
 
     std::shared_ptr<CarteEnregistreuse> carte = std::make_shared<CarteEnregistreuse>();
     std::shared_ptr<LignesImpressionEnregistrees> lignes = std::make_shared<LignesImpressionEnregistrees>();
+    std::shared_ptr<ChoixFichierScripte> choix = std::make_shared<ChoixFichierScripte>();
     std::unique_ptr<Fenetre> f;
     Donnees* d = nullptr;
 };
@@ -392,6 +396,31 @@ TEST_F(Memoires, RetirerLeCentreEtRedessinerPanneauCapsOuvert)
     }));
     EXPECT_EQ(champ("Text14")->text(), QStringLiteral("12"));
     EXPECT_TRUE(f->c<QRadioButton>("Option2")->isChecked());
+}
+
+// A sight file holding the very sight of a slot taken off the chart: once
+// loaded it is the current sight, and a redraw draws it.
+TEST_F(Memoires, UneViseeChargeeApresUnRetraitResteSurLaCarte)
+{
+    const QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const FichierChoisi fichier{dossier.path() + QLatin1Char('/'), QStringLiteral("matin.LoP")};
+    enregistre(0, "08", 0, 0, 90, 5);
+    f->c<QPushButton>("Command6")->click();
+    presse(0);
+    choix->repondra(fichier);
+    f->c<QPushButton>("Command3")->click();   // "Sauve"
+    action(6);
+    presse(0);
+    ASSERT_TRUE(cadre().sansCarte());
+
+    choix->repondra(fichier);
+    f->c<QPushButton>("Command4")->click();   // "Ouvre"
+    EXPECT_TRUE(f->messages.affichages.isEmpty());
+    ASSERT_FALSE(cadre().sansCarte());
+    zoom(3000);
+    EXPECT_FALSE(cadre().sansCarte());
+    EXPECT_FALSE(carte->depuisEffacement(CouleurRouge).empty());
 }
 
 // Two lines transported to two different slots: after a zoom each comes
