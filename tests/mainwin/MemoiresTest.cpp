@@ -558,6 +558,13 @@ TEST_F(Memoires, CapsEtDistancesDepuisLesMemoires)
     EXPECT_TRUE(option("OptE", 3)->isChecked());   // departure West
     EXPECT_TRUE(option("OptE", 4)->isChecked());   // arrival West
     EXPECT_TRUE(f->c<QRadioButton>("Option3")->isChecked());
+    // An empty slot gives no position: said, and the arrival stays.
+    QTest::keyClick(d, Qt::Key_F7);
+    ASSERT_EQ(f->messages.affichages.size(), 1);
+    EXPECT_EQ(f->messages.affichages[0].texte, QString::fromUtf8("Cette mémoire est vide."));
+    EXPECT_EQ(champ("Text20")->text(), QStringLiteral("48"));
+    EXPECT_TRUE(option("OptN", 5)->isChecked());
+    f->messages.affichages.clear();
     f->c<QPushButton>("Command10")->click();
     EXPECT_EQ(champ("Text24")->text(), QStringLiteral("000"));
     EXPECT_EQ(champ("Text23")->text(), QStringLiteral("060,0"));
