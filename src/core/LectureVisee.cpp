@@ -1,5 +1,6 @@
 #include "core/LectureVisee.h"
 
+#include "core/ControleChamps.h"
 #include "core/Nombres.h"
 
 #include <QDate>
@@ -28,14 +29,66 @@ std::optional<DateHeureTu> instantCalendaire(const ChampsVisee& c)
     return DateHeureTu{*annee, *mois, *jour, *heure, *minute, *seconde};
 }
 
-} // namespace
-
-std::optional<double> litReglageSextant(const QString& texte)
+// The refusal of one field, or none when it holds a value its bounds accept.
+// A date field by the plain reading and whole; any other by the reading of
+// its check on leaving.
+std::optional<Refus> refusDuChamp(ChampVisee champ, const QString& texte, const BornesChamp& bornes)
 {
-    if (texte.trimmed().isEmpty())
-        return 0.0;
-    return LitNombreSouple(texte);
+    Refus refus{champ, MotifRefus::ValeurRefusee, bornes.minimum, bornes.maximum, texte};
+    if (texte.trimmed().isEmpty()) {
+        refus.motif = MotifRefus::ChampVide;
+        return refus;
+    }
+    const bool date = champ == ChampVisee::Jour || champ == ChampVisee::Mois || champ == ChampVisee::Annee;
+    if (date) {
+        const std::optional<double> v = NombreSimple(texte);
+        if (!v || *v != std::floor(*v) || *v < bornes.minimum || *v > bornes.maximum)
+            return refus;
+        return std::nullopt;
+    }
+    if (!ValeurAcceptee(texte, bornes))
+        return refus;
+    return std::nullopt;
 }
+
+// The first field at fault, in the navigator's order.
+std::optional<Refus> refusDesChamps(const ChampsVisee& c, const QString& texteFraction)
+{
+    const bool horizonNormal = c.horizon == Horizon::Normal;
+    const std::pair<ChampVisee, const QString*> champs[] = {
+        {ChampVisee::Jour, &c.jour},
+        {ChampVisee::Mois, &c.mois},
+        {ChampVisee::Annee, &c.annee},
+        {ChampVisee::Heure, &c.heure},
+        {ChampVisee::Minute, &c.minute},
+        {ChampVisee::Seconde, &c.seconde},
+        {ChampVisee::LatitudeDeg, &c.degresLatitude},
+        {ChampVisee::LatitudeMin, &c.minutesLatitude},
+        {ChampVisee::LongitudeDeg, &c.degresLongitude},
+        {ChampVisee::LongitudeMin, &c.minutesLongitude},
+        {ChampVisee::HauteurOeil, &c.hauteurOeil},
+        {ChampVisee::Collimation, &c.collimation},
+        {ChampVisee::DegresSextant, &c.degresSextant},
+        {ChampVisee::MinutesSextant, &c.minutesSextant},
+        {ChampVisee::FractionSextant, &texteFraction},
+    };
+    for (const auto& [champ, texte] : champs) {
+        if (auto refus = refusDuChamp(champ, *texte, BornesDe(champ, horizonNormal, c.unite)))
+            return refus;
+        // The date as a whole, once its three fields are each accepted.
+        if (champ == ChampVisee::Annee) {
+            const QDate date(static_cast<int>(LitNombreSimple(c.annee)), static_cast<int>(LitNombreSimple(c.mois)),
+                             static_cast<int>(LitNombreSimple(c.jour)));
+            if (!date.isValid())
+                return Refus{ChampVisee::Jour, MotifRefus::DateInexistante, 0, 0,
+                             c.jour.trimmed() + QLatin1Char('/') + c.mois.trimmed() + QLatin1Char('/') +
+                                 c.annee.trimmed()};
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 Visee LitVisee(const ChampsVisee& c)
 {
@@ -65,25 +118,33 @@ Visee LitVisee(const ChampsVisee& c)
     const bool secondes = c.unite == UniteFraction::Secondes;
     v.fractionEnRouge = secondes && fraction > 60;
     v.hsDeg = secondes ? degres + minutes / 60 + fraction / 60 / 60 : degres + minutes / 60 + fraction / 100 / 60;
-    v.hauteurOeilM = litReglageSextant(c.hauteurOeil);
-    v.collimationMinArc = litReglageSextant(c.collimation);
+    v.hauteurOeilM = LitNombreSouple(c.hauteurOeil);
+    v.collimationMinArc = LitNombreSouple(c.collimation);
 
     v.horizon = c.horizon;
     v.bord = c.bord;
     v.type = c.type;
     v.etoile = c.etoile;
     v.indexPlanete = c.indexPlanete;
+
+    v.refus = refusDesChamps(c, v.texteFraction);
+    if (!v.refus && v.hsDeg == 0)
+        v.refus = Refus{ChampVisee::DegresSextant, MotifRefus::LectureNulle};
     return v;
 }
 
 std::optional<Refus> refusSextant(const Visee& visee)
 {
+    if (visee.refus)
+        return visee.refus;
     if (visee.hsDeg == 0)
         return Refus{ChampVisee::DegresSextant, MotifRefus::LectureNulle};
-    if (!visee.hauteurOeilM)
-        return Refus{ChampVisee::HauteurOeil, MotifRefus::HauteurOeilIllisible};
-    if (!visee.collimationMinArc)
-        return Refus{ChampVisee::Collimation, MotifRefus::CollimationIllisible};
+    for (const auto& [champ, valeur] : {std::pair{ChampVisee::HauteurOeil, &visee.hauteurOeilM},
+                                        std::pair{ChampVisee::Collimation, &visee.collimationMinArc}})
+        if (!*valeur) {
+            const BornesChamp bornes = BornesDe(champ);
+            return Refus{champ, MotifRefus::ValeurRefusee, bornes.minimum, bornes.maximum};
+        }
     return std::nullopt;
 }
 

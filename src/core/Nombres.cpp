@@ -5,10 +5,16 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <system_error>
 
 namespace pelmora {
 
 double LitNombreSimple(const QString& texte)
+{
+    return NombreSimple(texte).value_or(0.0);
+}
+
+std::optional<double> NombreSimple(const QString& texte)
 {
     std::string chiffres;
     bool pointVu = false;
@@ -32,14 +38,16 @@ double LitNombreSimple(const QString& texte)
         }
     }
     if (chiffres.find_first_of("0123456789") == std::string::npos)
-        return 0.0;
+        return std::nullopt;
     // from_chars, unlike strtod, ignores the C locale, which a Qt program
     // takes from the desktop (a French desktop would stop strtod at ".").
     const char* debut = chiffres.data();
     if (*debut == '+')
         ++debut;
     double valeur = 0.0;
-    std::from_chars(debut, chiffres.data() + chiffres.size(), valeur);
+    // A number beyond the range of a double is no number a field can hold.
+    if (std::from_chars(debut, chiffres.data() + chiffres.size(), valeur).ec != std::errc())
+        return std::nullopt;
     return valeur;
 }
 

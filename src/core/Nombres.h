@@ -18,6 +18,9 @@
 namespace pelmora {
 
 double LitNombreSimple(const QString& texte);
+// The plain reading, or nothing when the text starts no number (an empty
+// text, letters): what a field holds when it holds a number at all.
+std::optional<double> NombreSimple(const QString& texte);
 
 // The locale reading; empty when the text is not a number.
 std::optional<double> LitNombreLocal(const QString& texte);

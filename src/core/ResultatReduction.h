@@ -12,6 +12,11 @@
 
 namespace pelmora {
 
+// A computed altitude below this, in degrees, puts the body under the horizon
+// at the sight's time and place, beyond what refraction and dip can lift:
+// no sextant sees it, so a field is almost surely mistyped.
+inline constexpr double HauteurCalculeeMinDeg = -1.0;
+
 struct ResultatReduction {
     DroiteHauteur droite;           // droite.existe false: no line
     std::optional<Refus> refus;     // set when there is no line
@@ -19,6 +24,9 @@ struct ResultatReduction {
     // do only once a body is chosen): the seconds field then shows as the
     // reading took it (Visee::texteFraction).
     bool sextantLu = false;
+    // A line whose computed altitude is below HauteurCalculeeMinDeg: drawn
+    // all the same, with a word to the navigator.
+    bool sousHorizon = false;
 
     // The numbers of a reduction with a line, degrees unless named
     // otherwise; a body leaves at 0 what it has not. Values a reduction

@@ -8,14 +8,17 @@
 //    core/LectureVisee.h): numbers, the instant, the estimated position.
 // The reductions take a Visee and touch no widget and no text of a field.
 //
-// A reduction that gives no line says why with a Refus: the field at fault
-// (ChampVisee) and the reason (MotifRefus). Its text, in the interface
-// language, is built where the navigator reads it (texteRefus,
+// A sight that gives no line says why with a Refus: the field at fault
+// (ChampVisee) and the reason (MotifRefus). The reader refuses a field that
+// holds no value its check accepts; a reduction refuses what only it can
+// see (no body chosen, a date its theory does not take). The text, in the
+// interface language, is built where the navigator reads it (texteRefus,
 // reduction/TextesReduction.h).
 #include "core/DateHeure.h"
 
 #include <QString>
 #include <optional>
+#include <utility>
 
 namespace pelmora {
 
@@ -24,7 +27,8 @@ enum class UniteFraction { Secondes = 0, Centiemes = 1 };
 enum class Horizon { Normal = 0, Artificiel = 1 };
 enum class Bord { Superieur = 0, Inferieur = 1, Centre = 2, Aucun = -1 };
 
-// The fields of a sight, in the order the navigator fills them.
+// The fields of a sight, in the order the navigator fills them (their
+// bounds: core/ControleChamps.h).
 enum class ChampVisee {
     Jour,            // day of the date
     Mois,
@@ -36,12 +40,40 @@ enum class ChampVisee {
     LatitudeMin,     // and minutes 0 to 59
     LongitudeDeg,    // estimated longitude, degrees 0 to 180
     LongitudeMin,    // and minutes 0 to 59
-    HauteurOeil,     // height of eye, metres, 0 and above
+    HauteurOeil,     // height of eye, metres, 0 to 1000
     Collimation,     // index correction, minutes of arc, -60 to 60
     DegresSextant,   // sextant reading: degrees, 0 to 90 (180 with the artificial horizon)
     MinutesSextant,  // its minutes, 0 to 59
-    FractionSextant, // its seconds of arc or hundredths of a minute
+    FractionSextant, // its seconds of arc (0 to 59) or hundredths of a minute (0 to 99)
     Astre,           // the star or planet chosen in its list
+};
+
+// Why a sight gives no line.
+enum class MotifRefus {
+    ChampVide,             // a field the reduction needs is empty (never filled, or emptied by its check)
+    ValeurRefusee,         // a field holds no number, or one outside its bounds
+    DateInexistante,       // the day, month and year form no date of the calendar (31/02)
+    LectureNulle,          // sextant reading 0: the sight was not taken
+    DateImpossible,        // the date and time form no instant the body's theory takes
+    AstreAChoisir,         // no star or planet chosen in its list
+    PositionIncalculable,  // the body's place cannot be computed for that date
+};
+
+struct Refus {
+    Refus() = default;
+    Refus(ChampVisee champ, MotifRefus motif, int minimum = 0, int maximum = 0, QString texte = {})
+        : champ(champ), motif(motif), minimum(minimum), maximum(maximum), texte(std::move(texte))
+    {
+    }
+
+    ChampVisee champ = ChampVisee::DegresSextant;   // the field at fault
+    MotifRefus motif = MotifRefus::LectureNulle;
+    // For an empty field or a value refused: the bounds the field takes
+    // (whole numbers) and its text as it stood; for a date that does not
+    // exist, the date as typed, "day/month/year".
+    int minimum = 0;
+    int maximum = 0;
+    QString texte;
 };
 
 // The sight as typed and chosen.
@@ -99,21 +131,10 @@ struct Visee {
     TypeAstre type = TypeAstre::Soleil;
     QString etoile;
     int indexPlanete = -1;
-};
-
-// Why a reduction gives no line.
-enum class MotifRefus {
-    LectureNulle,          // sextant reading 0: the sight was not taken (nothing to say)
-    HauteurOeilIllisible,
-    CollimationIllisible,
-    DateImpossible,        // the date and time form no instant the body's theory takes
-    AstreAChoisir,         // no star or planet chosen in its list
-    PositionIncalculable,  // the body's place cannot be computed for that date
-};
-
-struct Refus {
-    ChampVisee champ = ChampVisee::DegresSextant;   // the field at fault
-    MotifRefus motif = MotifRefus::LectureNulle;
+    // The first field at fault, in the order of ChampVisee, or the reading
+    // of 0; empty when every field a reduction reads holds a value its
+    // check accepts (core/LectureVisee.h).
+    std::optional<Refus> refus;
 };
 
 } // namespace pelmora

@@ -27,6 +27,19 @@ std::optional<int> IndexTableau(const QObject* controle)
     return index.isValid() ? std::optional<int>(index.toInt()) : std::nullopt;
 }
 
+// A control of the window itself, its popup menus included; not one of the
+// program's other windows that it owns (the sky view, a dialog), which
+// have their own sections and may name their controls alike.
+bool DeLaFenetre(const QObject* controle, const QWidget* fenetre)
+{
+    for (const QObject* o = controle; o && o != fenetre; o = o->parent()) {
+        const auto* w = qobject_cast<const QWidget*>(o);
+        if (w && w->isWindow() && w->windowType() != Qt::Popup)
+            return false;
+    }
+    return true;
+}
+
 // A label that shows a picture (a body, a flag, a close box) has no caption:
 // setting its text would wipe the picture.
 bool EstImage(const QLabel* etiquette)
@@ -142,7 +155,8 @@ bool ChargeLangue(const QString& fichierLangue, QWidget* fenetre, TableMessages&
     };
     std::vector<Controle> controles;
     for (QObject* objet : fenetre->findChildren<QObject*>())
-        controles.push_back({objet, IndexTableau(objet)});
+        if (DeLaFenetre(objet, fenetre))
+            controles.push_back({objet, IndexTableau(objet)});
     LitSectionsLangue(contenu, fenetre->objectName(), table, [&](const LigneControle& ligne) {
         for (const auto& [controle, index] : controles) {
             if (!LigneAtteint(ligne, controle->objectName(), index))
@@ -166,7 +180,7 @@ bool GenereFichierLangue(QWidget* fenetre, const QString& dossier)
     const QChar s = QLatin1Char('\\');
     QString modele;
     for (const QObject* c : fenetre->findChildren<QObject*>()) {
-        if (c->objectName().isEmpty())
+        if (c->objectName().isEmpty() || !DeLaFenetre(c, fenetre))
             continue;
         const Proprietes p = ProprietesDe(c);
         const auto index = IndexTableau(c);

@@ -27,6 +27,7 @@
 #include "platform/NomApplication.h"
 #include "platform/Reglages.h"
 #include "reduction/TextesReduction.h"
+#include "reduction/TextesRefus.h"
 #include "sky/widgets/Ciel.h"
 
 #include <cmath>
@@ -159,24 +160,36 @@ void Donnees::relieGestionnaires()
         SurRelachementSouris(Image10[i], [this, i] { Image10_Click(i); });
     SurValeur(HScroll1, [this] { HScroll1_Change(); });
 
-    // Close boxes.
-    const std::pair<const char*, std::vector<QWidget*>> fermetures[] = {
-        {"Image6", {Frame7, Frame9}}, {"Image9", {Frame9}}, {"Image2", {Frame10}},
-        {"Image4", {Frame1}},
-        {"Image5", {Frame4}},         {"Image7", {FOptionCarte}}, {"Image8", {Frame8}},
+    // Close boxes: each hides its panel and ends any pick-up. The box lies
+    // over everything else of its panel (a details line runs under it), and
+    // a press on a panel stays in the panel: the chart under it opens no
+    // menu.
+    const std::pair<const char*, const char*> fermetures[] = {
+        {"Frame7", "Image6"}, {"Frame9", "Image9"}, {"Frame10", "Image2"}, {"Frame4", "Image5"},
+        {"Frame2", "Image3"}, {"Frame8", "Image8"}, {"FOptionCarte", "Image7"}, {"Frame1", "Image4"},
     };
-    for (const auto& [nom, panneaux] : fermetures)
-        SurRelachementSouris(findChild<QLabel*>(QString::fromLatin1(nom)), [this, panneaux] {
+    for (const auto& [nomPanneau, nomCase] : fermetures) {
+        QWidget* panneau = this->panneau(nomPanneau);
+        QWidget* caseFermeture =
+            panneau ? panneau->findChild<QWidget*>(QString::fromLatin1(nomCase), Qt::FindDirectChildrenOnly) : nullptr;
+        if (!caseFermeture)
+            continue;
+        panneau->setAttribute(Qt::WA_NoMousePropagation);
+        caseFermeture->raise();
+        SurRelachementSouris(caseFermeture, [this, panneau] {
             services_.carte->PrendModule(0, false);
-            for (QWidget* p : panneaux)
-                p->hide();
-            if (panneaux.front() == Frame8)
+            panneau->hide();
+            if (panneau == Frame7)
+                Frame9->hide();
+            if (panneau == Frame8)
                 SoleilHorsCarte();   // the Sun's image leaves the chart with its panel
             // The distance panel's close box also ends the distance tool.
-            if (panneaux.front() == Frame1 && services_.carte->etatMenu().distance)
+            if (panneau == Frame1 && services_.carte->etatMenu().distance)
                 services_.carte->PU_Distance_Click();
             Command8->setEnabled(Frame10->isVisible());
         });
+    }
+    GardeCarteDessous();
 }
 
 // ---------------------------------------------------------------- the sight
@@ -249,10 +262,12 @@ void Donnees::LitPositionEstimee()
     lonEstimeeDeg_ = visee.lonEstimeeDeg;
 }
 
-void Donnees::CalculDroiteCourante(TraceDroite trace)
+bool Donnees::CalculDroiteCourante(Parole parole, TraceDroite trace)
 {
-    ReduitVisee(trace);
+    if (!ReduitVisee(parole, trace))
+        return false;
     HeureVersEstime();
+    return true;
 }
 
 ChampsPositionEstimee Donnees::PositionEstimeeDesChamps(const ChampsVisee& champs)
@@ -261,7 +276,7 @@ ChampsPositionEstimee Donnees::PositionEstimeeDesChamps(const ChampsVisee& champ
             champs.degresLongitude, champs.minutesLongitude, champs.est};
 }
 
-DroiteHauteur Donnees::ReduitVisee(TraceDroite trace)
+std::optional<DroiteHauteur> Donnees::ReduitVisee(Parole parole, TraceDroite trace)
 {
     // No line until this reduction gives one (a save or a recall reads it),
     // and the fields are the current sight, whatever slot they came from (a
@@ -271,12 +286,19 @@ DroiteHauteur Donnees::ReduitVisee(TraceDroite trace)
     // The sight is read once; the fields then show it as it was read.
     const ChampsVisee champs = champsDesControles();
     const Visee visee = LitVisee(champs);
+    if (champs.fractionSextant.size() == 1)
+        Text25->setText(visee.texteFraction);
+    // A sight refused leaves the chart as it is: no line is drawn from the
+    // results of an earlier sight.
+    if (visee.refus) {
+        derniereReduction_.refus = visee.refus;
+        RefuseVisee(*visee.refus, visee, parole);
+        return std::nullopt;
+    }
     if (visee.degresMinutesNuls) {
         Text12->setText(QStringLiteral("00"));
         Text13->setText(QStringLiteral("00"));
     }
-    if (champs.fractionSextant.size() == 1)
-        Text25->setText(visee.texteFraction);
     heureViseeH_ = visee.heureViseeH;
     latEstimeeDeg_ = visee.latEstimeeDeg;
     lonEstimeeDeg_ = visee.lonEstimeeDeg;
@@ -289,52 +311,108 @@ DroiteHauteur Donnees::ReduitVisee(TraceDroite trace)
     case TypeAstre::Etoile: reduction = &services_.Calcul_DroiteSTAR; break;
     }
     const ResultatReduction resultat = *reduction ? (*reduction)(visee) : ResultatReduction{};
-    AppliqueResultat(resultat, visee);
     derniereReduction_ = resultat;
-    // A reduction without a line leaves the chart as it is: no line is
-    // drawn from the results of an earlier sight.
-    if (resultat.droite.existe) {
-        const ChampsPositionEstimee graduation = PositionEstimeeDesChamps(champs);
-        if (trace == TraceDroite::NouvelleFeuille)
-            services_.carte->traceFeuille(resultat.droite, graduation, static_cast<int>(zoom_));
-        else if (trace == TraceDroite::Ajout)
-            services_.carte->ajouteDroite(resultat.droite, graduation);
-    }
-    champsDerniereReduction_ = champsDesControles();
-    return resultat.droite;
-}
-
-void Donnees::AppliqueResultat(const ResultatReduction& r, const Visee& visee)
-{
-    if (r.sextantLu) {
+    if (resultat.sextantLu) {
         Text25->setText(visee.texteFraction);
         CouleurTexte(Text25, visee.fractionEnRouge ? Qt::red : Qt::black);
     }
-    if (r.droite.existe) {
-        const DetailsReduction d = DetailsReductionAstre(visee.type, r, msg_);
-        if (d.texteCollimation)
-            Text11->setText(*d.texteCollimation);
-        if (d.texteHauteurOeil)
-            Text10->setText(*d.texteHauteurOeil);
-        for (int k = 0; k < NombreLignesDetail; ++k)
-            Label70[k]->setText(d.lignes[k]);
-        Label14->setToolTip(d.infoBulleHauteur);
-        Affichage_Intercept->setText(d.intercept);
-        Affichage_Azimuth->setText(d.azimut);
-        ZnDeg_ = r.droite.ZnDeg;
-        HcDeg_ = static_cast<float>(r.hauteurCalculeeDeg);
-        interceptMilles_ = r.droite.InterceptMilles;
+    if (!resultat.droite.existe) {
+        RefuseVisee(resultat.refus.value_or(Refus{}), visee, resultat.refus ? parole : Parole::Muette);
+        return std::nullopt;
     }
-    if (r.refus) {
-        const QString message = texteRefus(*r.refus, msg_);
-        if (!message.isEmpty())
-            messages_.MsgBox(message);
+    AfficheResultat(resultat, visee);
+    const ChampsPositionEstimee graduation = PositionEstimeeDesChamps(champs);
+    if (trace == TraceDroite::NouvelleFeuille)
+        services_.carte->traceFeuille(resultat.droite, graduation, static_cast<int>(zoom_));
+    else if (trace == TraceDroite::Ajout)
+        services_.carte->ajouteDroite(resultat.droite, graduation);
+    champsDerniereReduction_ = champsDesControles();
+    if (resultat.sousHorizon && parole == Parole::Dite)
+        messages_.MsgBox(texteAstreSousHorizon(resultat.hauteurCalculeeDeg, msg_), BoutonsMessage::Ok, {},
+                         IconeMessage::Exclamation);
+    return resultat.droite;
+}
+
+void Donnees::AfficheResultat(const ResultatReduction& r, const Visee& visee)
+{
+    const DetailsReduction d = DetailsReductionAstre(visee.type, r, msg_);
+    if (d.texteCollimation)
+        Text11->setText(*d.texteCollimation);
+    if (d.texteHauteurOeil)
+        Text10->setText(*d.texteHauteurOeil);
+    for (int k = 0; k < NombreLignesDetail; ++k)
+        Label70[k]->setText(d.lignes[k]);
+    Label14->setToolTip(d.infoBulleHauteur);
+    Affichage_Intercept->setText(d.intercept);
+    Affichage_Azimuth->setText(d.azimut);
+    ZnDeg_ = r.droite.ZnDeg;
+    HcDeg_ = static_cast<float>(r.hauteurCalculeeDeg);
+    interceptMilles_ = r.droite.InterceptMilles;
+}
+
+void Donnees::EffaceResultats()
+{
+    Affichage_Azimuth->clear();
+    Affichage_Intercept->clear();
+    for (QLabel* ligne : Label70)
+        ligne->clear();
+    Label14->setToolTip(QString());
+    if (!Frame9->isHidden()) {
+        Frame9->hide();
+        services_.carte->PrendModule(0, false);
     }
+}
+
+void Donnees::RefuseVisee(const Refus& refus, const Visee& visee, Parole parole)
+{
+    EffaceResultats();
+    // A redraw with no sight taken has nothing to say.
+    if (parole == Parole::Muette || (parole == Parole::Redessin && visee.degresMinutesNuls))
+        return;
+    if (refus.champ == ChampVisee::FractionSextant && visee.fractionEnRouge)
+        CouleurTexte(Text25, Qt::red);
+    messages_.MsgBox(texteRefus(refus, msg_), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
+    QWidget* champ = ControleDuChamp(refus.champ);
+    if (!champ)
+        return;
+    Frame7->show();
+    champ->setFocus(Qt::OtherFocusReason);
+    if (auto* texte = qobject_cast<QLineEdit*>(champ))
+        texte->selectAll();
+}
+
+QWidget* Donnees::ControleDuChamp(ChampVisee champ) const
+{
+    switch (champ) {
+    case ChampVisee::Jour: return TDate[0];
+    case ChampVisee::Mois: return TDate[1];
+    case ChampVisee::Annee: return TDate[2];
+    case ChampVisee::Heure: return Text3;
+    case ChampVisee::Minute: return Text4;
+    case ChampVisee::Seconde: return Text5;
+    case ChampVisee::LatitudeDeg: return Text8;
+    case ChampVisee::LatitudeMin: return Text9;
+    case ChampVisee::LongitudeDeg: return Text6;
+    case ChampVisee::LongitudeMin: return Text7;
+    case ChampVisee::HauteurOeil: return Text10;
+    case ChampVisee::Collimation: return Text11;
+    case ChampVisee::DegresSextant: return Text13;
+    case ChampVisee::MinutesSextant: return Text12;
+    case ChampVisee::FractionSextant: return Text25;
+    case ChampVisee::Astre:
+        if (Option7[2]->isChecked())
+            return Combo7;
+        return Combo8->isHidden() ? Combo6 : Combo8;
+    }
+    return nullptr;
 }
 
 void Donnees::Command2_Click()
 {
-    CalculDroiteCourante();
+    // A sight refused draws nothing: no map over the sheet, the slots as
+    // they were.
+    if (!CalculDroiteCourante())
+        return;
     if (Check2->checkState() == Qt::Checked)
         services_.carte->OuvreCartes();
     // The new sight is on a sheet of its own: no stored line is shown there.
@@ -379,7 +457,9 @@ void Donnees::TDate_Change()
     const QDate date(static_cast<int>(a), static_cast<int>(m), static_cast<int>(j));
     if (!date.isValid())
         return;
-    QString jour = QLocale().dayName(date.dayOfWeek(), QLocale::LongFormat);
+    // The weekday in the interface language.
+    const QLocale langue(anglais_ ? QLocale::English : QLocale::French);
+    QString jour = langue.dayName(date.dayOfWeek(), QLocale::LongFormat);
     if (!jour.isEmpty())
         jour[0] = jour[0].toUpper();
     Label1->setText(jour + QStringLiteral(" :"));

@@ -68,12 +68,36 @@ public:
     // The sight.
     void Command1_Click();   // "Top"
     void Command2_Click();   // "Calcul"
-    // The sight in the fields reduced, its numbers shown, and its line drawn
-    // on a new sheet, added to the sheet drawn, or not drawn (the save of a
-    // stored line reduces without drawing). The stored lines' recall goes
-    // through here as "Calcul" does.
+    // What a reduction tells the navigator: the field at fault when the
+    // sight is refused, the body below the horizon when its line is drawn.
+    enum class Parole {
+        // "Calcul", a stored line recalled, a sight file loaded: all of it.
+        Dite,
+        // A redraw of the current sight or of the stored lines shown (zoom,
+        // grid, map cleared): a refusal, unless no sight was taken (the
+        // sextant reading empty); the body below the horizon was told when
+        // the sight was computed.
+        Redessin,
+        // The start-up: nothing.
+        Muette,
+    };
+    // Where the line goes: on a new sheet, added to the sheet drawn, or
+    // nowhere (the save of a stored line reduces without drawing).
     enum class TraceDroite { NouvelleFeuille, Ajout, Aucune };
-    void CalculDroiteCourante(TraceDroite trace = TraceDroite::NouvelleFeuille);
+    // Reduces the sight in the fields and draws its line as Trace says;
+    // false when the sight was refused (nothing drawn).
+    bool CalculDroiteCourante(Parole parole = Parole::Dite, TraceDroite trace = TraceDroite::NouvelleFeuille);
+    // Reads the fields once and reduces the sight of the chosen body: shows
+    // its results, draws its line (as Trace says) and returns it. A sight
+    // that gives no line (a field at fault, no body chosen) is refused:
+    // the chart is left as it is, the result boxes and details are cleared,
+    // the message names the field and the focus goes there (as Parole
+    // says), and nothing is returned. Every path that reduces the fields
+    // goes through here: "Calcul", the F-keys, a sight file loaded, a
+    // stored line recalled or saved. It keeps the last reduction and the
+    // fields it was made from (what a save stores).
+    std::optional<DroiteHauteur> ReduitVisee(Parole parole = Parole::Dite,
+                                             TraceDroite trace = TraceDroite::NouvelleFeuille);
     void LitPositionEstimee();
     void SelAstre(int index) override;
     // EtoilesVisibles false for a star: the whole list shows the star chosen
@@ -202,6 +226,12 @@ private:
     void Option4_Click(int index);
     void ChampsDateHeureTU();
     void relieModules();
+    // The chart stays under the panels, whatever raises it.
+    void GardeCarteDessous();
+    // A module panel by its name: a panel of the window itself, or the
+    // distance panel on the chart; never a control of one of the program's
+    // other windows, which may carry the same name (the sky view's Frame2).
+    QWidget* panneau(const char* nom) const;
     void creePopUp();
     // The buttons and items that open the other windows (DonneesCommandes).
     void relieCommandes();
@@ -220,7 +250,8 @@ private:
     void ActionDroite(int index);
     void EnregistreDroite(int index);
     void EffaceDroite(int index);
-    void AfficheDroite(int index);
+    // Parole: a press says everything; a redraw what a redraw says.
+    void AfficheDroite(int index, Parole parole = Parole::Dite);
     void AfficheAuCentre(int index);
     void RetireDroite(int index);
     void TransporteVersDroite(int index);
@@ -247,11 +278,13 @@ private:
     void Combo8_Click();
     void AfficheBayer();
     void RemplitEtoilesVisibles();
-    void AppliqueResultat(const ResultatReduction& resultat, const Visee& visee);
-    // The sight in the fields reduced, its results shown and its line drawn
-    // on a new sheet: "Calcul" and the sight-file loader. Returns the line
-    // (none when the reduction gave none).
-    DroiteHauteur ReduitVisee(TraceDroite trace = TraceDroite::NouvelleFeuille);
+    // The results of a reduction with a line, through the body's formatter.
+    void AfficheResultat(const ResultatReduction& resultat, const Visee& visee);
+    // No result on screen: the boxes, the details, the tooltip.
+    void EffaceResultats();
+    void RefuseVisee(const Refus& refus, const Visee& visee, Parole parole);
+    // The control where the navigator mends a field of the sight.
+    QWidget* ControleDuChamp(ChampVisee champ) const;
     // The estimated position as its fields hold it, as the sheet's grid is
     // graduated from it.
     static ChampsPositionEstimee PositionEstimeeDesChamps(const ChampsVisee& champs);
@@ -284,6 +317,8 @@ private:
     std::vector<EntreeCatalogue> catalogue_;
     bool annuleSortie_ = false;
     bool termine_ = false;
+    bool enDemarrage_ = false;   // Form_Load running: the redraws say nothing
+    bool anglais_ = false;       // the interface language
     int etatGrille_ = 0;   // EtatGrille: 1 while the sheet is drawn without its grid
     double heureViseeH_ = 0;
     float latEstimeeDeg_ = 0, lonEstimeeDeg_ = 0;

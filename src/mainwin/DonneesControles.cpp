@@ -213,6 +213,9 @@ void Donnees::creeBarreOutils()
             HScroll1->setSingleStep(10);
             HScroll1->setPageStep(100);
             HScroll1->setValue(1000);
+            // The zoom follows the thumb once it is let go: the sheet is
+            // redrawn once, not at every step of a drag.
+            HScroll1->setTracking(false);
         }
         if (QByteArrayView(b.nom) == "Command8")
             Command8 = bouton;

@@ -19,6 +19,7 @@
 #include "mainwin/ReglesEvenements.h"
 #include "platform/Messages.h"
 #include "platform/Reglages.h"
+#include "platform/TraductionQt.h"
 
 namespace pelmora {
 
@@ -57,6 +58,8 @@ int Valeur(const QCheckBox* c)
 
 void Donnees::Form_Load()
 {
+    // The start-up's redraws reduce fields still being filled: they say nothing.
+    enDemarrage_ = true;
     // Window and chart picture from the screen (twips).
     const double ecranLargeurTw = ecranPixels_.width() * TwipsParPixel;
     const double ecranHauteurTw = ecranPixels_.height() * TwipsParPixel;
@@ -142,6 +145,7 @@ void Donnees::Form_Load()
         DispositionPetitEcran();
     Timer1_Timer();
     Timer1->start();
+    enDemarrage_ = false;
 }
 
 void Donnees::HScroll1_Change()
@@ -197,6 +201,9 @@ void Donnees::Image10_Click(int index)
 {
     langFile_ = index == 1 ? QStringLiteral("\\EN.txt") : QStringLiteral("\\FR.txt");
     ChargeLangue(langFile_, this, msg_, messages_, dossier_);
+    anglais_ = index == 1;
+    TraduitTextesQt(!anglais_);
+    TDate_Change();   // the weekday in the new language
     Image10[0]->show();
     Image10[1]->show();
     Image10[index == 1 ? 1 : 0]->hide();

@@ -123,12 +123,14 @@ void Donnees::Command4_Click()
     Command6_Click();
 
     AppliqueViseeFichier(*lecture.visee);
-    const DroiteHauteur droite = ReduitVisee();
+    // A sight the window would refuse when typed is refused when loaded:
+    // its fields stay for the navigator to mend, nothing is drawn.
+    const std::optional<DroiteHauteur> droite = ReduitVisee();
     // The loaded line on the print sheet's second row, as line 1.
-    if (droite.existe && services_.lignesImpression) {
+    if (droite && services_.lignesImpression) {
         const ChampsVisee champs = champsDesControles();
         services_.lignesImpression->afficheRangee(
-            1, 1, LigneImpression{champs.heure, champs.minute, champs.seconde, PositionEstimeeDesChamps(champs), droite});
+            1, 1, LigneImpression{champs.heure, champs.minute, champs.seconde, PositionEstimeeDesChamps(champs), *droite});
     }
 
     // The next slot button stores the loaded sight.

@@ -65,8 +65,8 @@ void Donnees::PlaceLegendesAxes()
         LabLat->setProperty("Guette", true);
         auto* guet = new GuetPanneaux(this, [this] { PlaceLegendesAxes(); });
         for (const char* nom : Panneaux)
-            if (QWidget* panneau = findChild<QWidget*>(QString::fromLatin1(nom)))
-                panneau->installEventFilter(guet);
+            if (QWidget* p = panneau(nom))
+                p->installEventFilter(guet);
         QFont f(QStringLiteral("Arial"));
         f.setPointSizeF(9.75);
         f.setBold(true);
@@ -83,10 +83,10 @@ void Donnees::PlaceLegendesAxes()
         for (bool deplace = true; deplace;) {
             deplace = false;
             for (const char* nom : Panneaux) {
-                const QWidget* panneau = findChild<QWidget*>(QString::fromLatin1(nom));
-                if (!panneau || panneau->isHidden() || panneau->parentWidget() != this)
+                const QWidget* p = panneau(nom);
+                if (!p || p->isHidden())
                     continue;
-                const QRect surCarte = panneau->geometry().translated(-Image1->pos());
+                const QRect surCarte = p->geometry().translated(-Image1->pos());
                 if (surCarte.intersects(rect)) {
                     rect.moveLeft(surCarte.right() + 1 + px(EcartPanneau));
                     deplace = true;

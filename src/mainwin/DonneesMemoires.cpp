@@ -19,7 +19,7 @@
 #include "mainwin/ReglesEvenements.h"
 #include "platform/Messages.h"
 #include "platform/Reglages.h"
-#include "reduction/TextesReduction.h"
+#include "reduction/TextesRefus.h"
 #include "storedlines/MessagesMemoires.h"
 
 namespace pelmora {
@@ -47,10 +47,6 @@ void Donnees::relieMemoires()
     for (int i = 0; i < static_cast<int>(Option1.size()); ++i)
         SurClic(Option1[i], [this, i] { Combo5->setEnabled(i == 1); });
     connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
-    SurRelachementSouris(findChild<QLabel*>(QStringLiteral("Image3")), [this] {
-        services_.carte->PrendModule(0, false);
-        Frame2->hide();
-    });
     connect(Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
 }
 
@@ -136,7 +132,7 @@ void Donnees::EnregistreDroite(int index)
     // The line of the sight the fields hold: reduced again unless nothing
     // changed since the last reduction.
     if (!(derniereReduction_.droite.existe && champsDesControles() == champsDerniereReduction_))
-        CalculDroiteCourante(TraceDroite::Aucune);
+        CalculDroiteCourante(Parole::Dite, TraceDroite::Aucune);
     const ResultatReduction& r = derniereReduction_;
     if (!r.droite.existe) {
         // The reduction has said why, unless it had nothing to say.
@@ -218,7 +214,7 @@ void Donnees::RappelDroite(const MemoireDroite& m)
     Option4[static_cast<int>(c.unite)]->setChecked(true);
 }
 
-void Donnees::AfficheDroite(int index)
+void Donnees::AfficheDroite(int index, Parole parole)
 {
     // Nothing to show: a slot that was shown (a redraw) is shown no more.
     auto nePlusMontrer = [this, index] {
@@ -236,7 +232,7 @@ void Donnees::AfficheDroite(int index)
     }
     RappelDroite(*memoire);
     const bool ajout = carteExiste();
-    CalculDroiteCourante(ajout ? TraceDroite::Ajout : TraceDroite::NouvelleFeuille);
+    CalculDroiteCourante(parole, ajout ? TraceDroite::Ajout : TraceDroite::NouvelleFeuille);
     rappel_ = {index, champsDesControles()};
     if (!derniereReduction_.droite.existe) {
         nePlusMontrer();   // the reduction has said why; nothing is drawn
@@ -297,8 +293,9 @@ void Donnees::RedessineDroites()
     services_.carte->metSansCarte();
     Option1[2]->setChecked(true);
     int montrees = 0;
+    const Parole parole = enDemarrage_ ? Parole::Muette : Parole::Redessin;
     for (const int j : droitesAffichees_.ordreRedessin()) {
-        AfficheDroite(j);
+        AfficheDroite(j, parole);
         montrees += droitesAffichees_.montree(j) ? 1 : 0;
     }
     if (montrees == 0) {
@@ -309,7 +306,7 @@ void Donnees::RedessineDroites()
             LabLon->clear();
             LabLat->clear();
         } else {
-            CalculDroiteCourante();
+            CalculDroiteCourante(parole);
         }
     }
     for (const Transport& t : droitesAffichees_.transports())

@@ -1,5 +1,7 @@
 // The module panels' toggles and the window's clock tick.
 #include <QCheckBox>
+#include <QChildEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +18,49 @@
 namespace pelmora {
 
 namespace {
+
+// Keeps the chart under every other control of the window: whenever a
+// control of the window changes its place in the stacking order (raised,
+// lowered, whoever did it), the chart goes back to the bottom.
+class OrdreCarte final : public QObject {
+public:
+    OrdreCarte(QWidget* fenetre, QWidget* carte) : QObject(fenetre), fenetre_(fenetre), carte_(carte)
+    {
+        fenetre->installEventFilter(this);
+        for (QObject* enfant : fenetre->children())
+            if (enfant->isWidgetType())
+                enfant->installEventFilter(this);
+        remetEnDessous();
+    }
+
+protected:
+    bool eventFilter(QObject* cible, QEvent* evenement) override
+    {
+        if (cible == fenetre_ && evenement->type() == QEvent::ChildAdded) {
+            QObject* enfant = static_cast<QChildEvent*>(evenement)->child();
+            if (enfant->isWidgetType())
+                enfant->installEventFilter(this);
+        } else if (evenement->type() == QEvent::ZOrderChange) {
+            remetEnDessous();
+        }
+        return false;
+    }
+
+private:
+    void remetEnDessous()
+    {
+        for (QObject* enfant : fenetre_->children()) {
+            if (!enfant->isWidgetType() || static_cast<QWidget*>(enfant)->isWindow())
+                continue;
+            if (enfant != carte_)
+                carte_->lower();   // sends ZOrderChange again, and finds it first
+            return;
+        }
+    }
+
+    QWidget* fenetre_;
+    QWidget* carte_;
+};
 
 int px(int twips)
 {
@@ -50,7 +95,7 @@ void Donnees::relieModules()
         }
     });
     connect(bouton("Command9"), &QPushButton::clicked, this, [this] {
-        QWidget* Frame2 = findChild<QWidget*>(QStringLiteral("Frame2"));
+        QWidget* Frame2 = panneau("Frame2");
         if (!Frame2)
             return;
         Bascule(Frame2);
@@ -114,8 +159,8 @@ void Donnees::relieModules()
     const std::pair<const char*, int> codes[] = {{"Frame1", 1}, {"Frame2", 2}, {"Frame9", 3},  {"Frame4", 4},
                                                  {"Frame7", 7}, {"Frame8", 8}, {"FOptionCarte", 9}, {"Frame10", 10}};
     for (const auto& [nom, code] : codes)
-        if (QWidget* panneau = findChild<QWidget*>(QString::fromLatin1(nom)))
-            SurClicFond(panneau, [this, code] { services_.carte->PrendModule(code, true); });
+        if (QWidget* p = panneau(nom))
+            SurClicFond(p, [this, code] { services_.carte->PrendModule(code, true); });
     for (QLabel* ligne : Label70)
         SurRelachementSouris(ligne, [this] { services_.carte->PrendModule(3, true); });
     for (const char* cadran : {"PicAZ", "PicHE"})
@@ -127,16 +172,28 @@ void Donnees::relieModules()
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 }
 
+QWidget* Donnees::panneau(const char* nom) const
+{
+    if (QByteArrayView(nom) == "Frame1")
+        return Frame1;
+    return findChild<QWidget*>(QString::fromLatin1(nom), Qt::FindDirectChildrenOnly);
+}
+
+void Donnees::GardeCarteDessous()
+{
+    new OrdreCarte(this, Image1);
+}
+
 void Donnees::DeplaceModule(int code, double xTwips, double yTwips)
 {
     const std::pair<const char*, int> codes[] = {{"Frame1", 1}, {"Frame2", 2}, {"Frame9", 3},  {"Frame4", 4},
                                                  {"Frame7", 7}, {"Frame8", 8}, {"FOptionCarte", 9}, {"Frame10", 10}};
     for (const auto& [nom, c] : codes) {
-        QWidget* panneau = findChild<QWidget*>(QString::fromLatin1(nom));
-        if (c != code || !panneau)
+        QWidget* p = panneau(nom);
+        if (c != code || !p)
             continue;
         const QPoint point(px(static_cast<int>(xTwips)), px(static_cast<int>(yTwips)));
-        panneau->move(panneau->parentWidget() == Image1 ? point : point + Image1->pos());
+        p->move(p->parentWidget() == Image1 ? point : point + Image1->pos());
     }
 }
 

@@ -68,7 +68,7 @@ void Donnees::creePopUp()
 
 void Donnees::majPopUp()
 {
-    const QWidget* Frame2 = findChild<QWidget*>(QStringLiteral("Frame2"));
+    const QWidget* Frame2 = panneau("Frame2");
     const EtatMenuCarte etat = services_.carte->etatMenu();
     auto article = [this](const char* nom) { return PopUp->findChild<QAction*>(QString::fromLatin1(nom)); };
     // The panels' marks follow the window's panels; the chart's items, the chart.
@@ -98,8 +98,8 @@ void Donnees::PU_Clear_Click()
     Frame10->hide();
     Command8->setEnabled(false);
     for (const char* nom : {"Frame1", "Frame2"})
-        if (QWidget* panneau = findChild<QWidget*>(QString::fromLatin1(nom)))
-            panneau->hide();
+        if (QWidget* p = panneau(nom))
+            p->hide();
     for (QWidget* panneau : {Frame4, Frame7, Frame8, Frame9, FOptionCarte})
         panneau->hide();
     Frame10->move(Frame10->x(), qRound(1215 / 15.0));

@@ -23,6 +23,7 @@ void termineReduction(ResultatReduction& resultat, const Visee& visee, TypeAstre
     d.indexAstre = indexAstre;
     d.instant = visee.lue;
     resultat.hauteurCalculeeDeg = hcDeg;
+    resultat.sousHorizon = hcDeg < HauteurCalculeeMinDeg;
     resultat.refus.reset();
 }
 

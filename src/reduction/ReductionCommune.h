@@ -11,7 +11,8 @@ ResultatReduction sansDroite(const Refus& refus, bool sextantLu);
 
 // The closing of a reduction: the line of position at the sight's estimated
 // position, with Zn, the intercept and the body, and the Hc the intercept
-// was formed with. The body is the reduction's own (type), whatever
+// was formed with, flagged when that Hc puts the body below the horizon.
+// The body is the reduction's own (type), whatever
 // body the sight's options name.
 void termineReduction(ResultatReduction& resultat, const Visee& visee, TypeAstre type, int indexAstre, float znDeg,
                       double hcDeg, float interceptMilles);

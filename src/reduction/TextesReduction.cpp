@@ -139,28 +139,4 @@ DetailsReduction DetailsReductionAstre(TypeAstre type, const ResultatReduction& 
     return {};
 }
 
-QString texteRefus(const Refus& refus, const TableMessages& msg)
-{
-    switch (refus.motif) {
-    case MotifRefus::LectureNulle:
-        return {};
-    case MotifRefus::HauteurOeilIllisible:
-        return texteMessage(msg, MsgHauteurOeilIllisible,
-                            QStringLiteral("Hauteur de l'oeil illisible : tapez un nombre de mètres, par exemple 2,5."));
-    case MotifRefus::CollimationIllisible:
-        return texteMessage(msg, MsgCollimationIllisible,
-                            QStringLiteral("Collimation illisible : tapez un nombre de minutes d'arc, par exemple -1,5."));
-    case MotifRefus::DateImpossible:
-        return texteMessage(msg, MsgDateImpossible,
-                            QStringLiteral("Date ou heure de la visée impossible : vérifiez le jour, le mois, "
-                                           "l'année et l'heure."));
-    case MotifRefus::AstreAChoisir:
-        return QStringLiteral("sélectionnez un astre dans la liste");
-    case MotifRefus::PositionIncalculable:
-        return texteMessage(msg, MsgPositionIncalculable,
-                            QStringLiteral("La position de la planète ne peut pas être calculée pour cette date."));
-    }
-    return {};
-}
-
 } // namespace pelmora

@@ -2,7 +2,8 @@
 // The texts the navigator reads of a reduction, built from its numbers:
 // one formatter per body for the eight detail lines, the tooltip of the
 // sextant reading, the two result boxes and the settings fields as the
-// reduction used them; and the message of a refusal. Decimal separators
+// reduction used them (the messages of a sight refused or suspect:
+// reduction/TextesRefus.h). Decimal separators
 // are the locale's (QLocale()); captions are the message table's.
 #include "core/ResultatReduction.h"
 #include "core/Visee.h"
@@ -46,17 +47,6 @@ DetailsReduction DetailsPlanete(const ResultatReduction& r, const TableMessages&
 DetailsReduction DetailsEtoile(const ResultatReduction& r, const TableMessages& msg);
 // The formatter of the body type.
 DetailsReduction DetailsReductionAstre(TypeAstre type, const ResultatReduction& r, const TableMessages& msg);
-
-// Message-table entries of the refusals (their texts live in the language
-// files; a built-in French text stands in while an entry is empty).
-inline constexpr int MsgHauteurOeilIllisible = 60;
-inline constexpr int MsgCollimationIllisible = 61;
-inline constexpr int MsgDateImpossible = 62;
-inline constexpr int MsgPositionIncalculable = 63;
-
-// The message of a refusal for the navigator; empty for a reading of 0,
-// which asks nothing of him.
-QString texteRefus(const Refus& refus, const TableMessages& msg);
 
 // The pieces, for the formatters and their tests:
 // a correction given in degrees, shown in minutes of arc with the picture

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace pelmora {
 namespace {
@@ -50,7 +52,7 @@ TEST(LectureVisee, InstantEtPosition)
     EXPECT_EQ(v.lonEstimeeDeg, -3.25f);
 
     // The date fields by the plain reading: an empty or unreadable field
-    // reads 0, "2026,5" reads 2026.
+    // reads 0 (and is refused), "2026,5" reads 2026.
     c.jour = QString();
     c.mois = QStringLiteral("x");
     c.annee = QStringLiteral("2026,5");
@@ -135,45 +137,160 @@ TEST(LectureVisee, HauteurOeilEtCollimationLuesSansLocale)
     for (QLocale locale : {QLocale(QLocale::French, QLocale::France), QLocale(QLocale::English, QLocale::UnitedKingdom)}) {
         QLocale::setDefault(locale);
         SCOPED_TRACE(locale.name().toStdString());
-        EXPECT_EQ(litReglageSextant(QStringLiteral("2,5")), 2.5);
-        EXPECT_EQ(litReglageSextant(QStringLiteral("2.5")), 2.5);
-        EXPECT_EQ(litReglageSextant(QStringLiteral("-1,2")), -1.2);
-        EXPECT_EQ(litReglageSextant(QString()), 0.0);
-        EXPECT_EQ(litReglageSextant(QStringLiteral("  ")), 0.0);
-        EXPECT_FALSE(litReglageSextant(QStringLiteral("2 m")).has_value());
-        EXPECT_FALSE(litReglageSextant(QStringLiteral("deux")).has_value());
+        ChampsVisee c = champsDeBase();
+        for (const auto& [texte, valeur] : {std::pair{"2,5", 2.5}, {"2.5", 2.5}, {"-1,2", -1.2}}) {
+            c.hauteurOeil = c.collimation = QString::fromLatin1(texte);
+            const Visee v = LitVisee(c);
+            EXPECT_EQ(v.hauteurOeilM, valeur);
+            EXPECT_EQ(v.collimationMinArc, valeur);
+        }
+        c.hauteurOeil = QStringLiteral("2 m");
+        EXPECT_FALSE(LitVisee(c).hauteurOeilM.has_value());
     }
     QLocale::setDefault(QLocale::c());
 }
 
-TEST(LectureVisee, RefusDuSextantParOrdre)
+// A sight is reduced only when every field holds a value its check accepts:
+// a field emptied by its check, or never filled, is never taken as 0. The
+// refusal names the first field at fault in the navigator's order, with
+// the bounds the field takes and its text.
+TEST(LectureVisee, RefusDuPremierChampFautif)
 {
-    // A reading of 0 first (nothing to say), then the height of eye, then the
-    // index correction: each refusal names its field.
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    EXPECT_FALSE(LitVisee(champsDeBase()).refus.has_value());
     const struct {
-        const char *degres, *oeil, *collimation;
-        std::optional<ChampVisee> champ;
-        MotifRefus motif;
-    } cas[] = {
-        {"0", "2 m", "un", ChampVisee::DegresSextant, MotifRefus::LectureNulle},
-        {"30", "2 m", "un", ChampVisee::HauteurOeil, MotifRefus::HauteurOeilIllisible},
-        {"30", "2", "un", ChampVisee::Collimation, MotifRefus::CollimationIllisible},
-        {"30", "2", "", std::nullopt, MotifRefus::LectureNulle},
+        ChampVisee champ;
+        QString ChampsVisee::*texte;
+        std::vector<const char*> refuses;   // each refused on its own
+        int minimum, maximum;
+    } champs[] = {
+        {ChampVisee::Jour, &ChampsVisee::jour, {"", "  ", "abc", "0", "32", "-1", "5.5", "99999999999"}, 1, 31},
+        {ChampVisee::Mois, &ChampsVisee::mois, {"", "x", "0", "13"}, 1, 12},
+        {ChampVisee::Annee, &ChampsVisee::annee, {"", "an", "0", "5001", "-2025"}, 1, 5000},
+        {ChampVisee::Heure, &ChampsVisee::heure, {"", "h", "24", "45", "-1", "23,6"}, 0, 23},
+        {ChampVisee::Minute, &ChampsVisee::minute, {"", "m", "60", "59,7", "-1"}, 0, 59},
+        {ChampVisee::Seconde, &ChampsVisee::seconde, {"", "s", "60", "1e12"}, 0, 59},
+        {ChampVisee::LatitudeDeg, &ChampsVisee::degresLatitude, {"", "abc", "95", "-10", "1e308"}, 0, 90},
+        {ChampVisee::LatitudeMin, &ChampsVisee::minutesLatitude, {"", "x", "60", "-5"}, 0, 59},
+        {ChampVisee::LongitudeDeg, &ChampsVisee::degresLongitude, {"", "ouest", "181", "-3"}, 0, 180},
+        {ChampVisee::LongitudeMin, &ChampsVisee::minutesLongitude, {"", "x", "60"}, 0, 59},
+        {ChampVisee::HauteurOeil, &ChampsVisee::hauteurOeil, {"", "2 m", "-1", "1000,1", "99999999", "1e12"}, 0, 1000},
+        {ChampVisee::Collimation, &ChampsVisee::collimation, {"", "un", "-61", "60,5", "1e12"}, -60, 60},
+        {ChampVisee::DegresSextant, &ChampsVisee::degresSextant, {"", "trente", "91", "-5", "1e9"}, 0, 90},
+        {ChampVisee::MinutesSextant, &ChampsVisee::minutesSextant, {"", "x", "61", "-1"}, 0, 59},
+        {ChampVisee::FractionSextant, &ChampsVisee::fractionSextant, {"x", "-5", "75", "60", "  "}, 0, 59},
     };
-    for (const auto& c : cas) {
-        ChampsVisee champs = champsDeBase();
-        champs.degresSextant = QString::fromLatin1(c.degres);
-        champs.minutesSextant = QStringLiteral("00");
-        champs.fractionSextant = QStringLiteral("00");
-        champs.hauteurOeil = QString::fromLatin1(c.oeil);
-        champs.collimation = QString::fromLatin1(c.collimation);
-        const std::optional<Refus> refus = refusSextant(LitVisee(champs));
-        ASSERT_EQ(refus.has_value(), c.champ.has_value()) << c.degres << c.oeil << c.collimation;
-        if (refus) {
-            EXPECT_EQ(refus->champ, *c.champ);
-            EXPECT_EQ(refus->motif, c.motif);
+    for (const auto& champ : champs) {
+        for (const char* texte : champ.refuses) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(champ.champ)) + " \"" + texte + "\"");
+            ChampsVisee c = champsDeBase();
+            c.*champ.texte = QString::fromLatin1(texte);
+            // The last field at fault as well: the first one is named.
+            if (champ.champ != ChampVisee::FractionSextant)
+                c.fractionSextant = QStringLiteral("x");
+            const Visee v = LitVisee(c);
+            ASSERT_TRUE(v.refus.has_value());
+            EXPECT_EQ(v.refus->champ, champ.champ);
+            const bool vide = QString::fromLatin1(texte).trimmed().isEmpty();
+            EXPECT_EQ(v.refus->motif, vide ? MotifRefus::ChampVide : MotifRefus::ValeurRefusee);
+            EXPECT_EQ(v.refus->minimum, champ.minimum);
+            EXPECT_EQ(v.refus->maximum, champ.maximum);
+            EXPECT_EQ(v.refus->texte, v.refus->champ == ChampVisee::FractionSextant && std::strlen(texte) == 1
+                                          ? QString::fromLatin1(texte) + QLatin1Char('0')
+                                          : QString::fromLatin1(texte));
         }
     }
+    QLocale::setDefault(QLocale::c());
+}
+
+// What the checks accept: the bounds themselves, the readings of a field
+// left by the navigator or written by a file, and the horizon and unit of
+// the sextant.
+TEST(LectureVisee, ValeursAcceptees)
+{
+    const struct {
+        QString ChampsVisee::*texte;
+        const char* valeur;
+        Horizon horizon = Horizon::Normal;
+        UniteFraction unite = UniteFraction::Secondes;
+    } cas[] = {
+        {&ChampsVisee::jour, "01"},           {&ChampsVisee::jour, "5,7"},   // the plain reading stops at ","
+        {&ChampsVisee::annee, "5000"},        {&ChampsVisee::heure, "00"},
+        {&ChampsVisee::heure, "23"},          {&ChampsVisee::minute, "59"},
+        {&ChampsVisee::degresLatitude, "90"}, {&ChampsVisee::minutesLatitude, "0"},
+        {&ChampsVisee::degresLongitude, "180"}, {&ChampsVisee::hauteurOeil, "0"},
+        {&ChampsVisee::hauteurOeil, "1000"},  {&ChampsVisee::hauteurOeil, "2.5"},
+        {&ChampsVisee::collimation, "-60"},   {&ChampsVisee::collimation, "60,0"},
+        {&ChampsVisee::degresSextant, "90"},  {&ChampsVisee::degresSextant, "0"},
+        {&ChampsVisee::degresSextant, "180", Horizon::Artificiel},
+        {&ChampsVisee::fractionSextant, ""},  {&ChampsVisee::fractionSextant, "5"},   // 00 and 50
+        {&ChampsVisee::fractionSextant, "59"}, {&ChampsVisee::fractionSextant, "99", Horizon::Normal, UniteFraction::Centiemes},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.valeur);
+        ChampsVisee champs = champsDeBase();
+        champs.*c.texte = QString::fromLatin1(c.valeur);
+        champs.horizon = c.horizon;
+        champs.unite = c.unite;
+        EXPECT_FALSE(LitVisee(champs).refus.has_value());
+    }
+    ChampsVisee artificiel = champsDeBase();
+    artificiel.degresSextant = QStringLiteral("181");
+    artificiel.horizon = Horizon::Artificiel;
+    EXPECT_EQ(LitVisee(artificiel).refus->champ, ChampVisee::DegresSextant);
+}
+
+// Day, month and year each accepted but no date of the calendar: the day is
+// named, with the date as typed.
+TEST(LectureVisee, DateQuiNExistePas)
+{
+    const struct {
+        const char *jour, *mois, *annee;
+        bool existe;
+    } cas[] = {
+        {"31", "02", "2025", false}, {"29", "02", "2025", false}, {"29", "02", "2024", true},
+        {"31", "11", "2026", false}, {"30", "11", "2026", true},  {"31", "12", "5000", true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.jour) + "/" + c.mois + "/" + c.annee);
+        ChampsVisee champs = champsDeBase();
+        champs.jour = QString::fromLatin1(c.jour);
+        champs.mois = QString::fromLatin1(c.mois);
+        champs.annee = QString::fromLatin1(c.annee);
+        const Visee v = LitVisee(champs);
+        EXPECT_EQ(!v.refus, c.existe);
+        if (v.refus) {
+            EXPECT_EQ(v.refus->champ, ChampVisee::Jour);
+            EXPECT_EQ(v.refus->motif, MotifRefus::DateInexistante);
+            EXPECT_EQ(v.refus->texte, QString::fromLatin1(c.jour) + '/' + c.mois + '/' + c.annee);
+        }
+    }
+}
+
+// Every field accepted and a reading of 0: the sight was not taken. The
+// reductions stop on the reader's refusal, then on a reading of 0, then on a
+// setting without a value (a Visee built by hand).
+TEST(LectureVisee, LectureNulleEtRefusDuSextant)
+{
+    ChampsVisee c = champsDeBase();
+    c.degresSextant = c.minutesSextant = c.fractionSextant = QStringLiteral("00");
+    Visee v = LitVisee(c);
+    ASSERT_TRUE(v.refus.has_value());
+    EXPECT_EQ(v.refus->champ, ChampVisee::DegresSextant);
+    EXPECT_EQ(v.refus->motif, MotifRefus::LectureNulle);
+    EXPECT_EQ(refusSextant(v)->motif, MotifRefus::LectureNulle);
+
+    v = LitVisee(champsDeBase());
+    EXPECT_FALSE(refusSextant(v).has_value());
+    v.hauteurOeilM.reset();
+    v.collimationMinArc.reset();
+    EXPECT_EQ(refusSextant(v)->champ, ChampVisee::HauteurOeil);
+    EXPECT_EQ(refusSextant(v)->maximum, 1000);
+    v.hauteurOeilM = 2.0;
+    EXPECT_EQ(refusSextant(v)->champ, ChampVisee::Collimation);
+    EXPECT_EQ(refusSextant(v)->motif, MotifRefus::ValeurRefusee);
+    v.refus = Refus{ChampVisee::Minute, MotifRefus::ChampVide, 0, 59};
+    EXPECT_EQ(refusSextant(v)->champ, ChampVisee::Minute);
 }
 
 } // namespace

@@ -79,6 +79,7 @@ TEST_F(BordLune, QuandEtCommentElleEstRefaite)
     EXPECT_FALSE(gras(0) || gras(1));
 
     // The last sight's results and times stay as they are.
+    f->completeVisee();
     quitte("Text13", QStringLiteral("30"));
     clique(f->c<QPushButton>("Command2"));
     const double heure = d->HeureVisee();

@@ -1,14 +1,21 @@
 // Screenshots of the main window in each language, for a person to look at:
 // written to $PELMORA_CAPTURES when it is set. A Sun sight is computed and
 // every panel shown, so that each caption and value is on the picture.
+#include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "FenetreTest.h"
 #include "chart/widgets/CarteFeuille.h"
 #include "mainwin/ServicesProgramme.h"
+#include "platform/widgets/MessagesQt.h"
 
 namespace pelmora::test {
 
@@ -32,6 +39,7 @@ TEST(Capture, FenetreDansChaqueLangue)
         f.reglages.SaveSetting(QStringLiteral("Valeurs"), QStringLiteral("T6"), QStringLiteral("3"));
         f.reglages.SaveSetting(QStringLiteral("Valeurs"), QStringLiteral("T10"), QStringLiteral("2,5"));
         Donnees& d = f.demarre();
+        f.completeVisee();
         f.c<QLineEdit>("Text13")->setText(QStringLiteral("19"));
         f.c<QLineEdit>("Text12")->setText(QStringLiteral("12"));
         f.c<QPushButton>("Command2")->click();
@@ -46,6 +54,81 @@ TEST(Capture, FenetreDansChaqueLangue)
             image.copy(0, 0, 1024, 700).save(nom + "-gauche.png");
         }
     }
+}
+
+// The boxes themselves, as Qt shows them over the window: the refusal of a
+// sight with a blank latitude, and the exit question with Qt's own buttons
+// in French. Each is answered by a click on its button.
+TEST(Capture, BoitesDeRefusEtDeSortie)
+{
+    const QByteArray dossier = qgetenv("PELMORA_CAPTURES");
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    HorlogeFigee horloge(QDateTime(QDate(2025, 7, 20), QTime(12, 47, 0), Qt::UTC));
+    ReglagesMemoire reglages;
+    for (const auto& [cle, valeur] : {std::pair{"T6", "77"}, {"T7", "32"}, {"Lon", "Ouest"}, {"T9", "14"},
+                                      {"Hem", "Nord"}, {"T10", "2,5"}, {"T11", "0,0"}})
+        reglages.SaveSetting(QStringLiteral("Valeurs"), QString::fromLatin1(cle), QString::fromLatin1(valeur));
+    MessagesQt messages;
+    ServicesDonnees services = ServicesProgramme();
+    services.carte = std::make_shared<CarteFeuille>();
+    Donnees d(horloge, reglages, messages, services, QSize(1280, 1024), QString::fromUtf8(PELMORA_SOURCE_DIR "/data"));
+    messages.setParent(&d);
+    int fins = 0;
+    d.surFin([&] { ++fins; });
+    d.Form_Load();
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+
+    // Answers the box Qt shows, once it is up: its text and buttons, and a
+    // picture of it.
+    struct Boite {
+        QString texte;
+        QStringList boutons;
+        Qt::TextFormat format = Qt::AutoText;
+    };
+    const auto repond = [&](const char* nom, QMessageBox::StandardButton reponse) {
+        auto vue = std::make_shared<Boite>();
+        QTimer::singleShot(50, [&d, vue, nom, reponse, dossier] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!boite)
+                return;
+            vue->texte = boite->text();
+            vue->format = boite->textFormat();
+            for (QAbstractButton* b : boite->buttons())
+                vue->boutons << b->text();
+            if (!dossier.isEmpty()) {
+                // The box alone, and over the window as the navigator sees it.
+                const QPixmap vueBoite = boite->grab();
+                const QString chemin = QString::fromLocal8Bit(dossier) + QLatin1Char('/') + QString::fromLatin1(nom);
+                vueBoite.save(chemin + QStringLiteral(".png"));
+                QImage image = d.grab().toImage();
+                QPainter peintre(&image);
+                peintre.drawPixmap((image.width() - vueBoite.width()) / 2, (image.height() - vueBoite.height()) / 3,
+                                   vueBoite);
+                peintre.end();
+                image.save(chemin + QStringLiteral("-fenetre.png"));
+            }
+            QTest::mouseClick(boite->button(reponse), Qt::LeftButton);
+        });
+        return vue;
+    };
+
+    d.controle<QLineEdit>(QStringLiteral("Text13"))->setText(QStringLiteral("64"));
+    d.controle<QLineEdit>(QStringLiteral("Text12"))->setText(QStringLiteral("00"));
+    auto refus = repond("boite-refus-latitude", QMessageBox::Ok);
+    d.controle<QPushButton>(QStringLiteral("Command2"))->click();   // Text8 empty: the latitude is blank
+    EXPECT_EQ(refus->texte, QStringLiteral("Latitude (degrés) : le champ est vide. Tapez une valeur de 0 à 90."));
+    EXPECT_EQ(refus->format, Qt::PlainText);
+    EXPECT_EQ(refus->boutons, QStringList{QStringLiteral("OK")});
+    EXPECT_EQ(d.focusWidget(), d.controle<QLineEdit>(QStringLiteral("Text8")));
+    EXPECT_TRUE(d.controle<QLabel>(QStringLiteral("Affichage_Azimuth"))->text().isEmpty());
+
+    auto sortie = repond("boite-sortie-fr", QMessageBox::No);
+    d.Sortie_Click();
+    EXPECT_EQ(sortie->texte, QStringLiteral("Voulez-vous quitter le logiciel ?"));
+    EXPECT_EQ(sortie->boutons, (QStringList{QStringLiteral("&Oui"), QStringLiteral("&Non")}));
+    EXPECT_EQ(fins, 0);
+    EXPECT_TRUE(d.AnnuleSortie());
 }
 
 } // namespace pelmora::test

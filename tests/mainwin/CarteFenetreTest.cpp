@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "FenetreTest.h"
@@ -386,6 +387,92 @@ TEST_F(CarteFenetre, PanneauPrisDeplaceParLaCarte)
     EXPECT_FALSE(Label62->isVisible());
     menuEn(QPoint(300, 300))->hide();
     EXPECT_EQ(Frame7->pos(), image->pos() + QPoint(600, 300));
+}
+
+// Every panel's close box closes it, clicked at the box's own place in the
+// window as a navigator clicks it (whatever lies there gets the click): no
+// pick-up, no popup menu from the chart under a panel. The details line that
+// runs under the details panel's box and the chart under the distance panel
+// do not take the click.
+TEST_F(CarteFenetre, CasesDeFermeture)
+{
+    calcul();
+    QMenu* PopUp = d->findChild<QMenu*>(QStringLiteral("PopUp"));
+    QLabel* Label62 = f->c<QLabel>("Label62");
+    struct Cas {
+        const char* panneau;
+        const char* caseFermeture;
+        std::function<void()> montre;
+    };
+    auto bouton = [this](const char* nom) { return [this, nom] { f->c<QPushButton>(nom)->click(); }; };
+    const Cas cas[] = {
+        {"Frame9", "Image9", bouton("Command26")},
+        {"Frame10", "Image2", bouton("Command23")},
+        {"Frame4", "Image5", bouton("Command22")},
+        {"Frame8", "Image8", bouton("Command7")},
+        {"FOptionCarte", "Image7", bouton("Command21")},
+        {"Frame2", "Image3", bouton("Command9")},
+        {"Frame1", "Image4", [this] { choisit(QPoint(300, 300), "PU_Distance"); }},
+        // Shown at start; the course-and-distance panel hid it.
+        {"Frame7", "Image6", [this] {
+             if (!f->c<QWidget>("Frame7")->isVisible())
+                 f->c<QPushButton>("Command20")->click();
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.panneau);
+        QWidget* panneau = d->findChild<QWidget*>(QString::fromLatin1(c.panneau));
+        if (!panneau)
+            continue;   // a panel not in the program yet
+        c.montre();
+        ASSERT_TRUE(panneau->isVisible());
+        QWidget* caseFermeture = panneau->findChild<QWidget*>(QString::fromLatin1(c.caseFermeture));
+        ASSERT_TRUE(caseFermeture);
+        const QPoint place = caseFermeture->mapTo(d, caseFermeture->rect().center());
+        QWidget* cible = d->childAt(place);
+        ASSERT_TRUE(cible);
+        EXPECT_EQ(cible, caseFermeture) << cible->objectName().toStdString();
+        QTest::mouseClick(cible, Qt::LeftButton, {}, cible->mapFrom(d, place));
+        EXPECT_FALSE(panneau->isVisible());
+        EXPECT_FALSE(PopUp->isVisible());
+        EXPECT_FALSE(Label62->isVisible());   // nothing picked up
+        PopUp->hide();
+    }
+    EXPECT_FALSE(carte->etatMenu().distance);   // the distance panel's box ended the tool
+
+    // A press on a panel's own background over the chart picks it up and
+    // opens no menu.
+    choisit(QPoint(300, 300), "PU_Distance");
+    QWidget* Frame1 = f->c<QWidget>("Frame1");
+    QTest::mouseClick(Frame1, Qt::LeftButton, {}, QPoint(Frame1->width() / 2, Frame1->height() - 4));
+    EXPECT_FALSE(PopUp->isVisible());
+    EXPECT_TRUE(Label62->isVisible());
+}
+
+// The chart lies under every panel, whatever raised it: a panel shown over
+// the chart is what a click at its middle reaches, after a redraw too.
+TEST_F(CarteFenetre, LaCarteResteSousLesPanneaux)
+{
+    calcul();
+    for (const char* bouton : {"Command26", "Command23", "Command22", "Command7", "Command21"})
+        f->c<QPushButton>(bouton)->click();
+    QWidget* Image1 = f->c<QWidget>("Image1");
+    const auto panneauxDessus = [this] {
+        for (const char* nom : {"Frame7", "Frame9", "Frame10", "Frame4", "Frame8", "FOptionCarte"}) {
+            QWidget* panneau = f->c<QWidget>(nom);
+            ASSERT_TRUE(panneau->isVisible()) << nom;
+            QWidget* cible = d->childAt(panneau->geometry().center());
+            ASSERT_TRUE(cible) << nom;
+            EXPECT_TRUE(cible == panneau || panneau->isAncestorOf(cible)) << nom << " under " << cible->objectName().toStdString();
+        }
+    };
+    panneauxDessus();
+    Image1->raise();
+    panneauxDessus();
+    calcul("20", "10");
+    Image1->raise();
+    f->c<QScrollBar>("HScroll1")->setValue(4000);
+    panneauxDessus();
 }
 
 // The program as it starts, for a person to look at.

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -30,6 +31,9 @@ struct FenetreEssai {
         text4->setText(QStringLiteral("12"));
         cadre->setObjectName(QStringLiteral("Frame5"));
         action->setObjectName(QStringLiteral("PU_Quitter"));
+        text4Autre->setObjectName(QStringLiteral("Text4"));
+        text4Autre->setText(QStringLiteral("12"));
+        article->setObjectName(QStringLiteral("PU_Carte"));
         for (int i = 0; i < 3; ++i) {
             option[i] = new QRadioButton(&w);
             option[i]->setObjectName(QStringLiteral("Option1"));
@@ -43,6 +47,13 @@ struct FenetreEssai {
     QGroupBox* cadre = new QGroupBox(&w);
     QAction* action = new QAction(&w);
     QRadioButton* option[3];
+    // A window of the program that this one owns (as the main window owns
+    // the sky view), with a control of the same name, and a popup menu with
+    // an item.
+    QWidget* autre = new QWidget(&w, Qt::Window);
+    QLineEdit* text4Autre = new QLineEdit(autre);
+    QMenu* menu = new QMenu(&w);
+    QAction* article = menu->addAction(QStringLiteral("design"));
 };
 
 QString Ecrit(const QTemporaryDir& dossier, const QString& texte)
@@ -65,6 +76,7 @@ TEST(ChargeLangue, AppliqueLaSectionAuxControles)
                                                          "Text4\\légende\\nouveau\\\\\r\n"
                                                          "Frame5\\Latitude\\\\\\\r\n"
                                                          "PU_Quitter\\Quitter\\\\\\\r\n"
+                                                         "PU_Carte\\Afficher la carte\\\\\\\r\n"
                                                          "Label1\\Jour du mois :\\\\\\\r\n"
                                                          "Label1\\ignoré\\\\\\4\r\n"
                                                          "MSG\\Quitter ?\\6\r\n"
@@ -77,6 +89,8 @@ TEST(ChargeLangue, AppliqueLaSectionAuxControles)
     EXPECT_EQ(f.option[1]->toolTip(), QString());
     EXPECT_EQ(f.option[2]->text(), QStringLiteral("Tous"));
     EXPECT_EQ(f.text4->text(), QStringLiteral("nouveau"));   // a field takes the text, not the caption
+    EXPECT_EQ(f.text4Autre->text(), QStringLiteral("12"));   // the other window keeps its own
+    EXPECT_EQ(f.article->text(), QStringLiteral("Afficher la carte"));   // the popup menu is the window's
     EXPECT_EQ(f.cadre->title(), QStringLiteral("Latitude"));
     EXPECT_EQ(f.action->text(), QStringLiteral("Quitter"));
     EXPECT_EQ(f.label1->text(), QStringLiteral("Jour du mois :"));   // a label outside an array takes no indexed line
@@ -201,6 +215,7 @@ TEST(ChargeLangue, ModeleDeSection)
                                                             "\r\nText4\\\\12\\\\"
                                                             "\r\nFrame5\\Réglages\\\\\\"
                                                             "\r\nPU_Quitter\\\\\\\\"
+                                                            "\r\nPU_Carte\\design\\\\\\"   // the popup menu's, not the other window's Text4
                                                             "\r\nOption1\\\\\\design\\0"
                                                             "\r\nOption1\\\\\\design\\1"
                                                             "\r\nOption1\\trois\\\\design\\2"

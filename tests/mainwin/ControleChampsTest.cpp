@@ -10,7 +10,7 @@ namespace {
 
 // Bounds are those of the quantities themselves: a time of day (hours 0-23,
 // minutes and seconds 0-59), a latitude (0-90) and a longitude (0-180), a
-// height of eye that cannot be negative. The value tested is the one the
+// height of eye from 0 to 1000 m. The value tested is the one the
 // field keeps, after rounding to its picture.
 TEST(ControleChamps, ChampsNumeriques)
 {
@@ -57,6 +57,11 @@ TEST(ControleChamps, ChampsNumeriques)
         {ChampVisee::HauteurOeil, "-1", ""},
         {ChampVisee::HauteurOeil, "-0,5", ""},
         {ChampVisee::HauteurOeil, "-0,04", "0,0"},
+        {ChampVisee::HauteurOeil, "1000", "1000,0"},
+        {ChampVisee::HauteurOeil, "1000,04", "1000,0"},
+        {ChampVisee::HauteurOeil, "1000,1", ""},
+        {ChampVisee::HauteurOeil, "99999999", ""},
+        {ChampVisee::HauteurOeil, "1e12", ""},
         {ChampVisee::Collimation, "-60", "-60,0"},
         {ChampVisee::Collimation, "-1.5", "-1,5"},
         {ChampVisee::Collimation, "-61", ""},
@@ -76,7 +81,8 @@ TEST(ControleChamps, ChampsNumeriques)
 }
 
 // The date fields take the plain reading (a "," ends the number) and show
-// it as two or four digits; an empty field is written back as 00 or 2000.
+// it as two or four digits. An empty field stays empty (it is no day 00 and
+// no year 2000), a text that starts no number is emptied.
 TEST(ControleChamps, ChampsDate)
 {
     struct Cas {
@@ -86,9 +92,10 @@ TEST(ControleChamps, ChampsDate)
     };
     const Cas cas[] = {
         {0, "0", "00"},    {0, "7", "07"},    {0, "31", "31"},   {0, "32", ""},      {0, "5,7", "05"},
-        {0, "", "00"},     {0, "-1", ""},     {1, "12", "12"},   {1, "13", ""},      {1, "", "00"},
+        {0, "", ""},       {0, "-1", ""},     {1, "12", "12"},   {1, "13", ""},      {1, "", ""},
         {2, "9", "2009"},  {2, "99", "2099"}, {2, "100", "0100"}, {2, "2026", "2026"}, {2, "5000", "5000"},
-        {2, "5001", ""},   {2, "-5", ""},     {2, "", "2000"},
+        {2, "5001", ""},   {2, "-5", ""},     {2, "", ""},       {2, "  ", "  "},    {2, "abc", ""},
+        {0, "x", ""},      {1, "mai", ""},    {2, "0", "2000"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(QStringLiteral("TDate(%1) \"%2\"").arg(c.index).arg(QString::fromUtf8(c.texte)).toStdString());

@@ -31,10 +31,12 @@ TEST(Demarrage, PremierDemarrageDonneLesValeursParDefaut)
         EXPECT_TRUE(f.c<QLineEdit>(champ)->text().isEmpty()) << champ;
     EXPECT_TRUE(f.c<QRadioButton>("OptN", 1)->isChecked());   // "Sud"
     EXPECT_TRUE(f.c<QRadioButton>("OptE", 1)->isChecked());   // "Ouest"
-    // The sextant fields after the start-up's computation, the clock's UTC
-    // in the date and time fields, the dead-reckoning interval at the sight.
-    EXPECT_EQ(f.c<QLineEdit>("Text13")->text(), QStringLiteral("00"));
-    EXPECT_EQ(f.c<QLineEdit>("Text12")->text(), QStringLiteral("00"));
+    // The sextant fields left empty by the start-up's computation (no sight,
+    // nothing said), the clock's UTC in the date and time fields, the
+    // dead-reckoning interval at the sight.
+    EXPECT_TRUE(f.c<QLineEdit>("Text13")->text().isEmpty());
+    EXPECT_TRUE(f.c<QLineEdit>("Text12")->text().isEmpty());
+    EXPECT_TRUE(f.messages.affichages.isEmpty());
     EXPECT_EQ(f.c<QLineEdit>("TDate", 0)->text(), QStringLiteral("13"));
     EXPECT_EQ(f.c<QLineEdit>("TDate", 1)->text(), QStringLiteral("12"));
     EXPECT_EQ(f.c<QLineEdit>("TDate", 2)->text(), QStringLiteral("2026"));

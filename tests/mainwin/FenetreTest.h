@@ -1,6 +1,7 @@
 #pragma once
 // A main window on a frozen clock, an in-memory settings store and scripted
 // message boxes, with fake reductions that record the sight they were given.
+#include <QLineEdit>
 #include <QLocale>
 #include <memory>
 
@@ -30,6 +31,17 @@ struct Fenetre {
     template <class T> T* c(const char* nom, int index = -1) const
     {
         return donnees->controle<T>(QString::fromUtf8(nom), index);
+    }
+    // Fills the fields of the sight still empty after a first start (no
+    // stored position, height of eye or index correction) as a sight file
+    // would: 47°30' and 3°30' (hemispheres as chosen), 2,5 m, no index correction, no sextant
+    // minutes. The date and time are the clock's.
+    void completeVisee()
+    {
+        for (const auto& [nom, valeur] : {std::pair{"Text8", "47"}, {"Text9", "30"}, {"Text6", "03"}, {"Text7", "30"},
+                                          {"Text10", "2,5"}, {"Text11", "0,0"}, {"Text12", "00"}})
+            if (c<QLineEdit>(nom)->text().isEmpty())
+                c<QLineEdit>(nom)->setText(QString::fromLatin1(valeur));
     }
 
     HorlogeFigee horloge;

@@ -2,6 +2,7 @@
 // (Command4) in a temporary folder, answered by a scripted chooser. Every body
 // kind goes out and comes back under French and English locales; damaged
 // files, unreadable ones and a cancelled chooser change nothing.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -424,6 +426,63 @@ TEST_F(FichiersVisee, FichiersAbimesRefusesSansRienChanger)
     }
 }
 
+// A file whose every line passes its field's check but whose sight the
+// window would refuse typed (a date that does not exist, a field left
+// empty): the fields come in for the navigator to mend, and the sight is
+// refused as "Calcul" refuses it: nothing reduced or drawn, no print row,
+// the field named and the focus on it.
+TEST_F(FichiersVisee, ViseeRefuseeCommeSaisie)
+{
+    d().show();
+    QApplication::setActiveWindow(&d());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d()));
+    remplit(TypeAstre::Soleil);
+    choix->repondra(fichier(QStringLiteral("bon.LoP")));
+    d().Command3_Click();
+    const QByteArray bon = contenu(QStringLiteral("bon.LoP"));
+    const auto avec = [&bon](std::initializer_list<std::pair<int, QByteArray>> changees) {
+        QList<QByteArray> lignes = bon.split('\n');
+        for (const auto& [n, texte] : changees)
+            lignes[n - 1] = texte + '\r';
+        return lignes.join('\n');
+    };
+    const struct {
+        const char* nom;
+        QByteArray octets;
+        const char* champ;
+        int index;
+        const char* message;
+    } cas[] = {
+        {"fevrier.LoP", avec({{4, "31"}, {5, "02"}}), "TDate", 0,
+         "La date 31/02/2009 n'existe pas : vérifiez le jour, le mois et l'année."},
+        {"latitude.LoP", avec({{9, ""}}), "Text8", -1, "Latitude (degrés) : le champ est vide. Tapez une valeur de 0 à 90."},
+        {"heure.LoP", avec({{1, ""}}), "Text3", -1, "Heure : le champ est vide. Tapez une valeur de 0 à 23."},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.nom);
+        ecrit(QString::fromLatin1(k.nom), k.octets);
+        brouille();
+        c<QPushButton>("Command2")->click();   // a sight reduced and drawn
+        ASSERT_FALSE(c<QLabel>("Affichage_Azimuth")->text().isEmpty());
+        const std::size_t feuilles = carte->feuilles.size();
+        const std::size_t reductions = reduites.size();
+        f.messages.affichages.clear();
+        rangees->journal.clear();
+
+        choix->repondra(fichier(QString::fromLatin1(k.nom)));
+        c<QPushButton>("Command4")->click();
+        EXPECT_EQ(reduites.size(), reductions);
+        EXPECT_EQ(carte->feuilles.size(), feuilles);
+        EXPECT_EQ(rangees->journal, QStringList({QStringLiteral("cache toutes")}));
+        EXPECT_TRUE(c<QLabel>("Affichage_Azimuth")->text().isEmpty());
+        EXPECT_TRUE(c<QLabel>("Affichage_Intercept")->text().isEmpty());
+        EXPECT_EQ(champ("Text13")->text(), QStringLiteral("34"));   // the loaded sight, to be mended
+        ASSERT_EQ(f.messages.affichages.size(), 1);
+        EXPECT_EQ(f.messages.affichages[0].texte, QString::fromUtf8(k.message));
+        EXPECT_EQ(QApplication::focusWidget(), champ(k.champ, k.index));
+    }
+}
+
 // The messages follow the interface language.
 TEST_F(FichiersVisee, MessagesEnAnglais)
 {
@@ -455,6 +514,14 @@ struct FichiersViseeProgramme : FichiersVisee {
             textes.append(c<QLabel>("Label70", i)->text());
         return textes;
     }
+
+    QStringList dits() const
+    {
+        QStringList textes;
+        for (const MessagesScriptes::Affichage& a : f.messages.affichages)
+            textes.append(a.texte);
+        return textes;
+    }
 };
 
 TEST_F(FichiersViseeProgramme, ChargementCalculeCommeCalcul)
@@ -469,8 +536,12 @@ TEST_F(FichiersViseeProgramme, ChargementCalculeCommeCalcul)
         champ("Text3")->setText(QStringLiteral("16"));
         champ("Text4")->setText(QStringLiteral("30"));
         champ("Text5")->setText(QStringLiteral("00"));
+        f.messages.affichages.clear();
         c<QPushButton>("Command2")->click();
         const QStringList calcul = resultats();
+        // What "Calcul" said: nothing, or that the body was below the
+        // horizon (the planet and the star at that hour and place).
+        const QStringList ditParCalcul = dits();
         ASSERT_FALSE(calcul[1].isEmpty());
         ASSERT_FALSE(carte->feuilles.empty());
         const DroiteHauteur droite = carte->feuilles.back();
@@ -481,15 +552,15 @@ TEST_F(FichiersViseeProgramme, ChargementCalculeCommeCalcul)
         c<QPushButton>("Command2")->click();
         ASSERT_NE(resultats(), calcul);
         choix->repondra(fichier(QStringLiteral("programme.LoP")));
+        f.messages.affichages.clear();
         c<QPushButton>("Command4")->click();
         EXPECT_EQ(resultats(), calcul);
+        EXPECT_EQ(dits(), ditParCalcul);
         EXPECT_EQ(carte->feuilles.back().ZnDeg, droite.ZnDeg);
         EXPECT_EQ(carte->feuilles.back().InterceptMilles, droite.InterceptMilles);
         EXPECT_EQ(carte->feuilles.back().latEstimeeDeg, droite.latEstimeeDeg);
         EXPECT_EQ(carte->feuilles.back().lonEstimeeDeg, droite.lonEstimeeDeg);
     }
-    for (const MessagesScriptes::Affichage& a : f.messages.affichages)
-        ADD_FAILURE() << a.texte.toStdString();
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 // labels, the lines shown, centred and removed and the transports on a
 // recorded chart, the dead-reckoning panel and the course-and-distance panel.
 //
-// A stand-in reduction makes each line easy to find on the drawing: the
-// sextant degrees are the azimuth (plus 10 per body type), the sextant
+// A stand-in reduction makes each line easy to find on the drawing: twice
+// the sextant degrees are the azimuth (plus 10 per body type), the sextant
 // minutes the intercept.
 #include <QApplication>
 #include <QComboBox>
@@ -83,8 +83,11 @@ ResultatReduction ReductionLisible(const Visee& v)
         return r;
     }
     const double degres = std::floor(v.hsDeg);
+    // 59 minutes: no line, and no reason given.
+    if (std::lround((v.hsDeg - degres) * 60) == 59)
+        return r;
     r.droite.existe = true;
-    r.droite.ZnDeg = static_cast<float>(degres + 10 * static_cast<int>(v.type));
+    r.droite.ZnDeg = static_cast<float>(2 * degres + 10 * static_cast<int>(v.type));
     r.droite.InterceptMilles = static_cast<float>((v.hsDeg - degres) * 60);
     r.droite.latEstimeeDeg = v.latEstimeeDeg;
     r.droite.lonEstimeeDeg = v.lonEstimeeDeg;
@@ -120,8 +123,8 @@ struct Memoires : ::testing::Test {
     QLabel* etiquette(const char* nom, int index) { return f->c<QLabel>(nom, index); }
     QColor couleur(const char* nom, int index) { return etiquette(nom, index)->palette().color(QPalette::WindowText); }
     // A sight: 13 December 2026 at Heure:Minute:00 UT, at LatMin minutes
-    // North and LonMin minutes West of 47° N 3° W; Zn and I from the
-    // sextant (degrees, minutes).
+    // North and LonMin minutes West of 47° N 3° W; Zn (even, 0 to 180) and
+    // I from the sextant (degrees, minutes).
     void visee(const char* heure, const char* minute, int latMin, int lonMin, int Zn, int intercept, int type = 0)
     {
         champ("TDate", 0)->setText(QStringLiteral("13"));
@@ -130,15 +133,16 @@ struct Memoires : ::testing::Test {
         champ("Text3")->setText(QString::fromLatin1(heure));
         champ("Text4")->setText(QString::fromLatin1(minute));
         champ("Text5")->setText(QStringLiteral("00"));
-        champ("Text8")->setText(QString::number(47 + latMin / 60));
-        champ("Text9")->setText(QString::number(latMin % 60));
+        const int lat = 47 * 60 + latMin, lon = 3 * 60 + lonMin;
+        champ("Text8")->setText(QString::number(lat / 60));
+        champ("Text9")->setText(QString::number(lat % 60));
         option("OptN", 0)->setChecked(true);
-        champ("Text6")->setText(QString::number(3 + lonMin / 60));
-        champ("Text7")->setText(QString::number(lonMin % 60));
+        champ("Text6")->setText(QString::number(lon / 60));
+        champ("Text7")->setText(QString::number(lon % 60));
         option("OptE", 1)->setChecked(true);
         champ("Text10")->setText(QStringLiteral("2"));
         champ("Text11")->setText(QStringLiteral("0"));
-        champ("Text13")->setText(QString::number(Zn));
+        champ("Text13")->setText(QString::number(Zn / 2));
         champ("Text12")->setText(QString::number(intercept));
         champ("Text25")->setText(QStringLiteral("00"));
         option("Option7", type)->setChecked(true);
@@ -187,7 +191,7 @@ TEST_F(Memoires, EnregistrementPuisRappelSousLesDeuxLocales)
         EXPECT_EQ(etiquette("LHeure", 1)->text(), QStringLiteral("09:00:00"));
 
         // Other fields, a cleared chart, then "Afficher" on the slot.
-        visee("15", "45", 0, 0, 33, 1, 1);
+        visee("15", "45", 0, 0, 34, 1, 1);
         f->c<QPushButton>("Command6")->click();
         presse(1);
         EXPECT_EQ(champ("Text3")->text(), QStringLiteral("09"));
@@ -222,15 +226,25 @@ TEST_F(Memoires, EnregistrementReduitDAbordOuRefuse)
     EXPECT_EQ(cle("Az", 0), QStringLiteral("130000"));   // the star's line, not the Sun's 100
     EXPECT_TRUE(f->messages.affichages.isEmpty());
 
+    // A sight refused: the refusal names the field, nothing is stored.
     champ("Text13")->setText(QString());
-    champ("Text12")->setText(QString());   // no sextant reading: no line
+    champ("Text12")->setText(QString());
     action(0);
+    presse(2);
+    ASSERT_EQ(f->messages.affichages.size(), 1);
+    EXPECT_TRUE(f->messages.affichages[0].texte.startsWith(QString::fromUtf8("Hauteur lue")));
+    EXPECT_EQ(cle("T3", 2), QString());
+    EXPECT_TRUE(option("Option1", 0)->isChecked());   // the navigator may try again
+
+    // A sight that gives no line and no reason: the save says so.
+    champ("Text13")->setText(QStringLiteral("20"));
+    champ("Text12")->setText(QStringLiteral("59"));
+    f->messages.affichages.clear();
     presse(2);
     ASSERT_EQ(f->messages.affichages.size(), 1);
     EXPECT_EQ(f->messages.affichages[0].texte,
               QString::fromUtf8("Rien à enregistrer : cette visée ne donne pas de droite de hauteur."));
     EXPECT_EQ(cle("T3", 2), QString());
-    EXPECT_TRUE(option("Option1", 0)->isChecked());   // the navigator may try again
 }
 
 TEST_F(Memoires, RappelDUneMemoireVideOuEndommagee)
@@ -241,7 +255,7 @@ TEST_F(Memoires, RappelDUneMemoireVideOuEndommagee)
     EXPECT_EQ(f->messages.affichages[0].texte, QString::fromUtf8("Cette mémoire est vide."));
     EXPECT_EQ(f->messages.affichages[0].titre, QStringLiteral("Erreur"));
     EXPECT_EQ(champ("Text3")->text(), QStringLiteral("10"));   // the fields as they were
-    EXPECT_EQ(champ("Text13")->text(), QStringLiteral("100"));
+    EXPECT_EQ(champ("Text13")->text(), QStringLiteral("50"));
 
     enregistre(2, "08", 0, 0, 90, 1);
     visee("10", "00", 0, 0, 100, 2);
@@ -428,7 +442,7 @@ TEST_F(Memoires, UneViseeChargeeApresUnRetraitResteSurLaCarte)
 TEST_F(Memoires, DeuxTransportsApresUnZoomChacunASaCible)
 {
     enregistre(0, "08", 0, 0, 90, 0);       // intercept 0
-    enregistre(1, "09", 0, 30, 45, 2);
+    enregistre(1, "09", 0, 30, 46, 2);
     enregistre(2, "10", 20, 0, 0, 1);       // target of slot 1
     enregistre(3, "11", -20, 10, 0, 1);     // target of slot 2
     f->c<QPushButton>("Command6")->click();

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include "FenetreTest.h"
 #include "reduction/Calcul_DroitePLA.h"
@@ -118,8 +119,39 @@ TEST_F(Programme, CalculEgaleLaReductionAppeleeDirectement)
         EXPECT_EQ(f->c<QLabel>("Affichage_Intercept")->text(), details.intercept);
         for (int k = 0; k < NombreLignesDetail; ++k)
             EXPECT_EQ(f->c<QLabel>("Label70", k)->text(), details.lignes[k]) << k;
-        EXPECT_TRUE(f->messages.affichages.isEmpty());
+        // Only a body below the horizon is worth a word.
+        ASSERT_EQ(f->messages.affichages.size(), direct.sousHorizon ? 1 : 0);
+        if (direct.sousHorizon)
+            EXPECT_TRUE(f->messages.affichages[0].texte.startsWith(QStringLiteral("Hauteur calculée -")));
+        f->messages.affichages.clear();
     }
+}
+
+// A Sun sight typed with the wrong half of the day (00:00 UT in place of
+// 12:00, at 51 deg 30' N on the December solstice: the Sun near its lower
+// culmination, about 62 deg below the horizon): the line is reduced and shown,
+// and the navigator is told to check the time, date and position.
+TEST_F(Programme, AstreSousLHorizonSignale)
+{
+    for (const auto& [nom, texte, index] :
+         {std::tuple{"TDate", "21", 0}, {"TDate", "12", 1}, {"TDate", "2025", 2}, {"Text3", "0", -1}, {"Text4", "0", -1},
+          {"Text5", "0", -1}, {"Text8", "51", -1}, {"Text9", "30", -1}, {"Text6", "0", -1}, {"Text7", "0", -1},
+          {"Text10", "2.5", -1}, {"Text11", "0", -1}, {"Text13", "15", -1}, {"Text12", "0", -1}})
+        tape(nom, texte, index);
+    clique(f->c<QRadioButton>("OptN", 0));
+    clique(f->c<QPushButton>("Command2"));
+    EXPECT_FALSE(f->c<QLabel>("Affichage_Intercept")->text().isEmpty());
+    EXPECT_LT(d->Hc(), -61.5f);
+    ASSERT_EQ(f->messages.affichages.size(), 1);
+    EXPECT_EQ(f->messages.affichages[0].icone, IconeMessage::Exclamation);
+    EXPECT_TRUE(f->messages.affichages[0].texte.startsWith(QStringLiteral("Hauteur calculée -61° 5")))
+        << f->messages.affichages[0].texte.toStdString();
+    EXPECT_TRUE(f->messages.affichages[0].texte.contains(QStringLiteral("vérifiez l'heure, la date et la position")));
+    // At noon the Sun is up (about 15 deg): nothing to say.
+    tape("Text3", "12");
+    clique(f->c<QPushButton>("Command2"));
+    EXPECT_GT(d->Hc(), 14.0f);
+    EXPECT_EQ(f->messages.affichages.size(), 1);
 }
 
 // Near the full Moon of 24 December 2026 (U.S. Naval Observatory, Phases

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -16,6 +17,7 @@
 #include "core/LectureVisee.h"
 #include "core/Nombres.h"
 #include "reduction/TextesReduction.h"
+#include "reduction/TextesRefus.h"
 
 namespace pelmora::test {
 namespace {
@@ -95,11 +97,13 @@ struct Saisie : ::testing::Test {
     }
     QLineEdit* champ(const char* nom, int index = -1) { return f->c<QLineEdit>(nom, index); }
     QRadioButton* option(const char* nom, int index) { return f->c<QRadioButton>(nom, index); }
-    // Types Texte into a field as the navigator does.
+    // Types Texte into a field as the navigator does (nothing: the field
+    // emptied).
     void tape(QLineEdit* c, const QString& texte)
     {
         c->setFocus(Qt::TabFocusReason);
         c->selectAll();
+        QTest::keyClick(c, Qt::Key_Backspace);
         QTest::keyClicks(c, texte);
     }
     void clique(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2)); }
@@ -149,14 +153,143 @@ TEST_F(Saisie, ControleEnQuittantLeChamp)
     EXPECT_EQ(champ("Text25")->text(), QStringLiteral("12"));
 }
 
-TEST_F(Saisie, CalculControleDabordLeChampQuitte)
+// "Calcul" with a field at fault: the field is checked as it is left, the
+// sight refused as a whole. Nothing is drawn (no sheet, no map), the results
+// of the last sight leave the screen, the message names the field and the
+// focus goes there.
+TEST_F(Saisie, CalculRefuseUnChampFautif)
 {
+    f->completeVisee();
     tape(champ("Text13"), QStringLiteral("30"));
-    tape(champ("Text4"), QStringLiteral("60,7"));
+    clique(f->c<QPushButton>("Command2"));
+    ASSERT_EQ(carte->droites.size(), 1u);
+    f->c<QPushButton>("Command26")->click();   // the details shown
+    ASSERT_TRUE(f->c<QWidget>("Frame9")->isVisible());
+    const int cartes = carte->cartes;
+    const double heure = d->HeureVisee();
+
+    tape(champ("Text4"), QStringLiteral("60,7"));   // would show 61: emptied when left
     clique(f->c<QPushButton>("Command2"));
     EXPECT_EQ(champ("Text4")->text(), QString());
-    EXPECT_EQ(d->HeureVisee(), (14.0 / 24 + 0.0 / 1440 + 9.0 / 86400) * 24);   // the refused minutes read 0
     EXPECT_EQ(carte->droites.size(), 1u);
+    EXPECT_EQ(carte->cartes, cartes);
+    EXPECT_EQ(d->HeureVisee(), heure);   // the time of the last sight reduced
+    for (const char* resultat : {"Affichage_Azimuth", "Affichage_Intercept"})
+        EXPECT_TRUE(f->c<QLabel>(resultat)->text().isEmpty()) << resultat;
+    for (int k = 0; k < 8; ++k)
+        EXPECT_TRUE(f->c<QLabel>("Label70", k)->text().isEmpty()) << k;
+    EXPECT_TRUE(f->c<QLabel>("Label14")->toolTip().isEmpty());
+    EXPECT_FALSE(f->c<QWidget>("Frame9")->isVisible());
+    ASSERT_EQ(f->messages.affichages.size(), 1);
+    EXPECT_EQ(f->messages.affichages[0].texte, QStringLiteral("Minutes : le champ est vide. Tapez une valeur de 0 à 59."));
+    EXPECT_EQ(f->messages.affichages[0].icone, IconeMessage::Exclamation);
+    EXPECT_EQ(QApplication::focusWidget(), champ("Text4"));
+    // "Détails" has nothing to show.
+    f->c<QPushButton>("Command26")->click();
+    EXPECT_FALSE(f->c<QWidget>("Frame9")->isVisible());
+
+    // Mended, the sight is reduced again.
+    tape(champ("Text4"), QStringLiteral("5"));
+    clique(f->c<QPushButton>("Command2"));
+    EXPECT_EQ(carte->droites.size(), 2u);
+    EXPECT_FALSE(f->c<QLabel>("Affichage_Azimuth")->text().isEmpty());
+    EXPECT_EQ(f->messages.affichages.size(), 1);
+}
+
+// Every field of the sight against the values a navigator mistypes, typed
+// (the check empties the field as it is left) or written by a file or a
+// stored line (no check ran): each "Calcul" draws nothing, clears the
+// results and names the field, and puts the focus there.
+TEST_F(Saisie, CalculRefuseChaqueChampFautif)
+{
+    f->completeVisee();
+    champ("Text13")->setText(QStringLiteral("30"));
+    const struct {
+        const char* nom;
+        int index;
+        ChampVisee champ;
+        std::vector<const char*> fautifs;
+    } champs[] = {
+        {"TDate", 0, ChampVisee::Jour, {"abc", "", "0", "32", "99999999999", "-5"}},
+        {"TDate", 1, ChampVisee::Mois, {"mai", "", "0", "13", "99999999999", "-1"}},
+        {"TDate", 2, ChampVisee::Annee, {"an", "", "5001", "99999999999", "-2025"}},
+        {"Text3", -1, ChampVisee::Heure, {"h", "", "24", "45", "99999999999", "-1"}},
+        {"Text4", -1, ChampVisee::Minute, {"m", "", "60", "99999999999", "-1"}},
+        {"Text5", -1, ChampVisee::Seconde, {"s", "", "60", "99999999999", "-1"}},
+        {"Text8", -1, ChampVisee::LatitudeDeg, {"abc", "", "95", "99999999999", "-10"}},
+        {"Text9", -1, ChampVisee::LatitudeMin, {"x", "", "61", "99999999999", "-1"}},
+        {"Text6", -1, ChampVisee::LongitudeDeg, {"abc", "", "181", "99999999999", "-10"}},
+        {"Text7", -1, ChampVisee::LongitudeMin, {"x", "", "60", "99999999999", "-1"}},
+        {"Text10", -1, ChampVisee::HauteurOeil, {"deux", "", "1000,1", "99999999", "1e12", "-1"}},
+        {"Text11", -1, ChampVisee::Collimation, {"un", "", "61", "99999999999", "-61"}},
+        {"Text13", -1, ChampVisee::DegresSextant, {"abc", "", "91", "99999999999", "-5"}},
+        {"Text12", -1, ChampVisee::MinutesSextant, {"x", "", "61", "99999999999", "-1"}},
+        {"Text25", -1, ChampVisee::FractionSextant, {"ab", "x", "75", "60", "-5"}},   // two characters at most
+    };
+    for (const bool tapee : {true, false}) {
+        for (const auto& c : champs) {
+            QLineEdit* fautif = champ(c.nom, c.index);
+            const QString bon = fautif->text();
+            for (const char* texte : c.fautifs) {
+                SCOPED_TRACE(std::string(c.nom) + (c.index >= 0 ? std::to_string(c.index) : "") + " \"" + texte
+                             + (tapee ? "\" typed" : "\" written"));
+                // The last sight's results on screen.
+                clique(f->c<QPushButton>("Command2"));
+                ASSERT_EQ(f->c<QLabel>("Affichage_Azimuth")->text().isEmpty(), false);
+                const std::size_t droites = carte->droites.size();
+                const int cartes = carte->cartes;
+                f->messages.affichages.clear();
+
+                if (tapee) {
+                    tape(fautif, QString::fromLatin1(texte));
+                } else {
+                    fautif->setText(QString::fromLatin1(texte));
+                }
+                clique(f->c<QPushButton>("Command2"));
+                EXPECT_EQ(carte->droites.size(), droites);
+                EXPECT_EQ(carte->cartes, cartes);
+                EXPECT_TRUE(f->c<QLabel>("Affichage_Azimuth")->text().isEmpty());
+                EXPECT_TRUE(f->c<QLabel>("Affichage_Intercept")->text().isEmpty());
+                EXPECT_TRUE(f->c<QLabel>("Label70", 0)->text().isEmpty());
+                ASSERT_EQ(f->messages.affichages.size(), 1);
+                EXPECT_TRUE(f->messages.affichages[0].texte.startsWith(nomChamp(c.champ, d->tableMessages()) + " : "))
+                    << f->messages.affichages[0].texte.toStdString();
+                EXPECT_EQ(QApplication::focusWidget(), fautif);
+                fautif->setText(bon);
+            }
+        }
+    }
+}
+
+// A day, month and year each accepted that form no date: the day is named.
+// A sight that was not taken (both sextant fields empty, or a reading of 0)
+// is named too.
+TEST_F(Saisie, CalculRefuseUneDateQuiNExistePasEtUneLectureNulle)
+{
+    f->completeVisee();
+    champ("Text13")->setText(QStringLiteral("30"));
+    tape(champ("TDate", 0), QStringLiteral("31"));
+    tape(champ("TDate", 1), QStringLiteral("2"));
+    tape(champ("TDate", 2), QStringLiteral("2025"));
+    clique(f->c<QPushButton>("Command2"));
+    EXPECT_TRUE(carte->droites.empty());
+    ASSERT_EQ(f->messages.affichages.size(), 1);
+    EXPECT_EQ(f->messages.affichages[0].texte,
+              QStringLiteral("La date 31/02/2025 n'existe pas : vérifiez le jour, le mois et l'année."));
+    EXPECT_EQ(QApplication::focusWidget(), champ("TDate", 0));
+
+    tape(champ("TDate", 0), QStringLiteral("28"));
+    champ("Text13")->clear();
+    champ("Text12")->clear();
+    clique(f->c<QPushButton>("Command2"));
+    EXPECT_TRUE(carte->droites.empty());
+    EXPECT_TRUE(f->messages.affichages.back().texte.startsWith(QStringLiteral("Hauteur lue (degrés) : le champ est vide")));
+    EXPECT_EQ(QApplication::focusWidget(), champ("Text13"));
+    champ("Text13")->setText(QStringLiteral("0"));
+    champ("Text12")->setText(QStringLiteral("0"));
+    clique(f->c<QPushButton>("Command2"));
+    EXPECT_TRUE(carte->droites.empty());
+    EXPECT_TRUE(f->messages.affichages.back().texte.startsWith(QStringLiteral("La hauteur lue au sextant est nulle")));
 }
 
 TEST_F(Saisie, ToucheDeFonctionAvecLeFocusDansUnChamp)
@@ -283,19 +416,25 @@ TEST_F(Saisie, CalculDonneLeResultatDeLaReduction)
     EXPECT_EQ(carte->cartes, 2);   // "Toujours Visible" is ticked: the map after each sheet
 }
 
-TEST_F(Saisie, SansDroiteLaCarteResteCommeElleEst)
+// The redraws of the current sight (zoom, grid) refuse it as "Calcul" does,
+// but say nothing while no sight was taken; the start-up says nothing.
+TEST_F(Saisie, RedessinSansViseeNeDitRien)
 {
-    tape(champ("Text13"), QStringLiteral("40"));
-    clique(f->c<QPushButton>("Command2"));
-    ASSERT_EQ(carte->droites.size(), 1u);
-    const float zn = d->Zn();
-    champ("Text13")->clear();
-    champ("Text12")->clear();
-    clique(f->c<QPushButton>("Command2"));
-    EXPECT_EQ(carte->droites.size(), 1u);   // no line drawn from the previous sight
-    EXPECT_EQ(d->Zn(), zn);
-    EXPECT_EQ(champ("Text13")->text(), QStringLiteral("00"));
-    EXPECT_EQ(champ("Text12")->text(), QStringLiteral("00"));
+    EXPECT_TRUE(f->messages.affichages.isEmpty());   // the start-up, with its empty fields
+    QTest::keyClick(champ("Text8"), Qt::Key_F9);
+    EXPECT_TRUE(f->messages.affichages.isEmpty());   // no sight taken
+    EXPECT_TRUE(carte->droites.empty());
+
+    f->completeVisee();
+    champ("Text13")->setText(QStringLiteral("30"));
+    QTest::keyClick(champ("Text8"), Qt::Key_F10);
+    EXPECT_EQ(carte->droites.size(), 1u);
+    champ("Text8")->setText(QStringLiteral("95"));   // as a stored line might hold it
+    f->c<QPushButton>("Command12")->click();         // the grid: the sheet drawn again
+    EXPECT_EQ(carte->droites.size(), 1u);
+    ASSERT_EQ(f->messages.affichages.size(), 1);
+    EXPECT_TRUE(f->messages.affichages[0].texte.startsWith(QStringLiteral("Latitude (degrés) : « 95 »")));
+    EXPECT_EQ(QApplication::focusWidget(), champ("Text8"));
 }
 
 TEST_F(Saisie, ChoixDeLAstre)
@@ -435,6 +574,31 @@ TEST_F(Saisie, ChangerDeLangueGardeLesValeurs)
     EXPECT_EQ(f->c<QPushButton>("Command2")->text(), QStringLiteral("Calcul"));
 }
 
+// The weekday, Qt's own buttons and the refusals follow the interface
+// language, whatever the user's locale (French here, as the test's).
+TEST_F(Saisie, LeJourLesBoutonsDeQtEtLesRefusDansLaLangue)
+{
+    const auto boutons = [] {
+        QMessageBox boite;
+        boite.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        return boite.button(QMessageBox::Yes)->text() + QLatin1Char(' ') + boite.button(QMessageBox::No)->text()
+            + QLatin1Char(' ') + boite.button(QMessageBox::Cancel)->text();
+    };
+    EXPECT_EQ(f->c<QLabel>("Label1")->text(), QStringLiteral("Dimanche :"));   // 13 December 2026
+    EXPECT_EQ(boutons(), QStringLiteral("&Oui &Non Annuler"));
+    clique(f->c<QLabel>("Image10", 1));
+    EXPECT_EQ(f->c<QLabel>("Label1")->text(), QStringLiteral("Sunday :"));
+    EXPECT_EQ(boutons(), QStringLiteral("&Yes &No Cancel"));
+    tape(champ("TDate", 0), QStringLiteral("14"));
+    EXPECT_EQ(f->c<QLabel>("Label1")->text(), QStringLiteral("Monday :"));
+    clique(f->c<QPushButton>("Command2"));
+    ASSERT_EQ(f->messages.affichages.size(), 1);
+    EXPECT_EQ(f->messages.affichages[0].texte, QStringLiteral("Latitude (degrees): the field is empty. Type a value from 0 to 90."));
+    clique(f->c<QLabel>("Image10", 0));
+    EXPECT_EQ(f->c<QLabel>("Label1")->text(), QStringLiteral("Lundi :"));
+    EXPECT_EQ(boutons(), QStringLiteral("&Oui &Non Annuler"));
+}
+
 } // namespace
 } // namespace pelmora::test
 
@@ -489,6 +653,7 @@ TEST_F(Saisie, BoutonsDeLaCarte)
     QPushButton* avec = f->c<QPushButton>("Command12");
     QPushButton* sans = f->c<QPushButton>("Command14");
     EXPECT_TRUE(avec->isVisible() && sans->isVisible());   // one over the other at start
+    f->completeVisee();
     tape(champ("Text13"), QStringLiteral("30"));
     const std::size_t droites = carte->droites.size();
     const int cartes = carte->cartes;
@@ -526,6 +691,28 @@ struct CartePrises : CarteEnregistree {
     void PrendModule(int code, bool indice) override { prises.push_back({code, indice}); }
 };
 
+// The program's other windows belong to the main window and may name their
+// controls as its panels (the sky view has a Frame2 and a Frame8): the
+// panels' toggles, "Retirer tous les modules" and the moves act on the main
+// window's own panels only.
+TEST(Modules, SeulementLesPanneauxDeLaFenetre)
+{
+    Fenetre f(QSize(1280, 1024), ServicesTemoins());
+    Donnees& d = f.demarre();
+    auto* autre = new QWidget(&d, Qt::Window);
+    auto* homonyme = new QWidget(autre);
+    homonyme->setObjectName(QStringLiteral("Frame2"));
+    autre->show();
+    const QPoint place = homonyme->pos();
+    f.c<QPushButton>("Command9")->click();   // "Caps et distances", not in the program yet
+    EXPECT_TRUE(homonyme->isVisible());
+    d.DeplaceModule(2, 1500, 3000);
+    EXPECT_EQ(homonyme->pos(), place);
+    d.PU_Clear_Click();
+    EXPECT_TRUE(homonyme->isVisible());
+    EXPECT_FALSE(f.c<QWidget>("Frame7")->isVisible());
+}
+
 // A panel is picked up by a click on its own background (a details line
 // counts as the details panel), the position panel also by a dial, without
 // the hint; a close box puts down whatever is picked up. The chart then
@@ -539,6 +726,7 @@ TEST(Modules, PriseEtDeplacement)
     QApplication::setActiveWindow(&d);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
     QWidget* Frame7 = f.c<QWidget>("Frame7");
+    f.completeVisee();
     QTest::mouseClick(Frame7, Qt::LeftButton, {}, QPoint(100, 630));   // empty bottom of the panel
     QTest::mouseClick(f.c<QWidget>("Label4"), Qt::LeftButton);          // a caption: no pick-up
     f.c<QPushButton>("Command7")->click();

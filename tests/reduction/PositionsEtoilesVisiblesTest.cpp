@@ -2,6 +2,7 @@
 #include "reduction/EtoilesVisibles.h"
 #include "reduction/ReductionReference.h"
 #include "reduction/TextesReduction.h"
+#include "reduction/TextesRefus.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "reduction/CorrectionsHauteur.h"
 #include "reduction/ReductionReference.h"
 #include "reduction/TextesReduction.h"
+#include "reduction/TextesRefus.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -103,10 +104,10 @@ TEST(ReductionEtoile, PasDeDroiteSansEtoileNiDate)
         const char* cas;
     } cas[] = {
         {"", 13, 1, 2020, 7, "sélectionnez un astre dans la liste", "no star chosen"},
-        {"Vega", 31, 4, 2020, 7, "Date ou heure", "April 31st"},
-        {"Vega", 0, 1, 2020, 7, "Date ou heure", "day 0"},
-        {"Vega", 29, 2, 2021, 7, "Date ou heure", "February 29th of a common year"},
-        {"Vega", 13, 1, 2020, 24, "Date ou heure", "hour 24"},
+        {"Vega", 31, 4, 2020, 7, "La date 31/4/2020 n'existe pas", "April 31st"},
+        {"Vega", 0, 1, 2020, 7, "Jour : « 0 » n'est pas accepté", "day 0"},
+        {"Vega", 29, 2, 2021, 7, "La date 29/2/2021 n'existe pas", "February 29th of a common year"},
+        {"Vega", 13, 1, 2020, 24, "Heure : « 24 » n'est pas accepté", "hour 24"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.cas);
@@ -122,4 +123,10 @@ TEST(ReductionEtoile, PasDeDroiteSansEtoileNiDate)
     ChampsVisee v = champsEssai(2020, 2, 29, 7, 12, 34, 56, 3);
     v.etoile = QStringLiteral("Vega");
     EXPECT_TRUE(Calcul_DroiteSTAR(LitVisee(v), catalogue()).droite.existe);
+    // A sight built by hand without an instant.
+    Visee sansInstant = LitVisee(v);
+    sansInstant.instant.reset();
+    const ResultatReduction r = Calcul_DroiteSTAR(sansInstant, catalogue());
+    ASSERT_TRUE(r.refus.has_value());
+    EXPECT_TRUE(texteRefus(*r.refus, msg).startsWith(QStringLiteral("Date ou heure")));
 }

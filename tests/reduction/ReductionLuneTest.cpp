@@ -39,7 +39,7 @@ TEST(ReductionLune, BordEtHorizon)
     QLocale::setDefault(QLocale::c());
     const TableMessages msg = messagesEssai();
     ChampsVisee v = champsEssai(1992, 4, 12, 0, 0, 0, degMin(43, 14.2), degMin(77, 32.0));
-    v.hauteurOeil = QString();
+    v.hauteurOeil = QStringLiteral("0");
     v.collimation = QStringLiteral("1,5");
     const auto ho = [&](Bord bord, Horizon horizon, const char* degres) {
         ChampsVisee w = v;

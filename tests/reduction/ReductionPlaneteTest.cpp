@@ -3,6 +3,7 @@
 #include "reduction/CorrectionsHauteur.h"
 #include "reduction/ReductionReference.h"
 #include "reduction/TextesReduction.h"
+#include "reduction/TextesRefus.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -67,21 +68,21 @@ TEST(ReductionPlanete, PasDeDroite)
         const char* cas;
     } cas[] = {
         {-1, 20, 12, "30", "sélectionnez un astre dans la liste", "no planet chosen"},
-        {1, 31, 11, "30", "Date ou heure", "November 31st"},
-        {2, 20, 13, "30", "Date ou heure", "month 13"},
-        {3, 20, 12, "", "", "reading 0"},
+        {1, 31, 11, "30", "La date 31/11/1992 n'existe pas", "November 31st"},
+        {2, 20, 13, "30", "Mois : « 13 » n'est pas accepté", "month 13"},
+        {3, 20, 12, "", "Hauteur lue (degrés) : le champ est vide", "empty reading"},
+        {3, 20, 12, "00", "La hauteur lue au sextant est nulle", "reading 0"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.cas);
         ChampsVisee v = champsEssai(1992, c.mois, c.jour, 0, 0, 0, 45, 5);
         v.indexPlanete = c.indexPlanete;
         v.degresSextant = QString::fromUtf8(c.degres);
-        v.minutesSextant.clear();
+        v.minutesSextant = QStringLiteral("00");
         const ResultatReduction r = Calcul_DroitePLA(LitVisee(v));
         EXPECT_FALSE(r.droite.existe);
         ASSERT_TRUE(r.refus.has_value());
         const QString message = texteRefus(*r.refus, msg);
-        EXPECT_EQ(message.left(int(strlen(c.message))), QString::fromUtf8(c.message));
-        EXPECT_EQ(message.isEmpty(), c.message[0] == 0);
+        EXPECT_TRUE(message.startsWith(QString::fromUtf8(c.message))) << message.toStdString();
     }
 }

@@ -3,6 +3,8 @@
 #include "reduction/CorrectionsHauteur.h"
 #include "reduction/ReductionReference.h"
 #include "reduction/TextesReduction.h"
+#include "reduction/TextesRefus.h"
+#include "reduction/ReductionCommune.h"
 #include "core/Nombres.h"
 
 #include <QLocale>
@@ -112,7 +114,7 @@ TEST(ReductionSoleil, LignesDeDetailEtChamps)
     c.minutesSextant = QStringLiteral("00");
     c.fractionSextant = QString();
     c.hauteurOeil = QStringLiteral("9");
-    c.collimation = QString();
+    c.collimation = QStringLiteral("0,0");
     c.bord = Bord::Superieur;
     const Visee v = LitVisee(c);
     const ResultatReduction r = Calcul_DroiteSOL(v);
@@ -166,13 +168,13 @@ TEST(ReductionSoleil, PasDeDroite)
     const ChampsVisee base = champsEssai(2025, 7, 20, 12, 47, 0, 43, 77);
     const struct {
         const char *degres, *minutes, *fraction, *oeil, *collimation;
-        bool message;
+        ChampVisee champ;
         const char* cas;
     } cas[] = {
-        {"", "", "", "2", "0", false, "empty reading: Hs = 0"},
-        {"00", "00", "00", "2", "0", false, "reading 0"},
-        {"30", "00", "00", "2 m", "0", true, "unreadable height of eye"},
-        {"30", "00", "00", "2", "un", true, "unreadable index correction"},
+        {"", "", "", "2", "0", ChampVisee::DegresSextant, "empty reading"},
+        {"00", "00", "00", "2", "0", ChampVisee::DegresSextant, "reading 0"},
+        {"30", "00", "00", "2 m", "0", ChampVisee::HauteurOeil, "unreadable height of eye"},
+        {"30", "00", "00", "2", "un", ChampVisee::Collimation, "unreadable index correction"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.cas);
@@ -186,29 +188,51 @@ TEST(ReductionSoleil, PasDeDroite)
         const ResultatReduction r = Calcul_DroiteSOL(v);
         EXPECT_FALSE(r.droite.existe);   // no detail line, box or field text to show
         ASSERT_TRUE(r.refus.has_value());
-        EXPECT_EQ(texteRefus(*r.refus, msg).isEmpty(), !c.message);
-        // The seconds field shows as read all the same.
-        EXPECT_TRUE(r.sextantLu);
-        EXPECT_EQ(v.texteFraction, QStringLiteral("00"));
+        EXPECT_EQ(r.refus->champ, c.champ);
+        EXPECT_FALSE(texteRefus(*r.refus, msg).isEmpty());
     }
 
-    // A year that no 16-bit whole number holds (from a damaged sight file)
-    // gives no line and says why; the largest one that fits still reduces.
-    for (const char* annee : {"40000", "99999999999999999999", "-40000"}) {
+    // A year that no 16-bit whole number holds (in a sight built by hand:
+    // the reader refuses any year beyond 5000) gives no line and says why;
+    // the largest one that fits still reduces.
+    ChampsVisee champs = base;
+    champs.degresSextant = QStringLiteral("30");
+    for (const double annee : {40000.0, 1e20, -40000.0}) {
         SCOPED_TRACE(annee);
-        ChampsVisee champs = base;
-        champs.degresSextant = QStringLiteral("30");
-        champs.annee = QString::fromLatin1(annee);
-        const ResultatReduction r = Calcul_DroiteSOL(LitVisee(champs));
+        Visee v = LitVisee(champs);
+        v.lue.annee = annee;
+        const ResultatReduction r = Calcul_DroiteSOL(v);
         EXPECT_FALSE(r.droite.existe);
         ASSERT_TRUE(r.refus.has_value());
         EXPECT_EQ(r.refus->champ, ChampVisee::Annee);
         EXPECT_FALSE(texteRefus(*r.refus, msg).isEmpty());
     }
-    ChampsVisee limite = base;
-    limite.degresSextant = QStringLiteral("30");
-    limite.annee = QStringLiteral("32767");
-    EXPECT_TRUE(Calcul_DroiteSOL(LitVisee(limite)).droite.existe);
+    Visee limite = LitVisee(champs);
+    limite.lue.annee = 32767;
+    EXPECT_TRUE(Calcul_DroiteSOL(limite).droite.existe);
+}
+
+// A Sun far below the horizon: near its lower culmination at Greenwich on
+// the December solstice, h = phi + delta - 90 deg (spherical astronomy at
+// lower transit), with delta = -23 deg 26.1' (The Astronomical Almanac 2025,
+// Sun, 21 December 0h UT) and phi = 51 deg 30' N: h = -61 deg 56'. The line is
+// given all the same, flagged; a Sun just under the horizon is not.
+TEST(ReductionSoleil, AstreSousLHorizon)
+{
+    LocaleC locale;
+    const ResultatReduction nuit = Calcul_DroiteSOL(viseeEssai(2025, 12, 21, 0, 0, 0, 51.5, 0));
+    ASSERT_TRUE(nuit.droite.existe);
+    EXPECT_NEAR(nuit.hauteurCalculeeDeg, 51.5 + degMin(-23, 26.1) - 90, 0.05);
+    EXPECT_TRUE(nuit.sousHorizon);
+    EXPECT_EQ(texteAstreSousHorizon(nuit.hauteurCalculeeDeg, messagesEssai()).left(27),
+              QStringLiteral("Hauteur calculée -61° 55' :"));
+
+    // The threshold, -1 deg, on the Hc the intercept is formed with.
+    for (const auto& [hc, sous] : {std::pair{-0.99, false}, {-1.0, false}, {-1.01, true}, {30.0, false}}) {
+        ResultatReduction r;
+        termineReduction(r, viseeEssai(2025, 12, 21, 0, 0, 0, 51.5, 0), TypeAstre::Soleil, -1, 180.0f, hc, 0.0f);
+        EXPECT_EQ(r.sousHorizon, sous) << hc;
+    }
 }
 
 TEST(ReductionSoleil, PassageAuMeridien)

@@ -51,6 +51,9 @@ ReponseMessage MessagesQt::MsgBox(const QString& texte, BoutonsMessage boutons, 
     QMessageBox boite(iconeQt(icone), titreBoite, texte, boutonsQt(boutons), parent_);
     if (boutons == BoutonsMessage::OuiNonDefautNon)
         boite.setDefaultButton(QMessageBox::No);
+    // A message may quote what was typed or read: shown as it stands, never
+    // taken for markup.
+    boite.setTextFormat(Qt::PlainText);
     return reponseDe(boite.exec());
 }
 

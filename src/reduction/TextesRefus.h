@@ -1,0 +1,36 @@
+#pragma once
+// The messages of a sight that gives no line (a Refus), and of a sight that
+// gives a line from a body below the horizon, in the interface language.
+// Their texts live in the language files; a built-in French text stands in
+// while an entry is empty.
+#include "core/ResultatReduction.h"
+#include "core/Visee.h"
+#include "lang/TableMessages.h"
+
+#include <QString>
+
+namespace pelmora {
+
+// Message-table entries.
+inline constexpr int MsgDateImpossible = 62;
+inline constexpr int MsgPositionIncalculable = 63;
+inline constexpr int MsgNomsChamps = 64;        // the fields' names, in the order of ChampVisee, "|" between
+inline constexpr int MsgChampVide = 65;         // %1 field, %2 and %3 its bounds
+inline constexpr int MsgValeurRefusee = 66;     // %1 field, %2 its text, %3 and %4 its bounds
+inline constexpr int MsgDateInexistante = 67;   // %1 the date as typed
+inline constexpr int MsgLectureNulle = 68;
+inline constexpr int MsgAstreSousHorizon = 69;  // %1 the computed altitude
+inline constexpr int MsgAstreAChoisir = 70;
+
+// The name of a field of the sight, as the messages give it.
+QString nomChamp(ChampVisee champ, const TableMessages& msg);
+
+// The message of a refusal: the field at fault by its name, and what it
+// takes. A field's text is shown as it stood, cut to 20 characters.
+QString texteRefus(const Refus& refus, const TableMessages& msg);
+
+// The message of a line drawn from a computed altitude below
+// HauteurCalculeeMinDeg: the altitude, and what to check.
+QString texteAstreSousHorizon(double hcDeg, const TableMessages& msg);
+
+} // namespace pelmora
