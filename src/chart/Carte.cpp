@@ -1,6 +1,8 @@
 // Carte: the chart handlers of the main window.
 #include "chart/Carte.h"
 
+#include "chart/TraceDroites.h"
+
 
 namespace pelmora {
 
@@ -46,6 +48,16 @@ void Carte::dessine()
 {
     if (surDessin)
         surDessin();
+}
+
+void Carte::ajouteDroite(const DroiteHauteur& droite, const ChampsPositionEstimee& graduation)
+{
+    dessine(QString(), [this, droite, graduation] { AjouDroites(etat_, surface_, droite, graduation); });
+}
+
+void Carte::transporte(const DroiteHauteur& droite, const std::optional<RouteEstime>& route)
+{
+    dessine(QString(), [this, droite, route] { TraceTransport(etat_, surface_, droite, route); });
 }
 
 void Carte::efface()

@@ -16,6 +16,8 @@
 #include "chart/GrilleCarte.h"
 #include "chart/OutilsCarte.h"
 #include "chart/Surface.h"
+#include "chart/TransportDroite.h"
+#include "core/DroiteHauteur.h"
 
 #include <functional>
 
@@ -50,6 +52,12 @@ public:
 
     // Runs a drawing on the chart through the guard (see GardeDessin).
     bool dessine(const QString& cle, std::function<void()> dessin);
+
+    // The stored lines' drawings, each through dessine(): a line added to the
+    // sheet drawn (AjouDroites), a line transported for a running fix
+    // (TraceTransport).
+    void ajouteDroite(const DroiteHauteur& droite, const ChampsPositionEstimee& graduation);
+    void transporte(const DroiteHauteur& droite, const std::optional<RouteEstime>& route);
 
     // The screen clear: the picture emptied, no sheet any more.
     void efface();

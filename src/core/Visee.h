@@ -95,6 +95,8 @@ struct ChampsVisee {
     // list's index (-1 when none).
     QString etoile;
     int indexPlanete = -1;
+
+    bool operator==(const ChampsVisee&) const = default;
 };
 
 // The sight read.

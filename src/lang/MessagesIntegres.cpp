@@ -14,7 +14,8 @@ struct MessageIntegre {
 
 // One line per message: its index, the French text, the English text.
 // Messages 1 to 34 are the table's own; the program added 35 to 44 (settings,
-// language file), 46 to 49 (map files read in part), 58 and 59 (sight files
+// language file), 46 to 49 (map files read in part), 50 to 54 (stored
+// lines, dead reckoning), 58 and 59 (sight files
 // written and read), 60 to 70 (sight readings refused: 64 is the fields'
 // names, "|" between), 72 to 80 (file chooser),
 // 81 (help), 82 to 89 (places editor), 90 (sky view) and 97 to 100 (sight
@@ -68,6 +69,11 @@ constexpr MessageIntegre Messages[] = {
     {47, "Fin du fichier laissée de côté après la ligne ", "End of the file left out after line "},
     {48, "Lignes trop longues, coupées : ", "Over-long lines cut short: "},
     {49, "Lignes illisibles laissées de côté : ", "Unreadable lines left out: "},
+    {50, "Rien à enregistrer : cette visée ne donne pas de droite de hauteur.", "Nothing to store: this sight gives no line of position."},
+    {51, "La droite n° %1 est illisible : ses valeurs enregistrées sont endommagées.", "Line no. %1 cannot be read: its stored values are damaged."},
+    {52, "Pas de carte : affichez d'abord une droite, puis transportez-y les autres.", "No chart: show a line first, then transfer the others onto it."},
+    {53, "La droite n° %1, sur laquelle transporter, est vide.", "Line no. %1, the one to transfer to, is empty."},
+    {54, "Valeur illisible : « %1 ». Tapez un nombre, par exemple 7,5.", "Unreadable value: \"%1\". Type a number, for example 7.5."},
     {58, "Le fichier « %1 » n'a pas pu être écrit : %2. La visée n'est pas sauvegardée.", "File \"%1\" could not be written: %2. The sight is not saved."},
     {59, "Le fichier « %1 » n'a pas pu être lu : %2.", "File \"%1\" could not be read: %2."},
     {60, "Hauteur de l'oeil illisible : tapez un nombre de mètres, par exemple 2,5.", "Height of eye unreadable: type a number of metres, for example 2.5."},

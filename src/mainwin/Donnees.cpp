@@ -36,16 +36,6 @@ namespace pelmora {
 
 namespace {
 
-// Colours of the slot labels (the original's BGR values &H800000, 255, &H8000).
-const QColor CouleurMemorisee(0, 0, 128);
-
-// A field's number shown as two digits; an empty or unreadable text as it is.
-QString DeuxChiffres(const QString& texte)
-{
-    const auto v = LitNombreSouple(texte);
-    return v ? FormatNombre(*v, QStringLiteral("00")) : texte;
-}
-
 void CouleurTexte(QWidget* w, const QColor& couleur)
 {
     QPalette p = w->palette();
@@ -81,6 +71,8 @@ Donnees::Donnees(Horloge& horloge, Reglages& reglages, Messages& messages, Servi
     relieModules();
     creePopUp();
     relieCommandes();
+    relieMemoires();
+    relieEstime();
     // The chart asks the window for its popup menu and for the panel picked
     // up to follow the pointer, hands it the tools' state and a new sheet's
     // captions to show; it draws the map layers the map panel selects.
@@ -166,13 +158,6 @@ void Donnees::relieGestionnaires()
     });
     for (int i = 0; i < 2; ++i)
         SurRelachementSouris(Image10[i], [this, i] { Image10_Click(i); });
-    for (int i = 0; i < 4; ++i)
-        connect(Droite[i], &QPushButton::clicked, this, [this, i] {
-            if (services_.Droite_Click)
-                services_.Droite_Click(i);
-        });
-    for (int i = 0; i < 5; ++i)
-        SurClic(Option1[i], [this, i] { Combo5->setEnabled(i == 1); });
     SurValeur(HScroll1, [this] { HScroll1_Change(); });
 
     // Close boxes: each hides its panel and ends any pick-up. The box lies
@@ -244,6 +229,27 @@ ChampsVisee Donnees::champsDesControles() const
     return c;
 }
 
+void Donnees::PoseTextesVisee(const ChampsVisee& c)
+{
+    Text3->setText(c.heure);
+    Text4->setText(c.minute);
+    Text5->setText(c.seconde);
+    TDate[0]->setText(c.jour);
+    TDate[1]->setText(c.mois);
+    TDate[2]->setText(c.annee);
+    Text6->setText(c.degresLongitude);
+    Text7->setText(c.minutesLongitude);
+    Text8->setText(c.degresLatitude);
+    Text9->setText(c.minutesLatitude);
+    Text10->setText(c.hauteurOeil);
+    Text11->setText(c.collimation);
+    Text12->setText(c.minutesSextant);
+    Text13->setText(c.degresSextant);
+    OptN[c.nord ? 0 : 1]->setChecked(true);
+    OptE[c.est ? 0 : 1]->setChecked(true);
+    Text25->setText(c.fractionSextant);
+}
+
 Visee Donnees::viseeDesChamps() const
 {
     return LitVisee(champsDesControles());
@@ -256,9 +262,9 @@ void Donnees::LitPositionEstimee()
     lonEstimeeDeg_ = visee.lonEstimeeDeg;
 }
 
-bool Donnees::CalculDroiteCourante(Parole parole)
+bool Donnees::CalculDroiteCourante(Parole parole, TraceDroite trace)
 {
-    if (!ReduitVisee(parole))
+    if (!ReduitVisee(parole, trace))
         return false;
     HeureVersEstime();
     return true;
@@ -270,8 +276,13 @@ ChampsPositionEstimee Donnees::PositionEstimeeDesChamps(const ChampsVisee& champ
             champs.degresLongitude, champs.minutesLongitude, champs.est};
 }
 
-std::optional<DroiteHauteur> Donnees::ReduitVisee(Parole parole)
+std::optional<DroiteHauteur> Donnees::ReduitVisee(Parole parole, TraceDroite trace)
 {
+    // No line until this reduction gives one (a save or a recall reads it),
+    // and the fields are the current sight, whatever slot they came from (a
+    // show marks its slot again once reduced).
+    derniereReduction_ = ResultatReduction{};
+    rappel_.reset();
     // The sight is read once; the fields then show it as it was read.
     const ChampsVisee champs = champsDesControles();
     const Visee visee = LitVisee(champs);
@@ -280,6 +291,7 @@ std::optional<DroiteHauteur> Donnees::ReduitVisee(Parole parole)
     // A sight refused leaves the chart as it is: no line is drawn from the
     // results of an earlier sight.
     if (visee.refus) {
+        derniereReduction_.refus = visee.refus;
         RefuseVisee(*visee.refus, visee, parole);
         return std::nullopt;
     }
@@ -299,6 +311,7 @@ std::optional<DroiteHauteur> Donnees::ReduitVisee(Parole parole)
     case TypeAstre::Etoile: reduction = &services_.Calcul_DroiteSTAR; break;
     }
     const ResultatReduction resultat = *reduction ? (*reduction)(visee) : ResultatReduction{};
+    derniereReduction_ = resultat;
     if (resultat.sextantLu) {
         Text25->setText(visee.texteFraction);
         CouleurTexte(Text25, visee.fractionEnRouge ? Qt::red : Qt::black);
@@ -308,7 +321,12 @@ std::optional<DroiteHauteur> Donnees::ReduitVisee(Parole parole)
         return std::nullopt;
     }
     AfficheResultat(resultat, visee);
-    services_.carte->traceFeuille(resultat.droite, PositionEstimeeDesChamps(champs), static_cast<int>(zoom_));
+    const ChampsPositionEstimee graduation = PositionEstimeeDesChamps(champs);
+    if (trace == TraceDroite::NouvelleFeuille)
+        services_.carte->traceFeuille(resultat.droite, graduation, static_cast<int>(zoom_));
+    else if (trace == TraceDroite::Ajout)
+        services_.carte->ajouteDroite(resultat.droite, graduation);
+    champsDerniereReduction_ = champsDesControles();
     if (resultat.sousHorizon && parole == Parole::Dite)
         messages_.MsgBox(texteAstreSousHorizon(resultat.hauteurCalculeeDeg, msg_), BoutonsMessage::Ok, {},
                          IconeMessage::Exclamation);
@@ -397,10 +415,10 @@ void Donnees::Command2_Click()
         return;
     if (Check2->checkState() == Qt::Checked)
         services_.carte->OuvreCartes();
-    for (int i = 0; i < 4; ++i) {
-        CouleurTexte(LHeure[i], CouleurMemorisee);
-        CouleurTexte(Ldate[i], CouleurMemorisee);
-    }
+    // The new sight is on a sheet of its own: no stored line is shown there.
+    for (int i = 0; i < NombreMemoires; ++i)
+        droitesAffichees_.fixe(i, AffichageMemoire::Memorisee);
+    couleursMemoires();
 }
 
 void Donnees::ChampsDateHeureTU()
@@ -419,12 +437,6 @@ void Donnees::Command1_Click()
 {
     ChampsDateHeureTU();
     Text13->setFocus(Qt::OtherFocusReason);
-}
-
-void Donnees::HeureVersEstime()
-{
-    Combo1->setEditText(DeuxChiffres(Text3->text()));
-    Combo2->setEditText(DeuxChiffres(Text4->text()));
 }
 
 // ---------------------------------------------------------------- field handlers
@@ -479,6 +491,11 @@ void Donnees::ChoixBordLune()
 
 void Donnees::SelAstre(int index)
 {
+    SelAstre(index, true);
+}
+
+void Donnees::SelAstre(int index, bool etoilesVisibles)
+{
     for (QRadioButton* bord : Option6)
         Gras(bord, false);
     Option6[1]->setEnabled(true);
@@ -513,9 +530,13 @@ void Donnees::SelAstre(int index)
         Option6[1]->setEnabled(false);
         Option6[0]->setEnabled(false);
         Check3->show();
-        Check3->setChecked(true);
-        RemplitEtoilesVisibles();
-        Combo8->show();
+        Check3->setChecked(etoilesVisibles);
+        if (etoilesVisibles) {
+            RemplitEtoilesVisibles();
+            Combo8->show();
+        } else {
+            Combo6->show();
+        }
         break;
     }
 }

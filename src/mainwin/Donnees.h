@@ -19,6 +19,8 @@
 #include "lang/TableMessages.h"
 #include "mainwin/ServicesDonnees.h"
 #include "sky/FenetreVisee.h"
+#include "storedlines/DroitesAffichees.h"
+#include "storedlines/Estime.h"
 
 class QCheckBox;
 class QComboBox;
@@ -71,37 +73,57 @@ public:
     enum class Parole {
         // "Calcul", a stored line recalled, a sight file loaded: all of it.
         Dite,
-        // A redraw of the current sight (zoom, grid, map cleared): a refusal,
-        // unless no sight was taken (the sextant reading empty); the body
-        // below the horizon was told when the sight was computed.
+        // A redraw of the current sight or of the stored lines shown (zoom,
+        // grid, map cleared): a refusal, unless no sight was taken (the
+        // sextant reading empty); the body below the horizon was told when
+        // the sight was computed.
         Redessin,
         // The start-up: nothing.
         Muette,
     };
-    // Reduces the sight in the fields and draws a new sheet around its line;
+    // Where the line goes: on a new sheet, added to the sheet drawn, or
+    // nowhere (the save of a stored line reduces without drawing).
+    enum class TraceDroite { NouvelleFeuille, Ajout, Aucune };
+    // Reduces the sight in the fields and draws its line as Trace says;
     // false when the sight was refused (nothing drawn).
-    bool CalculDroiteCourante(Parole parole = Parole::Dite);
+    bool CalculDroiteCourante(Parole parole = Parole::Dite, TraceDroite trace = TraceDroite::NouvelleFeuille);
     // Reads the fields once and reduces the sight of the chosen body: shows
-    // its results, draws its line on a new sheet and returns it. A sight
+    // its results, draws its line (as Trace says) and returns it. A sight
     // that gives no line (a field at fault, no body chosen) is refused:
     // the chart is left as it is, the result boxes and details are cleared,
     // the message names the field and the focus goes there (as Parole
     // says), and nothing is returned. Every path that reduces the fields
     // goes through here: "Calcul", the F-keys, a sight file loaded, a
-    // stored line recalled.
-    std::optional<DroiteHauteur> ReduitVisee(Parole parole = Parole::Dite);
+    // stored line recalled or saved. It keeps the last reduction and the
+    // fields it was made from (what a save stores).
+    std::optional<DroiteHauteur> ReduitVisee(Parole parole = Parole::Dite,
+                                             TraceDroite trace = TraceDroite::NouvelleFeuille);
     void LitPositionEstimee();
     void SelAstre(int index) override;
+    // EtoilesVisibles false for a star: the whole list shows the star chosen
+    // (a recalled sight), the visible stars are not listed.
+    void SelAstre(int index, bool etoilesVisibles);
     void Check3_MouseUp() override;
     void Image10_Click(int index);
     // Also called by the sight-file loader and the stored-line recall.
     void Option5_MouseUp();
-    // The stored lines' services the window runs: the slot captions from the
-    // settings, the redraw after a zoom (the current sight when no slot is
-    // shown), the sight's time into the dead-reckoning start.
+    // The stored lines (DonneesMemoires.cpp): a press of slot button Index
+    // (also F5 to F8), which the course-and-distance panel takes while it is
+    // shown; the erase of the four slots; the slot captions from the
+    // settings; the redraw of the shown and transported lines (the current
+    // sight when none is shown), after a zoom for one.
+    void Droite_Click(int index);
+    void Command8_Click();
     void AfficheMemoiresDroites();
     void RedessineDroites();
+    const DroitesAffichees& droitesAffichees() const { return droitesAffichees_; }
+    // The dead reckoning (DonneesEstime.cpp): the sight's time into the start
+    // of the run, "Calcul", the last point computed.
     void HeureVersEstime();
+    void Command15_Click();
+    const std::optional<ResultatEstime>& estime() const { return estime_; }
+    // The course-and-distance panel's "Calcul" (DonneesCaps.cpp).
+    void Command10_Click();
     bool Form_KeyDown(int codeTouche);
     // The help in the interface language (the help button, F1).
     void Command5_Click();
@@ -176,6 +198,10 @@ public:
     // The sight fields as they stand, and the sight read from them.
     ChampsVisee champsDesControles() const;
     Visee viseeDesChamps() const;
+    // The reverse for the typed fields: the texts of a sight and its
+    // hemisphere and side put into their fields, each field's handler
+    // running as it is set (a recalled slot, a loaded file).
+    void PoseTextesVisee(const ChampsVisee& champs);
 
     // A control by design name and, for an array, index.
     template <class T> T* controle(const QString& nom, int index = -1) const;
@@ -188,7 +214,11 @@ private:
     void creeBarreOutils();
     void creePanneauDonnees();
     void creePanneaux();
+    void creeEstime();
+    void creeCapsDistances();
     void relieGestionnaires();
+    void relieMemoires();
+    void relieEstime();
 
     // Start-up pieces.
     void HScroll1_Change();
@@ -214,6 +244,30 @@ private:
     void SoleilHorsCarte();
     // The chart's axis captions beside the sheet, clear of the panels.
     void PlaceLegendesAxes();
+
+    // The stored lines' actions, run by a press or called by the redraw and
+    // the erase of the four slots (DonneesMemoires.cpp).
+    void ActionDroite(int index);
+    void EnregistreDroite(int index);
+    void EffaceDroite(int index);
+    // Parole: a press says everything; a redraw what a redraw says.
+    void AfficheDroite(int index, Parole parole = Parole::Dite);
+    void AfficheAuCentre(int index);
+    void RetireDroite(int index);
+    void TransporteVersDroite(int index);
+    void TransporteVersEstime(int index);
+    void RejoueTransport(const Transport& transport);
+    void RappelDroite(const MemoireDroite& memoire);
+    // The slot when it holds a sound sight; an empty or damaged one is said.
+    std::optional<MemoireDroite> memoireLisible(int index);
+    bool carteExiste() const;
+    void couleursMemoires();
+    // The course-and-distance panel takes slot Index's estimated position.
+    void PrendPositionMemoire(int index);
+    // Dead reckoning: the computation and the pick-up of its result.
+    void CalculEstime();
+    void LabLatEst_Click();
+    void couleursVitesseDistance();
 
     // Field handlers.
     void TDate_Change();
@@ -273,6 +327,20 @@ private:
     double zoom_ = 100;
     double xCentreTw_ = 0, yCentreTw_ = 0;
     QString debutEstime_, finEstime_;
+    // The last reduction and the fields it was made from.
+    ResultatReduction derniereReduction_;
+    ChampsVisee champsDerniereReduction_;
+    // The stored lines on the chart; the slot last shown and the fields it
+    // left, until another reduction (a line taken off the chart is not drawn
+    // again as the current sight); the erase of the four slots asks no
+    // question for each.
+    DroitesAffichees droitesAffichees_;
+    std::optional<std::pair<int, ChampsVisee>> rappel_;
+    bool effaceSansConfirmer_ = false;
+    // Dead reckoning: the last point computed and its run; the speed is the
+    // given quantity (else the distance).
+    std::optional<ResultatEstime> estime_;
+    bool vitesseDonnee_ = false;
 
     // Controls.
     QFrame* Frame3 = nullptr;
@@ -317,10 +385,25 @@ private:
     QFrame* Frame10 = nullptr;
     std::array<QPushButton*, 4> Droite{};
     std::array<QLabel*, 4> Ldate{}, LHeure{};
-    std::array<QRadioButton*, 5> Option1{};
+    std::array<QRadioButton*, 7> Option1{};
     QComboBox* Combo5 = nullptr;
     QFrame* Frame4 = nullptr;
     QComboBox *Combo1 = nullptr, *Combo2 = nullptr, *Combo3 = nullptr, *Combo4 = nullptr;
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text15 = nullptr;
+    QPushButton* Command15 = nullptr;
+    QLabel *LabLatEst = nullptr, *LabLonEst = nullptr;
+    // The course-and-distance panel: departure Text14/Text16 (latitude) and
+    // Text17/Text18 (longitude) with OptN(2..3), OptE(2..3); arrival
+    // Text20/Text19 and Text22/Text21 with OptN(5, 4), OptE(5, 4) (element k
+    // of OptNCaps is OptN(k + 2)); the pick-up's side Option2 (departure) and
+    // Option3; the results Text24 (course) and Text23 (distance).
+    QFrame* Frame2 = nullptr;
+    QLineEdit *Text14 = nullptr, *Text16 = nullptr, *Text17 = nullptr, *Text18 = nullptr;
+    QLineEdit *Text20 = nullptr, *Text19 = nullptr, *Text22 = nullptr, *Text21 = nullptr;
+    QLineEdit *Text24 = nullptr, *Text23 = nullptr;
+    std::array<QRadioButton*, 4> OptNCaps{}, OptECaps{};
+    QRadioButton *Option2 = nullptr, *Option3 = nullptr;
+    QPushButton* Command10 = nullptr;
     QFrame* Frame8 = nullptr;
     QLabel* Label64 = nullptr;
     Cadrans* cadrans_ = nullptr;

@@ -388,33 +388,49 @@ void Donnees::creePanneaux()
     for (int i = 0; i < 4; ++i) {
         Droite[i] = Legende(Cree<QPushButton>(Frame10, "Droite", Place(90, 420 + 600 * i, 600, 510), i),
                             QString::number(i + 1));
+        Droite[i]->setToolTip(QStringLiteral("(F%1)").arg(i + 5));   // until a stored name replaces it
         Ldate[i] = Etiquette(Frame10, "Ldate", Place(780, 420 + 600 * i, 2550, 240), QString(), i);
         LHeure[i] = Etiquette(Frame10, "LHeure", Place(780, 675 + 600 * i, 2550, 240), QString(), i);
     }
-    const char* actions[5] = {"Enregistrer", "Transporter sur la droite", "Afficher", "Effacer",
-                              "Transporter sur l'estime"};
-    const QRect placesActions[5] = {Place(90, 2880, 1600, 255), Place(90, 3390, 2250, 255), Place(1700, 2880, 1600, 255),
-                                    Place(90, 3135, 1600, 255), Place(90, 3645, 3000, 255)};
-    for (int i = 0; i < 5; ++i)
+    // The actions on a slot, one of them selected: save, show, erase, show
+    // at the centre, remove; the two transports, the first with its target.
+    const char* actions[7] = {"Enregistrer", "Transporter au point de la droite N°:", "Afficher", "Effacer",
+                              "Transporter au point d'Estime", "Afficher au centre", "Retirer du graphe"};
+    const QRect placesActions[7] = {Place(90, 2790, 1410, 255), Place(90, 3555, 2280, 255),
+                                    Place(1500, 2790, 1890, 255), Place(90, 3045, 1410, 255),
+                                    Place(90, 3810, 3270, 255), Place(1500, 3045, 1890, 255),
+                                    Place(90, 3300, 3270, 255)};
+    for (int i = 0; i < 7; ++i)
         Option1[i] = Legende(Cree<QRadioButton>(Frame10, "Option1", placesActions[i], i), QString::fromUtf8(actions[i]));
     Option1[2]->setChecked(true);
-    Combo5 = Cree<QComboBox>(Frame10, "Combo5", Place(2400, 3345, 900, 315));
+    Option1[4]->setEnabled(false);   // until a dead-reckoning point is computed
+    // The target: a slot number typed or chosen, empty at first.
+    Combo5 = Cree<QComboBox>(Frame10, "Combo5", Place(2400, 3525, 930, 300));
+    SaisieSansAjout(Combo5);
     Combo5->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
+    Combo5->setCurrentIndex(-1);
+    Combo5->setEditText(QString());
     Combo5->setEnabled(false);
     Frame10->hide();
 
+    // The run "Entre hh H mm et hh H mm".
     Frame4 = Panneau(this, "Frame4", Place(3030, 5370, 3420, 2685));
     Etiquette(Frame4, "Label67", Place(90, 45, 2700, 270), QStringLiteral("Estime"))->setFont(Gras(font(), 9));
     CaseFermeture(Frame4, "Image5", 3420);
-    Etiquette(Frame4, "Label24", Place(90, 450, 900, 240), QStringLiteral("Début :"));
-    Etiquette(Frame4, "Label25", Place(90, 870, 900, 240), QStringLiteral("Fin :"));
-    Combo1 = Cree<QComboBox>(Frame4, "Combo1", Place(1050, 420, 900, 315));
-    Combo2 = Cree<QComboBox>(Frame4, "Combo2", Place(2040, 420, 900, 315));
-    Combo3 = Cree<QComboBox>(Frame4, "Combo3", Place(1050, 840, 900, 315));
-    Combo4 = Cree<QComboBox>(Frame4, "Combo4", Place(2040, 840, 900, 315));
+    Etiquette(Frame4, "Label24", Place(90, 420, 480, 240), QStringLiteral("Entre"));
+    Etiquette(Frame4, "Label25", Place(90, 780, 480, 240), QStringLiteral("et"));
+    Etiquette(Frame4, "Label37", Place(1290, 420, 150, 240), QStringLiteral("H"));
+    Etiquette(Frame4, "Label38", Place(1290, 780, 150, 240), QStringLiteral("H"));
+    Combo1 = Cree<QComboBox>(Frame4, "Combo1", Place(570, 390, 705, 315));
+    Combo2 = Cree<QComboBox>(Frame4, "Combo2", Place(1455, 390, 705, 315));
+    Combo3 = Cree<QComboBox>(Frame4, "Combo3", Place(570, 750, 705, 315));
+    Combo4 = Cree<QComboBox>(Frame4, "Combo4", Place(1455, 750, 705, 315));
     for (QComboBox* liste : {Combo1, Combo2, Combo3, Combo4})
         SaisieSansAjout(liste);   // the lists keep 00 to 23 and 00 to 59
+    creeEstime();
     Frame4->hide();
+
+    creeCapsDistances();
 
     Frame8 = Panneau(this, "Frame8", Place(11475, 3450, 3690, 2280));
     Label64 = Etiquette(Frame8, "Label64", Place(90, 45, 3200, 270), QStringLiteral("Position du Soleil"));
@@ -445,6 +461,139 @@ void Donnees::creePanneaux()
                 QString::fromUtf8(legendes[i]));
     findChild<QPushButton*>(QStringLiteral("Command17"))->setToolTip(QStringLiteral("(F4)"));
     FOptionCarte->hide();
+}
+
+void Donnees::creeEstime()
+{
+    // Course, speed and distance, the speed and the distance joined by a
+    // brace; "Calcul"; the result in a rounded box.
+    const char* legendes[3] = {"Route Suivie", "Vitesse", "Distance"};
+    const char* noms[3] = {"Text1", "Text2", "Text15"};
+    const char* unites[3] = {" °", " Nds", " Nm"};
+    const char* nomsLegendes[3] = {"Label39", "Label40", "Label41"};
+    const char* nomsUnites[3] = {"Label42", "Label43", "Label44"};
+    QLineEdit* champs[3] = {};
+    for (int k = 0; k < 3; ++k) {
+        const int haut = 1170 + 390 * k;
+        Etiquette(Frame4, nomsLegendes[k], Place(90, haut + 30, 1050, 240), QString::fromUtf8(legendes[k]));
+        champs[k] = Cree<QLineEdit>(Frame4, noms[k], Place(1140, haut, 510, 330));
+        champs[k]->setFont(Gras(champs[k]->font()));
+        champs[k]->setAlignment(Qt::AlignCenter);
+        Etiquette(Frame4, nomsUnites[k], Place(1665, haut + 30, 360, 240), QString::fromUtf8(unites[k]));
+    }
+    Text1 = champs[0];
+    Text2 = champs[1];
+    Text15 = champs[2];
+    auto* accolade = Etiquette(Frame4, "Label45", Place(1995, 1500, 180, 780), QStringLiteral("{"));
+    accolade->setFont(Gras(accolade->font(), 20));
+    Command15 = Legende(Cree<QPushButton>(Frame4, "Command15", Place(2250, 390, 1080, 675)), QStringLiteral("Calcul"));
+    Command15->setToolTip(QStringLiteral("Calculer le point d'estime."));
+    auto* boite = Cree<QGroupBox>(Frame4, "Frame11", Place(2175, 1140, 1200, 1440));
+    boite->setTitle(QStringLiteral("Position estimée"));
+    boite->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid gray; border-radius: 6px; margin-top: 7px;"
+                                        " font-size: 7pt; }"
+                                        "QGroupBox::title { subcontrol-origin: margin; left: 3px; }"));
+    const char* nomsResultats[2] = {"LabLatEst", "LabLonEst"};
+    const char* bulles[2] = {"Cliquer pour utiliser cette position", "Cliquer pour utiliser cette position."};
+    QLabel* resultats[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        resultats[k] = Cree<QLabel>(boite, nomsResultats[k], Place(45, 330 + 510 * k, 1110, 390));
+        QFont arial(QStringLiteral("Arial"));
+        arial.setPointSizeF(12);
+        arial.setBold(true);
+        resultats[k]->setFont(arial);
+        resultats[k]->setAlignment(Qt::AlignCenter);
+        resultats[k]->setFrameStyle(QFrame::Box | QFrame::Plain);
+        resultats[k]->setAutoFillBackground(true);
+        QPalette p = resultats[k]->palette();
+        p.setColor(QPalette::Window, Qt::white);
+        p.setColor(QPalette::WindowText, QColor(0, 0x40, 0));   // &H004000
+        resultats[k]->setPalette(p);
+        resultats[k]->setToolTip(QString::fromUtf8(bulles[k]));
+        resultats[k]->setCursor(Qt::PointingHandCursor);
+    }
+    LabLatEst = resultats[0];
+    LabLonEst = resultats[1];
+}
+
+void Donnees::creeCapsDistances()
+{
+    Frame2 = Panneau(this, "Frame2", Place(6450, 1035, 5025, 4320));
+    auto* titre = Etiquette(Frame2, "Label66", Place(90, 45, 3500, 270), QStringLiteral("Caps et distances"));
+    titre->setFont(Gras(font(), 9));
+    QPalette bleu = titre->palette();
+    bleu.setColor(QPalette::WindowText, QColor(0, 0, 128));   // &H800000
+    titre->setPalette(bleu);
+    CaseFermeture(Frame2, "Image3", 5025);
+
+    // One position: degrees and minutes of latitude and of longitude, each
+    // with its two sides, in two frames under a heading.
+    struct Cote {
+        const char* cadre;
+        const char* titre;
+        const char* degres;
+        const char* minutes;
+        const char* option;
+        int index0, index1;   // the options' indexes, left then right side
+        const char* legende0;
+        const char* legende1;
+    };
+    auto groupe = [&](int gauche, int haut, const Cote& c, QLineEdit*& champDeg, QLineEdit*& champMin,
+                      QRadioButton*& cote0, QRadioButton*& cote1) {
+        auto* g = Cree<QGroupBox>(Frame2, c.cadre, Place(gauche, haut, 1980, 780));
+        g->setTitle(QString::fromUtf8(c.titre));
+        champDeg = Cree<QLineEdit>(g, c.degres, Place(45, 300, 450, 330));
+        champMin = Cree<QLineEdit>(g, c.minutes, Place(615, 300, 390, 330));
+        Etiquette(g, "", Place(510, 315, 90, 240), QStringLiteral("°"));
+        Etiquette(g, "", Place(1020, 315, 75, 240), QStringLiteral("'"));
+        cote0 = Legende(Cree<QRadioButton>(g, c.option, Place(1095, 240, 870, 255), c.index0), QString::fromUtf8(c.legende0));
+        cote1 = Legende(Cree<QRadioButton>(g, c.option, Place(1095, 495, 870, 255), c.index1), QString::fromUtf8(c.legende1));
+        Groupe(g, {cote0, cote1});
+        cote0->setChecked(true);
+    };
+    Etiquette(Frame2, "Label46", Place(90, 390, 1950, 240), QString::fromUtf8("Départ"))->setFont(Gras(font()));
+    Etiquette(Frame2, "Label47", Place(2490, 390, 1950, 240), QString::fromUtf8("Arrivée"))->setFont(Gras(font()));
+    groupe(60, 630, {"Frame12", "Latitude", "Text14", "Text16", "OptN", 2, 3, "Nord", "Sud"}, Text14, Text16,
+           OptNCaps[0], OptNCaps[1]);
+    groupe(60, 1470, {"Frame13", "Longitude", "Text17", "Text18", "OptE", 2, 3, "Est", "Ouest"}, Text17, Text18,
+           OptECaps[0], OptECaps[1]);
+    groupe(2490, 630, {"Frame14", "Latitude", "Text20", "Text19", "OptN", 5, 4, "Nord", "Sud"}, Text20, Text19,
+           OptNCaps[3], OptNCaps[2]);
+    groupe(2490, 1470, {"Frame15", "Longitude", "Text22", "Text21", "OptE", 5, 4, "Est", "Ouest"}, Text22, Text21,
+           OptECaps[3], OptECaps[2]);
+    // Where the next slot pressed puts its position.
+    Option2 = Cree<QRadioButton>(Frame2, "Option2", Place(2055, 630, 390, 1620));
+    Option3 = Cree<QRadioButton>(Frame2, "Option3", Place(4485, 630, 390, 1620));
+    for (QRadioButton* accolade : {Option2, Option3}) {
+        accolade->setText(QStringLiteral("}"));
+        accolade->setFont(Gras(font(), 20));
+        accolade->setStyleSheet(QStringLiteral("QRadioButton::indicator { width: 0; height: 0; }"
+                                               "QRadioButton { border: 1px solid gray; padding: 2px; }"
+                                               "QRadioButton:checked { background: #c8d8f0; }"));
+    }
+    Groupe(Frame2, {Option2, Option3});
+    Option2->setChecked(true);
+
+    Command10 = Legende(Cree<QPushButton>(Frame2, "Command10", Place(90, 2460, 1200, 1020)), QStringLiteral("Calcul"));
+    Command10->setToolTip(QStringLiteral("Calcul"));
+    const char* legendes[2] = {"Route Suivie", "Distance"};
+    const char* unites[2] = {" °", " Nm"};
+    const char* nomsLegendes[2] = {"Label48", "Label49"};
+    const char* nomsUnites[2] = {"Label52", "Label53"};
+    const char* noms[2] = {"Text24", "Text23"};
+    QLineEdit* resultats[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        const int haut = 2460 + 570 * k;
+        Etiquette(Frame2, nomsLegendes[k], Place(1440, haut + 90, 1200, 240), QString::fromUtf8(legendes[k]));
+        resultats[k] = Cree<QLineEdit>(Frame2, noms[k], Place(2640, haut, 1590, 480));
+        resultats[k]->setFont(Gras(resultats[k]->font(), 12));
+        resultats[k]->setAlignment(Qt::AlignCenter);
+        resultats[k]->setReadOnly(true);
+        Etiquette(Frame2, nomsUnites[k], Place(4245, haut + 90, 600, 240), QString::fromUtf8(unites[k]));
+    }
+    Text24 = resultats[0];
+    Text23 = resultats[1];
+    Frame2->hide();
 }
 
 } // namespace pelmora

@@ -168,29 +168,6 @@ void Donnees::HScroll1_Change()
         services_.carte->OuvreCartes();
 }
 
-void Donnees::RedessineDroites()
-{
-    services_.carte->metSansCarte();
-    Option1[2]->setChecked(true);
-    const bool memoiresMontrees = services_.RedessineMemoires && services_.RedessineMemoires();
-    if (!memoiresMontrees)
-        CalculDroiteCourante(enDemarrage_ ? Parole::Muette : Parole::Redessin);
-}
-
-void Donnees::AfficheMemoiresDroites()
-{
-    for (int i = 0; i < 4; ++i) {
-        auto cle = [&](const char* nom) {
-            return reglages_.GetSetting(SectionValeurs, QStringLiteral("%1(%2)").arg(QLatin1String(nom)).arg(i));
-        };
-        if (!cle("Td0").isEmpty())
-            Ldate[i]->setText(cle("Td0") + QStringLiteral(" / ") + cle("Td1") + QStringLiteral(" / ") + cle("Td2"));
-        if (!cle("T3").isEmpty())
-            LHeure[i]->setText(cle("T3") + QLatin1Char(':') + cle("T4") + QLatin1Char(':') + cle("T5"));
-        Droite[i]->setToolTip(cle("Nom"));
-    }
-}
-
 void Donnees::DispositionPetitEcran()
 {
     auto haut = [](QWidget* w, int twips) { w->move(w->x(), px(twips)); };
@@ -256,8 +233,7 @@ bool Donnees::Form_KeyDown(int codeTouche)
     case Qt::Key_F6:
     case Qt::Key_F7:
     case Qt::Key_F8:
-        if (services_.Droite_Click)
-            services_.Droite_Click(codeTouche - Qt::Key_F5);
+        Droite_Click(codeTouche - Qt::Key_F5);
         return true;
     case Qt::Key_F9:
     case Qt::Key_F10: {

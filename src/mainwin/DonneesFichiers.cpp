@@ -133,23 +133,7 @@ void Donnees::AppliqueViseeFichier(const ViseeFichier& visee)
     // In the file's order: each field's and option's handler runs as it is
     // set, as when the navigator fills the panel.
     const ChampsVisee& c = visee.champs;
-    Text3->setText(c.heure);
-    Text4->setText(c.minute);
-    Text5->setText(c.seconde);
-    TDate[0]->setText(c.jour);
-    TDate[1]->setText(c.mois);
-    TDate[2]->setText(c.annee);
-    Text6->setText(c.degresLongitude);
-    Text7->setText(c.minutesLongitude);
-    Text8->setText(c.degresLatitude);
-    Text9->setText(c.minutesLatitude);
-    Text10->setText(c.hauteurOeil);
-    Text11->setText(c.collimation);
-    Text12->setText(c.minutesSextant);
-    Text13->setText(c.degresSextant);
-    OptN[c.nord ? 0 : 1]->setChecked(true);
-    OptE[c.est ? 0 : 1]->setChecked(true);
-    Text25->setText(c.fractionSextant);
+    PoseTextesVisee(c);
     const int type = static_cast<int>(c.type);
     Option7[type]->setChecked(true);
     SelAstre(type);

@@ -202,12 +202,9 @@ void Donnees::Command6_Click()
     services_.carte->Efface();
     LabLon->clear();
     LabLat->clear();
-    for (int i = 0; i < 4; ++i)
-        for (QLabel* etiquette : {Ldate[i], LHeure[i]}) {
-            QPalette p = etiquette->palette();
-            p.setColor(QPalette::WindowText, QColor(0, 0, 128));
-            etiquette->setPalette(p);
-        }
+    // No stored line is shown any more and no transport is replayed.
+    droitesAffichees_.efface();
+    couleursMemoires();
     Option1[2]->setChecked(true);
     if (services_.lignesImpression)
         services_.lignesImpression->cacheRangees();

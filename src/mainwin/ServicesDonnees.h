@@ -53,11 +53,6 @@ struct ServicesDonnees {
     std::function<std::optional<PositionDirecte>(const Horloge&, float latitudeDeg, float longitudeOuestDeg,
                                                  const AstreDirect&)>
         PositionDirecteAstre;
-    // The stored-lines panel: the action of slot button Droite(i) (also F5
-    // to F8), and the redraw of the slots shown on the chart, which returns
-    // false when no slot was shown.
-    std::function<void(int slot)> Droite_Click;
-    std::function<bool()> RedessineMemoires;
     // The about box, shown modally (popup item "A propos").
     std::function<void()> apropos;
     // The print sheet (Command11), shown modeless with the print button's

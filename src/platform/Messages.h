@@ -8,7 +8,9 @@
 
 namespace pelmora {
 
-enum class BoutonsMessage { Ok, OkAnnuler, OuiNon, OuiNonAnnuler };
+// OuiNonDefautNon: Yes and No, with No the button Enter presses (the
+// questions before an erase).
+enum class BoutonsMessage { Ok, OkAnnuler, OuiNon, OuiNonAnnuler, OuiNonDefautNon };
 enum class IconeMessage { Aucune, Information, Exclamation, Question, Critique };
 enum class ReponseMessage { Ok, Annuler, Oui, Non };
 

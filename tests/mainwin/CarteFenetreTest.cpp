@@ -448,7 +448,11 @@ TEST_F(CarteFenetre, CasesDeFermeture)
         {"FOptionCarte", "Image7", bouton("Command21")},
         {"Frame2", "Image3", bouton("Command9")},
         {"Frame1", "Image4", [this] { choisit(QPoint(300, 300), "PU_Distance"); }},
-        {"Frame7", "Image6", [] {}},
+        // Shown at start; the course-and-distance panel hid it.
+        {"Frame7", "Image6", [this] {
+             if (!f->c<QWidget>("Frame7")->isVisible())
+                 f->c<QPushButton>("Command20")->click();
+         }},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.panneau);

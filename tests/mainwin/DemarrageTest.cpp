@@ -163,7 +163,7 @@ TEST(Demarrage, ValeursEndommageesPrennentLeDefaut)
     for (const Cas& c : cas)
         EXPECT_EQ(f.c<QLineEdit>(c.champ)->text(), QString()) << c.cle;
     EXPECT_TRUE(f.c<QRadioButton>("OptN", 1)->isChecked());
-    EXPECT_TRUE(f.c<QPushButton>("Droite", 2)->toolTip().isEmpty());
+    EXPECT_EQ(f.c<QPushButton>("Droite", 2)->toolTip(), QStringLiteral("(F7)"));   // the design tooltip
     EXPECT_LT(f.c<QLabel>("Ldate", 2)->text().size(), 100);
     ASSERT_EQ(f.messages.affichages.size(), 1);
     EXPECT_EQ(f.messages.affichages[0].texte,

@@ -89,7 +89,6 @@ struct Saisie : ::testing::Test {
     void SetUp() override
     {
         ServicesDonnees services = ServicesTemoins(carte);
-        services.Droite_Click = [this](int emplacement) { emplacements.push_back(emplacement); };
         f = std::make_unique<Fenetre>(QSize(1280, 1024), services);
         d = &f->demarre();
         d->show();
@@ -110,7 +109,6 @@ struct Saisie : ::testing::Test {
     void clique(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2)); }
 
     std::shared_ptr<CarteEnregistree> carte = std::make_shared<CarteEnregistree>();
-    std::vector<int> emplacements;   // slot buttons pressed
     std::unique_ptr<Fenetre> f;
     Donnees* d = nullptr;
 };
@@ -316,13 +314,17 @@ TEST_F(Saisie, ToucheDeFonctionAvecLeFocusDansUnChamp)
     QTest::keyClick(champ("Text13"), Qt::Key_F10);
     EXPECT_EQ(f->c<QScrollBar>("HScroll1")->value(), 1000);
 
-    // F4 draws the map, F5 to F8 press the slot buttons, Shift or not.
+    // F4 draws the map, F5 to F8 press the slot buttons, Shift or not: with
+    // "Afficher" chosen and no slot saved, each says its slot is empty.
     const int cartes = carte->cartes;
     QTest::keyClick(champ("Text13"), Qt::Key_F4);
     EXPECT_EQ(carte->cartes, cartes + 1);
+    f->messages.affichages.clear();
     for (const Qt::Key touche : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8})
         QTest::keyClick(champ("Text13"), touche, Qt::ShiftModifier);
-    EXPECT_EQ(emplacements, (std::vector<int>{0, 1, 2, 3}));
+    ASSERT_EQ(f->messages.affichages.size(), 4);
+    EXPECT_EQ(f->messages.affichages[3].titre, QStringLiteral("Erreur"));
+    f->messages.affichages.clear();
 
     f->messages.repondra(ReponseMessage::Non);
     QTest::keyClick(champ("Text13"), Qt::Key_F2);

@@ -12,6 +12,7 @@
 #include "chart/GrilleCarte.h"
 #include "chart/OutilsCarte.h"
 #include "chart/PlacementSoleil.h"
+#include "chart/TransportDroite.h"
 #include "chart/widgets/OuvreCartesQt.h"
 #include "core/DroiteHauteur.h"
 
@@ -53,6 +54,12 @@ public:
                               int /*zoomMilles*/)
     {
     }
+    // The stored lines: a line added to the sheet drawn, without moving it
+    // (without a sheet a new one is drawn around the line); a stored line
+    // drawn again from another point for a running fix, with the run that
+    // led to the dead-reckoning point when Route is given (TraceTransport).
+    virtual void ajouteDroite(const DroiteHauteur& /*droite*/, const ChampsPositionEstimee& /*graduation*/) {}
+    virtual void traceTransport(const DroiteHauteur& /*droite*/, const std::optional<RouteEstime>& /*route*/) {}
     // The map layers, cities and places over the sheet.
     virtual void OuvreCartes() {}
     // The chart's popup items when the menu opens, and their actions.

@@ -49,6 +49,22 @@ void CarteFeuille::traceFeuille(const DroiteHauteur& droite, const ChampsPositio
     });
 }
 
+void CarteFeuille::ajouteDroite(const DroiteHauteur& droite, const ChampsPositionEstimee& graduation)
+{
+    if (!carte_)
+        return;
+    image_->ajusteSurface();
+    carte_->ajouteDroite(droite, graduation);
+}
+
+void CarteFeuille::traceTransport(const DroiteHauteur& droite, const std::optional<RouteEstime>& route)
+{
+    if (!carte_)
+        return;
+    image_->ajusteSurface();
+    carte_->transporte(droite, route);
+}
+
 void CarteFeuille::OuvreCartes()
 {
     if (!carte_ || !ouvreCartes_)

@@ -26,6 +26,8 @@ public:
 
     QWidget* creeImage1(QWidget* parent) override;
     void traceFeuille(const DroiteHauteur& droite, const ChampsPositionEstimee& graduation, int zoomMilles) override;
+    void ajouteDroite(const DroiteHauteur& droite, const ChampsPositionEstimee& graduation) override;
+    void traceTransport(const DroiteHauteur& droite, const std::optional<RouteEstime>& route) override;
     void OuvreCartes() override;
     EtatMenuCarte etatMenu() const override;
     // Re-centres the chart on the last clicked point, then draws the map

@@ -14,7 +14,8 @@ QMessageBox::StandardButtons boutonsQt(BoutonsMessage boutons)
     switch (boutons) {
     case BoutonsMessage::Ok: return QMessageBox::Ok;
     case BoutonsMessage::OkAnnuler: return QMessageBox::Ok | QMessageBox::Cancel;
-    case BoutonsMessage::OuiNon: return QMessageBox::Yes | QMessageBox::No;
+    case BoutonsMessage::OuiNon:
+    case BoutonsMessage::OuiNonDefautNon: return QMessageBox::Yes | QMessageBox::No;
     case BoutonsMessage::OuiNonAnnuler: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
@@ -49,6 +50,8 @@ ReponseMessage MessagesQt::MsgBox(const QString& texte, BoutonsMessage boutons, 
 {
     const QString titreBoite = titre.isEmpty() ? QString::fromLatin1(NomApplication) : titre;
     QMessageBox boite(iconeQt(icone), titreBoite, texte, boutonsQt(boutons), parent_);
+    if (boutons == BoutonsMessage::OuiNonDefautNon)
+        boite.setDefaultButton(QMessageBox::No);
     // A message may quote what was typed or read: shown as it stands, never
     // taken for markup.
     boite.setTextFormat(Qt::PlainText);

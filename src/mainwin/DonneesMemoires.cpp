@@ -1,0 +1,381 @@
+// The stored lines of the main window: the four slot buttons Droite(0..3)
+// and F5 to F8 with the action chosen in Option1(0..6) and the target in
+// Combo5, the erase of all four (Command8), the slot labels, the lines shown
+// on the chart and their redraw, the running fix's transports.
+//
+// The slot record is storedlines/MemoireDroite.h, which lines are shown and
+// which transports a redraw replays storedlines/DroitesAffichees.h. The
+// labels Ldate(i) and LHeure(i) show a slot's state by their colour: dark
+// blue stored, red added to a sheet that was there, green with the sheet
+// built around it. A recalled slot is reduced as "Calcul" reduces the fields.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "mainwin/Donnees.h"
+#include "mainwin/ReglesEvenements.h"
+#include "platform/Messages.h"
+#include "platform/Reglages.h"
+#include "reduction/TextesRefus.h"
+#include "storedlines/MessagesMemoires.h"
+
+namespace pelmora {
+
+namespace {
+
+// &H800000, 255, &H8000.
+QColor couleurAffichage(AffichageMemoire affichage)
+{
+    switch (affichage) {
+    case AffichageMemoire::Ajoutee: return QColor(255, 0, 0);
+    case AffichageMemoire::Centre: return QColor(0, 128, 0);
+    case AffichageMemoire::Memorisee: break;
+    }
+    return QColor(0, 0, 128);
+}
+
+} // namespace
+
+void Donnees::relieMemoires()
+{
+    for (int i = 0; i < NombreMemoires; ++i)
+        connect(Droite[i], &QPushButton::clicked, this, [this, i] { Droite_Click(i); });
+    // Option1_Click: the target list serves the transport to another line only.
+    for (int i = 0; i < static_cast<int>(Option1.size()); ++i)
+        SurClic(Option1[i], [this, i] { Combo5->setEnabled(i == 1); });
+    connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
+    connect(Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
+}
+
+void Donnees::couleursMemoires()
+{
+    for (int i = 0; i < NombreMemoires; ++i)
+        for (QLabel* etiquette : {Ldate[i], LHeure[i]}) {
+            QPalette p = etiquette->palette();
+            p.setColor(QPalette::WindowText, couleurAffichage(droitesAffichees_.affichage(i)));
+            etiquette->setPalette(p);
+        }
+}
+
+void Donnees::AfficheMemoiresDroites()
+{
+    for (int i = 0; i < NombreMemoires; ++i) {
+        const LegendesMemoire l = LitLegendesMemoire(reglages_, i);
+        if (!l.date.isEmpty())
+            Ldate[i]->setText(l.date);
+        if (!l.heure.isEmpty())
+            LHeure[i]->setText(l.heure);
+        if (!l.nom.isEmpty())
+            Droite[i]->setToolTip(l.nom);
+    }
+}
+
+bool Donnees::carteExiste() const
+{
+    return LatCentre() != LatSansCarteDeg || LonCentre() != LonSansCarteDeg;
+}
+
+// ---------------------------------------------------------------- a press
+
+void Donnees::Droite_Click(int index)
+{
+    if (index < 0 || index >= NombreMemoires)
+        return;
+    // While the course-and-distance panel shows, a slot is a position for it.
+    if (!Frame2->isHidden()) {
+        PrendPositionMemoire(index);
+        return;
+    }
+    ActionDroite(index);
+}
+
+void Donnees::ActionDroite(int index)
+{
+    if (Option1[0]->isChecked())
+        EnregistreDroite(index);
+    else if (Option1[2]->isChecked())
+        AfficheDroite(index);
+    else if (Option1[1]->isChecked())
+        TransporteVersDroite(index);
+    else if (Option1[4]->isChecked())
+        TransporteVersEstime(index);
+    else if (Option1[3]->isChecked())
+        EffaceDroite(index);
+    else if (Option1[5]->isChecked())
+        AfficheAuCentre(index);
+    else if (Option1[6]->isChecked())
+        RetireDroite(index);
+}
+
+std::optional<MemoireDroite> Donnees::memoireLisible(int index)
+{
+    const LectureMemoire lecture = LitMemoire(reglages_, index, Combo6->count());
+    switch (lecture.etat) {
+    case EtatMemoire::Vide:
+        messages_.MsgBox(msg_.MSG(11), BoutonsMessage::Ok, QStringLiteral("Erreur"), IconeMessage::Information);
+        return std::nullopt;
+    case EtatMemoire::Endommagee:
+        messages_.MsgBox(texteMemoireEndommagee(msg_, index), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
+        return std::nullopt;
+    case EtatMemoire::Enregistree: break;
+    }
+    return lecture.memoire;
+}
+
+// ---------------------------------------------------------------- save, erase
+
+void Donnees::EnregistreDroite(int index)
+{
+    // The line of the sight the fields hold: reduced again unless nothing
+    // changed since the last reduction.
+    if (!(derniereReduction_.droite.existe && champsDesControles() == champsDerniereReduction_))
+        CalculDroiteCourante(Parole::Dite, TraceDroite::Aucune);
+    const ResultatReduction& r = derniereReduction_;
+    if (!r.droite.existe) {
+        // The reduction has said why, unless it had nothing to say.
+        if (!r.refus || texteRefus(*r.refus, msg_).isEmpty())
+            messages_.MsgBox(texteRienAEnregistrer(msg_), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
+        return;
+    }
+    MemoireDroite m;
+    m.champs = champsDesControles();
+    m.positionEtoile = Combo6->currentIndex();
+    m.nom = nomCourant_;
+    m.ZnDeg = r.droite.ZnDeg;
+    m.InterceptMilles = r.droite.InterceptMilles;
+    EcritMemoire(reglages_, index, m);
+    if (!reglages_.enregistre())
+        messages_.MsgBox(msg_.MSG(35), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
+    Option1[2]->setChecked(true);
+    AfficheMemoiresDroites();
+    HeureVersEstime();
+}
+
+void Donnees::EffaceDroite(int index)
+{
+    if (!effaceSansConfirmer_
+        && messages_.MsgBox(msg_.MSG(13), BoutonsMessage::OuiNonDefautNon, QStringLiteral("Attention"),
+                            IconeMessage::Question)
+               != ReponseMessage::Oui)
+        return;
+    EffaceMemoire(reglages_, index);
+    if (!reglages_.enregistre())
+        messages_.MsgBox(msg_.MSG(35), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
+    Droite[index]->setToolTip(nomMemoireEffacee(index));
+    Ldate[index]->clear();
+    LHeure[index]->clear();
+    droitesAffichees_.fixe(index, AffichageMemoire::Memorisee);
+    couleursMemoires();
+    Option1[2]->setChecked(true);
+    AfficheMemoiresDroites();
+}
+
+void Donnees::Command8_Click()
+{
+    if (messages_.MsgBox(msg_.MSG(10), BoutonsMessage::OuiNonDefautNon, QStringLiteral("Attention"),
+                         IconeMessage::Question)
+        != ReponseMessage::Oui)
+        return;
+    effaceSansConfirmer_ = true;
+    for (int i = 0; i < NombreMemoires; ++i) {
+        Option1[3]->setChecked(true);
+        ActionDroite(i);
+    }
+    Option1[0]->setChecked(true);
+    effaceSansConfirmer_ = false;
+}
+
+// ---------------------------------------------------------------- recall, show
+
+void Donnees::RappelDroite(const MemoireDroite& m)
+{
+    // The texts and sides first, so that what the body's choice works out
+    // (the Moon's limb) is worked out for the recalled sight.
+    const ChampsVisee& c = m.champs;
+    PoseTextesVisee(c);
+
+    Option5[static_cast<int>(c.horizon)]->setChecked(true);
+    Option5_MouseUp();
+    const int type = static_cast<int>(c.type);
+    Option7[type]->setChecked(true);
+    SelAstre(type, false);
+    // The stored limb over the defaults the horizon and the body chose.
+    if (c.bord != Bord::Aucun)
+        Option6[static_cast<int>(c.bord)]->setChecked(true);
+    if (c.type == TypeAstre::Etoile) {
+        Combo6->setCurrentIndex(m.positionEtoile);
+        Combo6_Click();
+    }
+    if (c.type == TypeAstre::Planete)
+        Combo7->setCurrentIndex(c.indexPlanete);
+    Option4[static_cast<int>(c.unite)]->setChecked(true);
+}
+
+void Donnees::AfficheDroite(int index, Parole parole)
+{
+    // Nothing to show: a slot that was shown (a redraw) is shown no more.
+    auto nePlusMontrer = [this, index] {
+        if (!droitesAffichees_.montree(index))
+            return;
+        droitesAffichees_.fixe(index, AffichageMemoire::Memorisee);
+        couleursMemoires();
+        if (services_.lignesImpression)
+            services_.lignesImpression->cacheRangee(index);
+    };
+    const std::optional<MemoireDroite> memoire = memoireLisible(index);
+    if (!memoire) {
+        nePlusMontrer();
+        return;
+    }
+    RappelDroite(*memoire);
+    const bool ajout = carteExiste();
+    CalculDroiteCourante(parole, ajout ? TraceDroite::Ajout : TraceDroite::NouvelleFeuille);
+    rappel_ = {index, champsDesControles()};
+    if (!derniereReduction_.droite.existe) {
+        nePlusMontrer();   // the reduction has said why; nothing is drawn
+        return;
+    }
+    if (ajout) {
+        if (memoire->champs.type == TypeAstre::Planete)
+            nomCourant_ = Combo7->itemText(Combo7->currentIndex());
+        else if (memoire->champs.type == TypeAstre::Etoile)
+            nomCourant_ = Combo6->currentText();
+        droitesAffichees_.fixe(index, AffichageMemoire::Ajoutee);
+    } else {
+        droitesAffichees_.fixe(index, AffichageMemoire::Centre);
+        // The slot is the default target of a later transport.
+        Combo5->setEditText(QString::number(index + 1));
+        nomCourant_ = Droite[index]->toolTip();
+    }
+    couleursMemoires();
+    // The slot's row of the print sheet.
+    if (services_.lignesImpression) {
+        const ChampsVisee c = champsDesControles();
+        const LigneImpression ligne{c.heure, c.minute, c.seconde,
+                                    ChampsPositionEstimee{c.degresLatitude, c.minutesLatitude, c.nord,
+                                                          c.degresLongitude, c.minutesLongitude, c.est},
+                                    derniereReduction_.droite};
+        services_.lignesImpression->afficheRangee(index, index + 1, ligne);
+    }
+    if (!ajout && Check2->checkState() == Qt::Checked)
+        services_.carte->OuvreCartes();
+}
+
+void Donnees::AfficheAuCentre(int index)
+{
+    std::array<bool, NombreMemoires> montrees{};
+    for (int j = 0; j < NombreMemoires; ++j)
+        montrees[j] = droitesAffichees_.montree(j);
+    Command6_Click();
+    for (int j = 0; j < NombreMemoires; ++j)
+        if (montrees[j])
+            droitesAffichees_.fixe(j, AffichageMemoire::Ajoutee);
+    couleursMemoires();
+    Option1[2]->setChecked(true);
+    AfficheDroite(index);
+    RedessineDroites();
+}
+
+void Donnees::RetireDroite(int index)
+{
+    droitesAffichees_.fixe(index, AffichageMemoire::Memorisee);
+    couleursMemoires();
+    if (services_.lignesImpression)
+        services_.lignesImpression->cacheRangee(index);
+    RedessineDroites();
+}
+
+void Donnees::RedessineDroites()
+{
+    services_.carte->metSansCarte();
+    Option1[2]->setChecked(true);
+    int montrees = 0;
+    const Parole parole = enDemarrage_ ? Parole::Muette : Parole::Redessin;
+    for (const int j : droitesAffichees_.ordreRedessin()) {
+        AfficheDroite(j, parole);
+        montrees += droitesAffichees_.montree(j) ? 1 : 0;
+    }
+    if (montrees == 0) {
+        // The fields still hold a recalled line that is no longer shown: it
+        // stays off the chart.
+        if (rappel_ && !droitesAffichees_.montree(rappel_->first) && rappel_->second == champsDesControles()) {
+            services_.carte->Efface();
+            LabLon->clear();
+            LabLat->clear();
+        } else {
+            CalculDroiteCourante(parole);
+        }
+    }
+    for (const Transport& t : droitesAffichees_.transports())
+        RejoueTransport(t);
+}
+
+// ---------------------------------------------------------------- transports
+
+void Donnees::TransporteVersDroite(int index)
+{
+    if (!carteExiste()) {
+        messages_.MsgBox(texteTransportSansCarte(msg_), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
+        return;
+    }
+    const std::optional<int> cible = numeroMemoire(Combo5->currentText());
+    if (!cible) {
+        messages_.MsgBox(msg_.MSG(12));
+        return;
+    }
+    const std::optional<MemoireDroite> source = memoireLisible(index);
+    if (!source)
+        return;
+    const LectureMemoire lectureCible = LitMemoire(reglages_, *cible, Combo6->count());
+    if (lectureCible.etat == EtatMemoire::Vide) {
+        messages_.MsgBox(texteCibleVide(msg_, *cible), BoutonsMessage::Ok, QStringLiteral("Erreur"),
+                         IconeMessage::Information);
+        return;
+    }
+    if (lectureCible.etat == EtatMemoire::Endommagee) {
+        messages_.MsgBox(texteMemoireEndommagee(msg_, *cible), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
+        return;
+    }
+    services_.carte->traceTransport(droiteTransportee(*source, lectureCible.memoire), std::nullopt);
+    droitesAffichees_.transporte({index, GenreTransport::VersDroite, *cible});
+}
+
+void Donnees::TransporteVersEstime(int index)
+{
+    if (!estime_)
+        return;
+    if (!carteExiste()) {
+        messages_.MsgBox(texteTransportSansCarte(msg_), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
+        return;
+    }
+    const std::optional<MemoireDroite> source = memoireLisible(index);
+    if (!source)
+        return;
+    services_.carte->traceTransport(droiteTransportee(*source, estime_->point),
+                                    RouteEstime{estime_->capDeg, estime_->distanceMilles});
+    droitesAffichees_.transporte({index, GenreTransport::VersEstime, -1});
+}
+
+void Donnees::RejoueTransport(const Transport& t)
+{
+    // A redraw says nothing: a slot emptied since, or no sheet, draws nothing.
+    if (!carteExiste())
+        return;
+    const LectureMemoire source = LitMemoire(reglages_, t.memoire, Combo6->count());
+    if (source.etat != EtatMemoire::Enregistree)
+        return;
+    if (t.genre == GenreTransport::VersEstime) {
+        if (estime_)
+            services_.carte->traceTransport(droiteTransportee(source.memoire, estime_->point),
+                                            RouteEstime{estime_->capDeg, estime_->distanceMilles});
+        return;
+    }
+    const LectureMemoire cible = LitMemoire(reglages_, t.cible, Combo6->count());
+    if (cible.etat == EtatMemoire::Enregistree)
+        services_.carte->traceTransport(droiteTransportee(source.memoire, cible.memoire), std::nullopt);
+}
+
+} // namespace pelmora

@@ -1,0 +1,74 @@
+// Which stored lines the chart shows and the transports a redraw replays.
+#include "storedlines/DroitesAffichees.h"
+
+#include <algorithm>
+
+namespace pelmora {
+
+bool DroitesAffichees::rien() const
+{
+    return transports_.empty()
+           && std::all_of(affichages_.begin(), affichages_.end(),
+                          [](AffichageMemoire a) { return a == AffichageMemoire::Memorisee; });
+}
+
+std::vector<int> DroitesAffichees::ordreRedessin() const
+{
+    std::vector<int> ordre;
+    for (AffichageMemoire voulu : {AffichageMemoire::Centre, AffichageMemoire::Ajoutee})
+        for (int i = 0; i < NombreMemoires; ++i)
+            if (affichages_[i] == voulu)
+                ordre.push_back(i);
+    return ordre;
+}
+
+void DroitesAffichees::transporte(const Transport& transport)
+{
+    for (Transport& t : transports_)
+        if (t.memoire == transport.memoire && t.genre == transport.genre) {
+            t.cible = transport.cible;
+            return;
+        }
+    transports_.push_back(transport);
+}
+
+std::vector<Transport> DroitesAffichees::transports() const
+{
+    std::vector<Transport> ordre;
+    for (GenreTransport genre : {GenreTransport::VersDroite, GenreTransport::VersEstime})
+        for (const Transport& t : transports_)
+            if (t.genre == genre)
+                ordre.push_back(t);
+    return ordre;
+}
+
+void DroitesAffichees::efface()
+{
+    affichages_.fill(AffichageMemoire::Memorisee);
+    transports_.clear();
+}
+
+std::optional<int> numeroMemoire(const QString& texte)
+{
+    bool ok = false;
+    const int numero = texte.trimmed().toInt(&ok);
+    if (!ok || numero < 1 || numero > NombreMemoires)
+        return std::nullopt;
+    return numero - 1;
+}
+
+DroiteHauteur droiteTransportee(const MemoireDroite& source, const MemoireDroite& cible)
+{
+    const DroiteHauteur position = DroiteDeMemoire(cible);
+    return droiteTransportee(source, PointEstime{position.latEstimeeDeg, position.lonEstimeeDeg});
+}
+
+DroiteHauteur droiteTransportee(const MemoireDroite& source, const PointEstime& point)
+{
+    DroiteHauteur droite = DroiteDeMemoire(source);
+    droite.latEstimeeDeg = point.latitudeDeg;
+    droite.lonEstimeeDeg = point.longitudeOuestDeg;
+    return droite;
+}
+
+} // namespace pelmora

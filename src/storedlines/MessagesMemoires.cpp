@@ -1,0 +1,31 @@
+// The stored lines' messages.
+#include "storedlines/MessagesMemoires.h"
+
+namespace pelmora {
+
+QString texteRienAEnregistrer(const TableMessages& msg)
+{
+    return msg.MSG(50);
+}
+
+QString texteMemoireEndommagee(const TableMessages& msg, int memoire)
+{
+    return msg.MSG(51).arg(memoire + 1);
+}
+
+QString texteTransportSansCarte(const TableMessages& msg)
+{
+    return msg.MSG(52);
+}
+
+QString texteCibleVide(const TableMessages& msg, int memoire)
+{
+    return msg.MSG(53).arg(memoire + 1);
+}
+
+QString texteValeurIllisible(const TableMessages& msg, const QString& texte)
+{
+    return msg.MSG(54).arg(texte);
+}
+
+} // namespace pelmora

@@ -1,0 +1,22 @@
+#pragma once
+// The messages the stored lines and their panels add to the message table,
+// in the interface language (from the language file or the program's
+// built-in table).
+#include "lang/TableMessages.h"
+
+#include <QString>
+
+namespace pelmora {
+
+// 50: a save with no line to store.
+QString texteRienAEnregistrer(const TableMessages& msg);
+// 51: slot Memoire (0 to 3) is damaged.
+QString texteMemoireEndommagee(const TableMessages& msg, int memoire);
+// 52: a transport with no sheet on the chart.
+QString texteTransportSansCarte(const TableMessages& msg);
+// 53: the target slot Memoire of a transport is empty.
+QString texteCibleVide(const TableMessages& msg, int memoire);
+// 54: a number that cannot be read, as typed.
+QString texteValeurIllisible(const TableMessages& msg, const QString& texte);
+
+} // namespace pelmora

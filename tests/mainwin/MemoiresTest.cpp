@@ -1,0 +1,608 @@
+// The stored lines through the main window: save, recall, erase, the slot
+// labels, the lines shown, centred and removed and the transports on a
+// recorded chart, the dead-reckoning panel and the course-and-distance panel.
+//
+// A stand-in reduction makes each line easy to find on the drawing: twice
+// the sextant degrees are the azimuth (plus 10 per body type), the sextant
+// minutes the intercept.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "FenetreTest.h"
+#include "chart/Carte.h"
+#include "chart/SurfaceEnregistreuse.h"
+#include "chart/TraceDroites.h"
+#include "planets/LocaleFixe.h"
+#include "platform/ChoixFichier.h"
+#include "storedlines/MemoireDroite.h"
+
+namespace pelmora::test {
+namespace {
+
+// The plotting sheet on a recorded surface, drawn by the chart's own routines.
+struct CarteEnregistreuse : CarteDonnees {
+    SurfaceEnregistreuse surface{15000, 9000};
+    Carte carte{surface};
+    int feuilles = 0, cartes = 0;
+    CarteEnregistreuse() { carte.initialise(); }
+    void traceFeuille(const DroiteHauteur& d, const ChampsPositionEstimee& g, int zoom) override
+    {
+        carte.cadre().zoomMilles = zoom;
+        carte.dessine(QString(), [this, d, g] { TraceDroites(carte.etat(), surface, d, g); });
+        ++feuilles;
+    }
+    void ajouteDroite(const DroiteHauteur& d, const ChampsPositionEstimee& g) override { carte.ajouteDroite(d, g); }
+    void traceTransport(const DroiteHauteur& d, const std::optional<RouteEstime>& r) override
+    {
+        carte.transporte(d, r);
+    }
+    void OuvreCartes() override { ++cartes; }
+    void Efface() override { carte.efface(); }
+    void metSansCarte() override { carte.cadre().metSansCarte(); }
+    const CadreCarte* cadre() const override { return &carte.etat().cadre; }
+
+    // Where a position (degrees, North and West positive) lies on the sheet.
+    PointTwips point(double lat, double lon) const { return carte.etat().cadre.positionVersTwips({lat, lon}); }
+    // The circles drawn since the last clear, of a colour.
+    std::vector<Trace> cercles(Couleur couleur) const
+    {
+        std::vector<Trace> c;
+        for (const Trace& t : surface.traces(GenreTrace::Cercle))
+            if (t.couleur == couleur)
+                c.push_back(t);
+        return c;
+    }
+    // The drawing since the sheet was last cleared.
+    std::vector<Trace> depuisEffacement(Couleur couleur) const
+    {
+        std::vector<Trace> lignes;
+        for (const Trace& t : surface.traces()) {
+            if (t.genre == GenreTrace::Efface)
+                lignes.clear();
+            else if (t.genre == GenreTrace::Ligne && t.couleur == couleur)
+                lignes.push_back(t);
+        }
+        return lignes;
+    }
+};
+
+ResultatReduction ReductionLisible(const Visee& v)
+{
+    ResultatReduction r;
+    if (v.hsDeg == 0) {
+        r.refus = Refus{ChampVisee::DegresSextant, MotifRefus::LectureNulle};
+        return r;
+    }
+    const double degres = std::floor(v.hsDeg);
+    // 59 minutes: no line, and no reason given.
+    if (std::lround((v.hsDeg - degres) * 60) == 59)
+        return r;
+    r.droite.existe = true;
+    r.droite.ZnDeg = static_cast<float>(2 * degres + 10 * static_cast<int>(v.type));
+    r.droite.InterceptMilles = static_cast<float>((v.hsDeg - degres) * 60);
+    r.droite.latEstimeeDeg = v.latEstimeeDeg;
+    r.droite.lonEstimeeDeg = v.lonEstimeeDeg;
+    r.droite.type = v.type;
+    r.droite.instant = v.lue;
+    r.sextantLu = true;
+    return r;
+}
+
+struct Memoires : ::testing::Test {
+    void SetUp() override
+    {
+        ServicesDonnees s;
+        s.Calcul_DroiteSOL = s.Calcul_DroiteLUN = s.Calcul_DroitePLA = s.Calcul_DroiteSTAR = ReductionLisible;
+        s.InitEtoiles = [] {
+            return std::vector<EntreeCatalogue>{{QStringLiteral("Acamar"), QString()},
+                                                {QStringLiteral("Achenar"), QString()},
+                                                {QStringLiteral("Acrux"), QString()}};
+        };
+        s.ListeEtoilesVisibles = [](const Visee&) { return ListeVisible{}; };
+        s.carte = carte;
+        s.lignesImpression = lignes;
+        s.choixFichier = choix;
+        f = std::make_unique<Fenetre>(QSize(1280, 1024), s);
+        d = &f->demarre();
+        d->show();
+        QApplication::setActiveWindow(d);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+        f->messages.affichages.clear();
+    }
+    QLineEdit* champ(const char* nom, int index = -1) { return f->c<QLineEdit>(nom, index); }
+    QRadioButton* option(const char* nom, int index) { return f->c<QRadioButton>(nom, index); }
+    QLabel* etiquette(const char* nom, int index) { return f->c<QLabel>(nom, index); }
+    QColor couleur(const char* nom, int index) { return etiquette(nom, index)->palette().color(QPalette::WindowText); }
+    // A sight: 13 December 2026 at Heure:Minute:00 UT, at LatMin minutes
+    // North and LonMin minutes West of 47° N 3° W; Zn (even, 0 to 180) and
+    // I from the sextant (degrees, minutes).
+    void visee(const char* heure, const char* minute, int latMin, int lonMin, int Zn, int intercept, int type = 0)
+    {
+        champ("TDate", 0)->setText(QStringLiteral("13"));
+        champ("TDate", 1)->setText(QStringLiteral("12"));
+        champ("TDate", 2)->setText(QStringLiteral("2026"));
+        champ("Text3")->setText(QString::fromLatin1(heure));
+        champ("Text4")->setText(QString::fromLatin1(minute));
+        champ("Text5")->setText(QStringLiteral("00"));
+        const int lat = 47 * 60 + latMin, lon = 3 * 60 + lonMin;
+        champ("Text8")->setText(QString::number(lat / 60));
+        champ("Text9")->setText(QString::number(lat % 60));
+        option("OptN", 0)->setChecked(true);
+        champ("Text6")->setText(QString::number(lon / 60));
+        champ("Text7")->setText(QString::number(lon % 60));
+        option("OptE", 1)->setChecked(true);
+        champ("Text10")->setText(QStringLiteral("2"));
+        champ("Text11")->setText(QStringLiteral("0"));
+        champ("Text13")->setText(QString::number(Zn / 2));
+        champ("Text12")->setText(QString::number(intercept));
+        champ("Text25")->setText(QStringLiteral("00"));
+        option("Option7", type)->setChecked(true);
+    }
+    void action(int index) { option("Option1", index)->setChecked(true); }
+    void presse(int memoire) { f->c<QPushButton>("Droite", memoire)->click(); }
+    // Stores a sight into a slot as the navigator does: "Calcul", then
+    // "Enregistrer" and the slot button.
+    void enregistre(int memoire, const char* heure, int latMin, int lonMin, int Zn, int intercept)
+    {
+        visee(heure, "00", latMin, lonMin, Zn, intercept);
+        f->c<QPushButton>("Command2")->click();
+        action(0);
+        presse(memoire);
+    }
+    QString cle(const char* nom, int memoire)
+    {
+        return f->reglages.GetSetting(SectionMemoires, cleMemoire(nom, memoire));
+    }
+    void zoom(int valeur) { f->c<QScrollBar>("HScroll1")->setValue(valeur); }
+    const CadreCarte& cadre() const { return carte->carte.etat().cadre; }
+
+    std::shared_ptr<CarteEnregistreuse> carte = std::make_shared<CarteEnregistreuse>();
+    std::shared_ptr<LignesImpressionEnregistrees> lignes = std::make_shared<LignesImpressionEnregistrees>();
+    std::shared_ptr<ChoixFichierScripte> choix = std::make_shared<ChoixFichierScripte>();
+    std::unique_ptr<Fenetre> f;
+    Donnees* d = nullptr;
+};
+
+const QColor Bleu(0, 0, 128), Rouge(255, 0, 0), Vert(0, 128, 0);
+
+TEST_F(Memoires, EnregistrementPuisRappelSousLesDeuxLocales)
+{
+    for (const QLocale& locale : {localeFrancaise(), localeAnglaise()}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        const LocaleFixe fixe(locale);
+        enregistre(1, "09", 30, 45, 120, 7);
+        EXPECT_TRUE(f->messages.affichages.isEmpty());
+        EXPECT_EQ(cle("T3", 1), QStringLiteral("09"));
+        EXPECT_EQ(cle("In", 1), QStringLiteral("7000"));
+        EXPECT_EQ(cle("Az", 1), QStringLiteral("120000"));
+        EXPECT_TRUE(option("Option1", 2)->isChecked());   // "Afficher" after a save
+        EXPECT_FALSE(f->c<QComboBox>("Combo5")->isEnabled());
+        EXPECT_EQ(f->c<QComboBox>("Combo1")->currentText(), QStringLiteral("09"));
+        EXPECT_EQ(etiquette("Ldate", 1)->text(), QStringLiteral("13 / 12 / 2026"));
+        EXPECT_EQ(etiquette("LHeure", 1)->text(), QStringLiteral("09:00:00"));
+
+        // Other fields, a cleared chart, then "Afficher" on the slot.
+        visee("15", "45", 0, 0, 34, 1, 1);
+        f->c<QPushButton>("Command6")->click();
+        presse(1);
+        EXPECT_EQ(champ("Text3")->text(), QStringLiteral("09"));
+        EXPECT_EQ(champ("Text4")->text(), QStringLiteral("00"));
+        EXPECT_EQ(champ("Text9")->text(), QStringLiteral("30"));
+        EXPECT_EQ(champ("Text7")->text(), QStringLiteral("45"));
+        EXPECT_TRUE(option("Option7", 0)->isChecked());
+        EXPECT_EQ(d->Zn(), 120.0f);
+        EXPECT_EQ(d->Intercept(), 7.0f);
+        EXPECT_FLOAT_EQ(cadre().latCentreDeg, 47.5f);      // the sheet around the slot
+        EXPECT_FLOAT_EQ(cadre().lonCentreDeg, 3.75f);
+        EXPECT_EQ(couleur("Ldate", 1), Vert);
+        EXPECT_EQ(couleur("LHeure", 1), Vert);
+        EXPECT_EQ(f->c<QComboBox>("Combo5")->currentText(), QStringLiteral("2"));
+        EXPECT_TRUE(f->messages.affichages.isEmpty());
+    }
+}
+
+// The save stores the line of the fields as they are: reduced first when
+// they changed since "Calcul", never the last line of another body; no line,
+// nothing stored.
+TEST_F(Memoires, EnregistrementReduitDAbordOuRefuse)
+{
+    visee("10", "00", 0, 0, 100, 2);
+    f->c<QPushButton>("Command2")->click();
+    option("Option7", 3)->setChecked(true);   // a star now, not computed
+    f->c<QComboBox>("Combo6")->setCurrentIndex(2);
+    action(0);
+    presse(0);
+    EXPECT_EQ(cle("AS", 0), QStringLiteral("3"));
+    EXPECT_EQ(cle("Combo6", 0), QStringLiteral("2"));
+    EXPECT_EQ(cle("Az", 0), QStringLiteral("130000"));   // the star's line, not the Sun's 100
+    EXPECT_TRUE(f->messages.affichages.isEmpty());
+
+    // A sight refused: the refusal names the field, nothing is stored.
+    champ("Text13")->setText(QString());
+    champ("Text12")->setText(QString());
+    action(0);
+    presse(2);
+    ASSERT_EQ(f->messages.affichages.size(), 1);
+    EXPECT_TRUE(f->messages.affichages[0].texte.startsWith(QString::fromUtf8("Hauteur lue")));
+    EXPECT_EQ(cle("T3", 2), QString());
+    EXPECT_TRUE(option("Option1", 0)->isChecked());   // the navigator may try again
+
+    // A sight that gives no line and no reason: the save says so.
+    champ("Text13")->setText(QStringLiteral("20"));
+    champ("Text12")->setText(QStringLiteral("59"));
+    f->messages.affichages.clear();
+    presse(2);
+    ASSERT_EQ(f->messages.affichages.size(), 1);
+    EXPECT_EQ(f->messages.affichages[0].texte,
+              QString::fromUtf8("Rien à enregistrer : cette visée ne donne pas de droite de hauteur."));
+    EXPECT_EQ(cle("T3", 2), QString());
+}
+
+TEST_F(Memoires, RappelDUneMemoireVideOuEndommagee)
+{
+    visee("10", "00", 0, 0, 100, 2);
+    presse(3);   // "Afficher", slot 4 never saved
+    ASSERT_EQ(f->messages.affichages.size(), 1);
+    EXPECT_EQ(f->messages.affichages[0].texte, QString::fromUtf8("Cette mémoire est vide."));
+    EXPECT_EQ(f->messages.affichages[0].titre, QStringLiteral("Erreur"));
+    EXPECT_EQ(champ("Text3")->text(), QStringLiteral("10"));   // the fields as they were
+    EXPECT_EQ(champ("Text13")->text(), QStringLiteral("50"));
+
+    enregistre(2, "08", 0, 0, 90, 1);
+    visee("10", "00", 0, 0, 100, 2);
+    f->reglages.SaveSetting(SectionMemoires, QStringLiteral("Bord(2)"), QStringLiteral("7"));
+    f->messages.affichages.clear();
+    presse(2);
+    ASSERT_EQ(f->messages.affichages.size(), 1);
+    EXPECT_EQ(f->messages.affichages[0].texte,
+              QString::fromUtf8("La droite n° 3 est illisible : ses valeurs enregistrées sont endommagées."));
+    EXPECT_EQ(champ("Text3")->text(), QStringLiteral("10"));
+    EXPECT_EQ(couleur("LHeure", 2), Bleu);
+}
+
+TEST_F(Memoires, EffacementsEtLeursQuestions)
+{
+    enregistre(0, "08", 0, 0, 90, 1);
+    enregistre(3, "09", 0, 0, 90, 1);
+    action(3);
+    f->messages.repondra(ReponseMessage::Non);
+    presse(3);
+    ASSERT_EQ(f->messages.affichages.size(), 1);
+    EXPECT_EQ(f->messages.affichages[0].titre, QStringLiteral("Attention"));
+    EXPECT_EQ(f->messages.affichages[0].boutons, BoutonsMessage::OuiNonDefautNon);
+    EXPECT_EQ(cle("T3", 3), QStringLiteral("09"));
+    EXPECT_TRUE(option("Option1", 3)->isChecked());   // declined: nothing changed
+
+    f->messages.repondra(ReponseMessage::Oui);
+    presse(3);
+    EXPECT_EQ(cle("T3", 3), QString());
+    EXPECT_EQ(cle("Nom", 3), QStringLiteral("(F8)"));
+    EXPECT_EQ(f->c<QPushButton>("Droite", 3)->toolTip(), QStringLiteral("(F8)"));
+    EXPECT_EQ(etiquette("LHeure", 3)->text(), QString());
+    EXPECT_TRUE(option("Option1", 2)->isChecked());
+
+    // All four: one question, then every slot erased, "Enregistrer" chosen.
+    f->messages.affichages.clear();
+    f->messages.repondra(ReponseMessage::Oui);
+    f->c<QPushButton>("Command23")->click();   // the panel, with its erase button
+    f->c<QPushButton>("Command8")->click();
+    EXPECT_EQ(f->messages.affichages.size(), 1);
+    EXPECT_EQ(cle("T3", 0), QString());
+    EXPECT_EQ(etiquette("Ldate", 0)->text(), QString());
+    EXPECT_TRUE(option("Option1", 0)->isChecked());
+}
+
+// Slot 1 shown with no chart builds the sheet around it (green); slot 2 is
+// added in red where it lies; "Afficher au centre" on slot 2 builds the
+// sheet around slot 2 and brings slot 1 back in red.
+TEST_F(Memoires, AfficherEtAfficherAuCentreSurLaCarte)
+{
+    enregistre(0, "08", 0, 0, 90, 5);      // 47°00' N 3°00' W, Zn 090, 5 miles
+    enregistre(1, "11", 20, 0, 180, 3);    // 20 miles north, Zn 180, 3 miles
+    f->c<QPushButton>("Command6")->click();
+    action(2);
+    presse(0);
+    EXPECT_FLOAT_EQ(cadre().latCentreDeg, 47.0f);
+    EXPECT_EQ(couleur("LHeure", 0), Vert);
+    const double mille = cadre().echelleYTwipsParMin;
+    auto rouges = carte->depuisEffacement(CouleurRouge);
+    ASSERT_FALSE(rouges.empty());
+    const PointTwips p0 = carte->point(47.0, 3.0);
+    EXPECT_NEAR((rouges.back().x1Twips + rouges.back().x2Twips) / 2, p0.xTwips + 5 * mille, 1);
+
+    presse(1);
+    EXPECT_FLOAT_EQ(cadre().latCentreDeg, 47.0f);   // the sheet stays
+    EXPECT_EQ(couleur("LHeure", 1), Rouge);
+    // Both print rows, each with its line.
+    ASSERT_TRUE(lignes->rangees[0].visible && lignes->rangees[1].visible);
+    EXPECT_EQ(lignes->rangees[1].numero, 2);
+    EXPECT_EQ(lignes->rangees[1].ligne.heure, QStringLiteral("11"));
+    EXPECT_EQ(lignes->rangees[1].ligne.position.minutesLatitude, QStringLiteral("20"));
+    EXPECT_EQ(lignes->rangees[1].ligne.droite.ZnDeg, 180.0f);
+    EXPECT_EQ(lignes->rangees[0].ligne.droite.InterceptMilles, 5.0f);
+    rouges = carte->depuisEffacement(CouleurRouge);
+    const PointTwips p1 = carte->point(47.0 + 20.0 / 60, 3.0);
+    // Zn 180, 3 miles: the line 3 miles south of slot 2's position.
+    EXPECT_NEAR((rouges.back().y1Twips + rouges.back().y2Twips) / 2, p1.yTwips + 3 * mille, 1);
+
+    action(5);
+    presse(1);
+    EXPECT_NEAR(cadre().latCentreDeg, 47.0f + 20.0f / 60, 1e-5);
+    EXPECT_EQ(couleur("LHeure", 1), Vert);
+    EXPECT_EQ(couleur("LHeure", 0), Rouge);
+    EXPECT_EQ(couleur("Ldate", 0), Rouge);
+    rouges = carte->depuisEffacement(CouleurRouge);
+    const PointTwips q0 = carte->point(47.0, 3.0);
+    const bool slot1Trace = std::any_of(rouges.begin(), rouges.end(), [&](const Trace& t) {
+        return std::fabs((t.x1Twips + t.x2Twips) / 2 - (q0.xTwips + 5 * mille)) < 1
+               && std::fabs((t.y1Twips + t.y2Twips) / 2 - q0.yTwips) < 1;
+    });
+    EXPECT_TRUE(slot1Trace);
+}
+
+// A removed line stays off the chart, after its removal and after a zoom.
+TEST_F(Memoires, UneDroiteRetireeResteRetiree)
+{
+    enregistre(0, "08", 0, 0, 90, 5);
+    f->c<QPushButton>("Command6")->click();
+    presse(0);
+    ASSERT_FALSE(cadre().sansCarte());
+    EXPECT_TRUE(lignes->rangees[0].visible);
+    action(6);
+    presse(0);
+    EXPECT_EQ(couleur("LHeure", 0), Bleu);
+    EXPECT_FALSE(lignes->rangees[0].visible);
+    EXPECT_TRUE(cadre().sansCarte());
+    EXPECT_TRUE(carte->depuisEffacement(CouleurRouge).empty());
+    zoom(3000);
+    EXPECT_TRUE(cadre().sansCarte());
+    EXPECT_TRUE(carte->depuisEffacement(CouleurRouge).empty());
+    // "Calcul" makes the fields' sight the current one again.
+    f->c<QPushButton>("Command2")->click();
+    EXPECT_FALSE(cadre().sansCarte());
+}
+
+// Removing the green centre while a red line remains: the lowest-numbered
+// red slot becomes the centre. A redraw while the course-and-distance panel
+// shows draws the same lines and leaves the panel's fields alone.
+TEST_F(Memoires, RetirerLeCentreEtRedessinerPanneauCapsOuvert)
+{
+    enregistre(0, "08", 0, 0, 90, 5);
+    enregistre(1, "09", 20, 0, 180, 3);
+    enregistre(2, "10", -20, 0, 0, 2);
+    f->c<QPushButton>("Command6")->click();
+    presse(0);                                     // green, the sheet around it
+    presse(2);
+    presse(1);                                     // both red
+    action(6);
+    presse(0);
+    EXPECT_EQ(couleur("LHeure", 0), Bleu);
+    EXPECT_EQ(couleur("LHeure", 1), Vert);         // slot 2, not slot 3: the lowest red
+    EXPECT_EQ(couleur("LHeure", 2), Rouge);
+    EXPECT_NEAR(cadre().latCentreDeg, 47.0f + 20.0f / 60, 1e-5);
+    EXPECT_FALSE(lignes->rangees[0].visible);
+
+    f->c<QPushButton>("Command9")->click();       // the course-and-distance panel
+    ASSERT_TRUE(f->c<QWidget>("Frame2")->isVisible());
+    champ("Text14")->setText(QStringLiteral("12"));
+    carte->surface.oublie();
+    zoom(3000);
+    EXPECT_TRUE(f->messages.affichages.isEmpty());
+    EXPECT_EQ(couleur("LHeure", 1), Vert);
+    EXPECT_EQ(couleur("LHeure", 2), Rouge);
+    EXPECT_NEAR(cadre().latCentreDeg, 47.0f + 20.0f / 60, 1e-5);
+    // Slot 3's line, Zn 000 and 2 miles, 2 miles north of its position.
+    const double mille = cadre().echelleYTwipsParMin;
+    const PointTwips p2 = carte->point(47.0 - 20.0 / 60, 3.0);
+    const auto rouges = carte->depuisEffacement(CouleurRouge);
+    EXPECT_TRUE(std::any_of(rouges.begin(), rouges.end(), [&](const Trace& t) {
+        return std::fabs((t.y1Twips + t.y2Twips) / 2 - (p2.yTwips - 2 * mille)) < 1
+               && std::fabs(t.y1Twips - t.y2Twips) < 1e-3;
+    }));
+    EXPECT_EQ(champ("Text14")->text(), QStringLiteral("12"));
+    EXPECT_TRUE(f->c<QRadioButton>("Option2")->isChecked());
+}
+
+// A sight file holding the very sight of a slot taken off the chart: once
+// loaded it is the current sight, and a redraw draws it.
+TEST_F(Memoires, UneViseeChargeeApresUnRetraitResteSurLaCarte)
+{
+    const QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const FichierChoisi fichier{dossier.path() + QLatin1Char('/'), QStringLiteral("matin.LoP")};
+    enregistre(0, "08", 0, 0, 90, 5);
+    f->c<QPushButton>("Command6")->click();
+    presse(0);
+    choix->repondra(fichier);
+    f->c<QPushButton>("Command3")->click();   // "Sauve"
+    action(6);
+    presse(0);
+    ASSERT_TRUE(cadre().sansCarte());
+
+    choix->repondra(fichier);
+    f->c<QPushButton>("Command4")->click();   // "Ouvre"
+    EXPECT_TRUE(f->messages.affichages.isEmpty());
+    ASSERT_FALSE(cadre().sansCarte());
+    zoom(3000);
+    EXPECT_FALSE(cadre().sansCarte());
+    EXPECT_FALSE(carte->depuisEffacement(CouleurRouge).empty());
+}
+
+// Two lines transported to two different slots: after a zoom each comes
+// back at its own target; a zero intercept is transported as well.
+TEST_F(Memoires, DeuxTransportsApresUnZoomChacunASaCible)
+{
+    enregistre(0, "08", 0, 0, 90, 0);       // intercept 0
+    enregistre(1, "09", 0, 30, 46, 2);
+    enregistre(2, "10", 20, 0, 0, 1);       // target of slot 1
+    enregistre(3, "11", -20, 10, 0, 1);     // target of slot 2
+    f->c<QPushButton>("Command6")->click();
+    presse(2);                               // the sheet around slot 3
+    action(1);
+    EXPECT_TRUE(f->c<QComboBox>("Combo5")->isEnabled());
+    f->c<QComboBox>("Combo5")->setEditText(QStringLiteral("3"));
+    presse(0);
+    f->c<QComboBox>("Combo5")->setEditText(QStringLiteral("4"));
+    presse(1);
+    EXPECT_TRUE(f->messages.affichages.isEmpty());
+    ASSERT_EQ(d->droitesAffichees().transports().size(), 2u);
+
+    for (const int valeur : {1500, 3000}) {
+        SCOPED_TRACE(valeur);
+        carte->surface.oublie();
+        zoom(valeur);
+        const auto cercles = carte->cercles(CouleurVerte);
+        ASSERT_EQ(cercles.size(), 2u);
+        const PointTwips cible3 = carte->point(47 + 20.0 / 60, 3);
+        const PointTwips cible4 = carte->point(46 + 40.0 / 60, 3 + 10.0 / 60);
+        EXPECT_NEAR(cercles[0].x1Twips, cible3.xTwips, 0.5);
+        EXPECT_NEAR(cercles[0].y1Twips, cible3.yTwips, 0.5);
+        EXPECT_NEAR(cercles[1].x1Twips, cible4.xTwips, 0.5);
+        EXPECT_NEAR(cercles[1].y1Twips, cible4.yTwips, 0.5);
+        // Slot 1's line, intercept 0 and Zn 090, runs north-south through slot 3's position.
+        const auto vertes = carte->surface.lignes(CouleurVerte);
+        ASSERT_EQ(vertes.size(), 2u);
+        EXPECT_NEAR(vertes[0].x1Twips, cible3.xTwips, 0.5);
+        EXPECT_NEAR(vertes[0].x2Twips, cible3.xTwips, 0.5);
+    }
+    // The clear-screen button forgets them.
+    f->c<QPushButton>("Command6")->click();
+    EXPECT_TRUE(d->droitesAffichees().transports().empty());
+
+    // No target, an empty target, no chart: said, nothing drawn.
+    presse(2);
+    action(1);
+    f->c<QComboBox>("Combo5")->setEditText(QString());
+    f->messages.affichages.clear();
+    presse(0);
+    ASSERT_EQ(f->messages.affichages.size(), 1);
+    EXPECT_EQ(f->messages.affichages[0].texte, QString::fromUtf8("Choisissez le numéro de la droite sur laquelle transporter."));
+}
+
+// The dead reckoning from the sight's position, the transport of a stored
+// line to its point with the run, and the point taken into the sight.
+TEST_F(Memoires, EstimeEtTransportAuPointDEstime)
+{
+    enregistre(0, "08", 0, 0, 90, 4);
+    f->c<QPushButton>("Command22")->click();   // the panel
+    EXPECT_FALSE(option("Option1", 4)->isEnabled());
+    // 47° N 3° W, 08:00 to 10:30 at 6 knots on 090: 15 miles, 15 / cos 47° = 21.99' of longitude.
+    f->c<QComboBox>("Combo3")->setEditText(QStringLiteral("10"));
+    f->c<QComboBox>("Combo4")->setEditText(QStringLiteral("30"));
+    champ("Text1")->setText(QStringLiteral("90"));
+    champ("Text2")->setFocus(Qt::TabFocusReason);   // the speed is given
+    QTest::keyClicks(champ("Text2"), QStringLiteral("6"));
+    EXPECT_EQ(champ("Text15")->text(), QStringLiteral("15"));
+    EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N47.00"));
+    EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W002.38"));
+    EXPECT_EQ(f->c<QPushButton>("Command15")->toolTip(), QStringLiteral("Temps route = 02:30:00"));
+    ASSERT_TRUE(d->estime());
+    EXPECT_NEAR(d->estime()->point.longitudeOuestDeg, 3 - 15 / std::cos(47 * M_PI / 180) / 60, 1e-5);
+    EXPECT_TRUE(option("Option1", 4)->isEnabled());
+
+    f->c<QPushButton>("Command6")->click();
+    action(2);
+    presse(0);
+    action(4);
+    carte->surface.oublie();
+    presse(0);
+    const PointTwips p = carte->point(47, d->estime()->point.longitudeOuestDeg);
+    const auto rouges = carte->cercles(CouleurRouge);
+    ASSERT_EQ(rouges.size(), 1u);
+    EXPECT_NEAR(rouges[0].x1Twips, p.xTwips, 0.5);
+    const auto route = carte->surface.lignes(CouleurRouge);
+    ASSERT_FALSE(route.empty());
+    EXPECT_EQ(route.back().style, StyleTrait::Pointilles);
+    EXPECT_NEAR(route.back().x2Twips - route.back().x1Twips, 15 * cadre().echelleYTwipsParMin, 0.5);
+
+    // A new run: the next redraw carries the line to the new point.
+    champ("Text1")->setText(QStringLiteral("0"));
+    f->c<QPushButton>("Command15")->click();
+    EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N47.15"));
+    carte->surface.oublie();
+    zoom(2500);
+    const PointTwips nord = carte->point(47.25, 3);
+    const auto marques = carte->cercles(CouleurRouge);
+    ASSERT_EQ(marques.size(), 1u);
+    EXPECT_NEAR(marques[0].x1Twips, nord.xTwips, 0.5);
+    EXPECT_NEAR(marques[0].y1Twips, nord.yTwips, 0.5);
+    champ("Text1")->setText(QStringLiteral("90"));
+    f->c<QPushButton>("Command15")->click();
+
+    const QByteArray dossier = qgetenv("PELMORA_CAPTURES");
+    if (!dossier.isEmpty())
+        d->grab().save(QString::fromLocal8Bit(dossier) + QStringLiteral("/fenetre-estime.png"));
+
+    // The point into the sight's fields.
+    QTest::mouseClick(etiquette("LabLatEst", -1), Qt::LeftButton);
+    EXPECT_EQ(champ("Text8")->text(), QStringLiteral("47"));
+    EXPECT_EQ(champ("Text9")->text(), QStringLiteral("00"));
+    EXPECT_EQ(champ("Text6")->text(), QStringLiteral("02"));
+    EXPECT_EQ(champ("Text7")->text(), QStringLiteral("38"));
+    EXPECT_TRUE(option("OptE", 1)->isChecked());
+    EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QString());
+    EXPECT_FALSE(option("Option1", 4)->isEnabled());
+}
+
+// The course-and-distance panel takes the slots' positions, whatever the
+// action chosen, and computes course and distance.
+TEST_F(Memoires, CapsEtDistancesDepuisLesMemoires)
+{
+    enregistre(0, "08", 0, 0, 90, 4);       // 47°00' N 3°00' W
+    enregistre(1, "09", 60, 0, 90, 4);      // 48°00' N 3°00' W
+    f->c<QPushButton>("Command9")->click();
+    ASSERT_TRUE(f->c<QWidget>("Frame2")->isVisible());
+    EXPECT_FALSE(f->c<QWidget>("Frame7")->isVisible());
+    action(3);   // "Effacer": the panel takes the press all the same
+    QTest::keyClick(d, Qt::Key_F5);
+    QTest::keyClick(d, Qt::Key_F6);
+    EXPECT_TRUE(f->messages.affichages.isEmpty());
+    EXPECT_EQ(cle("T3", 0), QStringLiteral("08"));
+    EXPECT_EQ(champ("Text14")->text(), QStringLiteral("47"));
+    EXPECT_EQ(champ("Text20")->text(), QStringLiteral("48"));
+    EXPECT_TRUE(option("OptE", 3)->isChecked());   // departure West
+    EXPECT_TRUE(option("OptE", 4)->isChecked());   // arrival West
+    EXPECT_TRUE(f->c<QRadioButton>("Option3")->isChecked());
+    // An empty slot gives no position: said, and the arrival stays.
+    QTest::keyClick(d, Qt::Key_F7);
+    ASSERT_EQ(f->messages.affichages.size(), 1);
+    EXPECT_EQ(f->messages.affichages[0].texte, QString::fromUtf8("Cette mémoire est vide."));
+    EXPECT_EQ(champ("Text20")->text(), QStringLiteral("48"));
+    EXPECT_TRUE(option("OptN", 5)->isChecked());
+    f->messages.affichages.clear();
+    f->c<QPushButton>("Command10")->click();
+    EXPECT_EQ(champ("Text24")->text(), QStringLiteral("000"));
+    EXPECT_EQ(champ("Text23")->text(), QStringLiteral("060,0"));
+    EXPECT_EQ(champ("Text14")->toolTip(), QStringLiteral("47"));
+    EXPECT_EQ(champ("Text17")->toolTip(), QStringLiteral("-3"));
+
+    champ("Text20")->setText(QStringLiteral("47"));
+    f->c<QPushButton>("Command10")->click();
+    ASSERT_EQ(f->messages.affichages.size(), 1);
+    EXPECT_EQ(f->messages.affichages[0].texte, QStringLiteral("Le départ et l'arrivée sont le même point."));
+    EXPECT_EQ(f->messages.affichages[0].titre, QStringLiteral("Caps et distances"));
+    EXPECT_EQ(champ("Text24")->text(), QStringLiteral("000"));   // the results stay
+
+    const QByteArray dossier = qgetenv("PELMORA_CAPTURES");
+    if (!dossier.isEmpty()) {
+        f->c<QPushButton>("Command22")->click();   // the dead-reckoning panel beside it
+        d->grab().save(QString::fromLocal8Bit(dossier) + QStringLiteral("/fenetre-caps-distances.png"));
+    }
+
+    champ("Text19")->setText(QStringLiteral("trente"));
+    f->c<QPushButton>("Command10")->click();
+    ASSERT_EQ(f->messages.affichages.size(), 2);
+    EXPECT_TRUE(f->messages.affichages[1].texte.contains(QStringLiteral("trente")));
+}
+
+} // namespace
+} // namespace pelmora::test
