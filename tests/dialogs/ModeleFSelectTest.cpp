@@ -127,7 +127,7 @@ TEST(ModeleFSelect, TexteTape)
     }
 }
 
-// The spec's own examples: a name typed without dot nor wildcard is chosen
+// The chooser's own examples: a name typed without dot nor wildcard is chosen
 // unchanged, and the title takes it less its last four characters.
 TEST(ModeleFSelect, NomCourantDuFichierChoisi)
 {
