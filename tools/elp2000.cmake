@@ -5,7 +5,7 @@ if(Python3_FOUND)
   set(_sortie ${CMAKE_BINARY_DIR}/genere_elp2000)
   add_custom_target(verifie_tables_lune
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/elp2000/genere_tables.py
-            ${CMAKE_SOURCE_DIR}/../shared/data ${_sortie}
+            ${PELMORA_SHARED_DIR}/data ${_sortie}
     COMMAND ${CMAKE_COMMAND} -E compare_files ${_sortie}/src/moon/TablesLune.cpp
             ${CMAKE_SOURCE_DIR}/src/moon/TablesLune.cpp
     COMMAND ${CMAKE_COMMAND} -E compare_files ${_sortie}/src/planets/TableNutation.cpp

@@ -4,7 +4,7 @@
 # folder and fails on any difference with the committed src/planets/series/.
 find_package(Python3 COMPONENTS Interpreter QUIET)
 if(Python3_Interpreter_FOUND)
-  set(PELMORA_VSOP87_DONNEES "${CMAKE_SOURCE_DIR}/../shared/data/vsop87d"
+  set(PELMORA_VSOP87_DONNEES "${PELMORA_SHARED_DIR}/data/vsop87d"
       CACHE PATH "Folder of the published VSOP87D tables (VSOP87D.ear ...)")
   set(vsop87_temporaire "${CMAKE_BINARY_DIR}/vsop87_regenere")
   add_custom_target(verifie_series_vsop87

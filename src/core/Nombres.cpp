@@ -9,12 +9,11 @@
 
 namespace pelmora {
 
-double LitNombreSimple(const QString& texte)
-{
-    return NombreSimple(texte).value_or(0.0);
-}
+namespace {
 
-std::optional<double> NombreSimple(const QString& texte)
+// What the plain reading takes of a text: blanks skipped, a sign, digits and
+// one "."; it stops at the first other character.
+std::string ChiffresSimples(const QString& texte)
 {
     std::string chiffres;
     bool pointVu = false;
@@ -37,18 +36,61 @@ std::optional<double> NombreSimple(const QString& texte)
             break;
         }
     }
-    if (chiffres.find_first_of("0123456789") == std::string::npos)
-        return std::nullopt;
-    // from_chars, unlike strtod, ignores the C locale, which a Qt program
-    // takes from the desktop (a French desktop would stop strtod at ".").
+    return chiffres;
+}
+
+bool AUnChiffre(const std::string& chiffres)
+{
+    return chiffres.find_first_of("0123456789") != std::string::npos;
+}
+
+// The value of Chiffres (from_chars, unlike strtod, ignores the C locale,
+// which a Qt program takes from the desktop: a French desktop would stop
+// strtod at "."), and whether it lies beyond the range of a double.
+std::from_chars_result Valeur(const std::string& chiffres, double& valeur)
+{
     const char* debut = chiffres.data();
     if (*debut == '+')
         ++debut;
-    double valeur = 0.0;
+    valeur = 0.0;
+    return std::from_chars(debut, chiffres.data() + chiffres.size(), valeur);
+}
+
+} // namespace
+
+std::optional<double> NombreSimple(const QString& texte)
+{
+    const std::string chiffres = ChiffresSimples(texte);
+    if (!AUnChiffre(chiffres))
+        return std::nullopt;
+    double valeur;
     // A number beyond the range of a double is no number a field can hold.
-    if (std::from_chars(debut, chiffres.data() + chiffres.size(), valeur).ec != std::errc())
+    if (Valeur(chiffres, valeur).ec != std::errc())
         return std::nullopt;
     return valeur;
+}
+
+std::optional<double> LitNombreSimpleVerifie(const QString& texte)
+{
+    const std::string chiffres = ChiffresSimples(texte);
+    if (!AUnChiffre(chiffres))
+        return 0.0;
+    double valeur;
+    if (Valeur(chiffres, valeur).ec == std::errc::result_out_of_range) {
+        // Beyond the largest double when a digit other than 0 comes before
+        // the point; else below the smallest, which is zero to every digit a
+        // reader can see.
+        const std::string entier = chiffres.substr(0, chiffres.find('.'));
+        if (entier.find_first_of("123456789") != std::string::npos)
+            return std::nullopt;
+        return chiffres.front() == '-' ? -0.0 : 0.0;
+    }
+    return valeur;
+}
+
+double LitNombreSimple(const QString& texte)
+{
+    return LitNombreSimpleVerifie(texte).value_or(0.0);
 }
 
 std::optional<double> LitNombreLocal(const QString& texte)

@@ -19,8 +19,16 @@ namespace pelmora {
 
 double LitNombreSimple(const QString& texte);
 // The plain reading, or nothing when the text starts no number (an empty
-// text, letters): what a field holds when it holds a number at all.
+// text, letters) or one beyond the range of a double: what a field holds
+// when it holds a number at all.
 std::optional<double> NombreSimple(const QString& texte);
+
+// The plain reading, checked: empty when the number the text starts lies
+// beyond the range of a double ("1" followed by 400 zeros), a text no reader
+// can take for a number. A number too small to tell from zero reads 0; a
+// text that starts no number reads 0, as above. LitNombreSimple reads an
+// unreadable text as 0; a reader of outside input calls this one and says so.
+std::optional<double> LitNombreSimpleVerifie(const QString& texte);
 
 // The locale reading; empty when the text is not a number.
 std::optional<double> LitNombreLocal(const QString& texte);

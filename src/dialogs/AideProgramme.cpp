@@ -23,8 +23,7 @@ void AideProgramme::AfficheAide(const QString& langFile)
 {
     const QString sommaire = SommaireAide(dossierProgramme_, langFile);
     if (!QFileInfo(sommaire).isFile()) {
-        const QString texte = texteMessage(messages_ ? *messages_ : TableMessages(), MsgAideIntrouvable,
-                                           QStringLiteral("L'aide est introuvable :"));
+        const QString texte = (messages_ ? *messages_ : TableMessages()).MSG(MsgAideIntrouvable);
         boites_.MsgBox(texte + QLatin1Char(' ') + QDir::toNativeSeparators(sommaire), BoutonsMessage::Ok, {},
                        IconeMessage::Exclamation);
         return;

@@ -19,24 +19,6 @@ namespace pelmora {
 
 namespace {
 
-// The French text of each message while the language file lacks it; "%1"
-// stands for the drive, folder or file the message is about.
-const char* TexteFrancais(int message)
-{
-    switch (message) {
-    case MsgLecteurIllisible: return "Le lecteur « %1 » ne peut pas être lu.";
-    case MsgDossierIllisible: return "Le dossier « %1 » ne peut pas être lu.";
-    case MsgNomRefuse: return "Nom refusé : « %1 ». Un nom de fichier ne contient ni dossier, ni « .. », ni lecteur.";
-    case MsgRemplacerFichier: return "Le fichier « %1 » existe déjà. Voulez-vous le remplacer ?";
-    case MsgSupprimerFichier: return "Supprimer définitivement le fichier « %1 » ?";
-    case MsgRienASupprimer: return "Choisissez d'abord dans la liste le fichier à supprimer.";
-    case MsgSuppressionRefusee: return "Seul un fichier de visée (.LoP) de la liste peut être supprimé : « %1 ».";
-    case MsgSuppressionImpossible: return "Le fichier « %1 » n'a pas pu être supprimé.";
-    case MsgFichierIntrouvable: return "Le fichier « %1 » est introuvable dans ce dossier.";
-    default: return "";
-    }
-}
-
 constexpr int RoleChemin = Qt::UserRole;
 
 } // namespace
@@ -188,7 +170,7 @@ void FSelect::rafraichit()
 
 QString FSelect::texte(int message, const QString& sujet) const
 {
-    QString t = texteMessage(messages_, message, QString::fromUtf8(TexteFrancais(message)));
+    QString t = messages_.MSG(message);
     if (t.contains(QLatin1String("%1")))
         return t.replace(QLatin1String("%1"), sujet);
     return sujet.isEmpty() ? t : t + QLatin1Char(' ') + sujet;

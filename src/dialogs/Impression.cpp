@@ -163,7 +163,7 @@ void Impression::Command1_Click()
 {
     const QImage page = imageFeuille();
     if (imprimante_.imprime(page) == ResultatImpression::Echec)
-        boites_.MsgBox(texteMessage(messages_, MsgImpressionEchouee, QStringLiteral("L'impression a échoué.")));
+        boites_.MsgBox(messages_.MSG(MsgImpressionEchouee));
 }
 
 void Impression::Form_Click()

@@ -24,33 +24,6 @@ namespace pelmora {
 
 namespace {
 
-// The French text of each message while the language file lacks it; "%1"
-// stands for the place's name or the file, "%2" for the system's reason.
-const char* TexteFrancais(int message)
-{
-    switch (message) {
-    case MsgTitreUtilisateur: return "Lieux définis par l'utilisateur";
-    case MsgLatitudeRefusee:
-        return "Latitude refusée : les degrés vont de 0 à 90, les minutes de 0 à moins de 60 "
-               "(les centièmes de 0 à moins de 100).";
-    case MsgLongitudeRefusee:
-        return "Longitude refusée : les degrés vont de 0 à 180, les minutes de 0 à moins de 60 "
-               "(les centièmes de 0 à moins de 100).";
-    case MsgRayonRefuse: return "Rayon refusé : tapez un nombre entier de milles, de 0 à 999.";
-    case MsgNomLieuRefuse:
-        return "Nom refusé : tapez un nom d'au plus 200 caractères, sans caractère de contrôle ni caractère que "
-               "le fichier des lieux ne peut pas contenir (comme « € » ou « œ »).";
-    case MsgSupprimerLieu: return "Supprimer le lieu « %1 » ?";
-    case MsgLieuxNonEcrits:
-        return "Le fichier des lieux n'a pas pu être écrit : %1 (%2). La liste reste dans l'éditeur, "
-               "qui reste ouvert.";
-    case MsgLieuxIllisibles:
-        return "Le fichier des lieux « %1 » ne peut pas être lu en entier : l'éditeur le montre sans le modifier.";
-    case MsgListeLieuxPleine: return "La liste est pleine : 2001 lieux au plus.";
-    default: return "";
-    }
-}
-
 QLineEdit* ChampCourt(QWidget* parent, const char* nom)
 {
     auto* champ = Nomme(new QLineEdit(parent), nom);
@@ -391,7 +364,7 @@ void Utilisateur::closeEvent(QCloseEvent* evenement)
 
 QString Utilisateur::texte(int message) const
 {
-    return texteMessage(messages_, message, QString::fromUtf8(TexteFrancais(message)));
+    return messages_.MSG(message);
 }
 
 void Utilisateur::refuse(int message)

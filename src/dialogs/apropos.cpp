@@ -181,7 +181,7 @@ void apropos::Label3_Click()
 
 void apropos::Label4_Click()
 {
-    boites_.MsgBox(texteMessage(messages_, MsgDeuxiemeAuteur, QStringLiteral("Calculs astronomiques du logiciel.")));
+    boites_.MsgBox(messages_.MSG(MsgDeuxiemeAuteur));
 }
 
 void apropos::Label5_Click()

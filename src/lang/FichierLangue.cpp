@@ -1,5 +1,7 @@
 #include "lang/FichierLangue.h"
 
+#include <QDir>
+#include <QFile>
 #include <QStringList>
 #include <array>
 #include <cmath>
@@ -21,25 +23,59 @@ constexpr std::array<char16_t, 32> Page1252_80_9F = {
 };
 
 // The whole number closest to the plain reading of Texte, halves to the even
-// neighbour; empty when it is too large to be an index at all.
+// neighbour; empty when it is unreadable or too large to be an index at all.
 std::optional<long> EntierArrondiPair(const QString& texte)
 {
-    const double v = std::nearbyint(LitNombreSimple(texte));   // default mode: to nearest, ties to even
-    if (!std::isfinite(v) || std::fabs(v) > 1e9)
+    const auto lu = LitNombreSimpleVerifie(texte);
+    if (!lu)
+        return std::nullopt;
+    const double v = std::nearbyint(*lu);   // default mode: to nearest, ties to even
+    if (std::fabs(v) > 1e9)
         return std::nullopt;
     return static_cast<long>(v);
 }
 
-QStringList DecoupeLignes(const QString& texte)
-{
-    QString t = texte;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lignes = t.split(QLatin1Char('\n'));
-    if (!lignes.isEmpty() && lignes.last().isEmpty())
-        lignes.removeLast();   // the CR LF that ends the last line
-    return lignes;
-}
+// The lines of a text, in order, split at CR LF, CR or LF, as views into it:
+// at most NombreMaxLignesLangue of them; a last piece that no line end
+// closes is a line, unless the text was cut through it. What was not handed
+// out is noted in Coupes.
+class LignesLangue {
+public:
+    LignesLangue(const QString& texte, bool coupe, CoupesLangue& coupes) : texte_(texte), coupe_(coupe), coupes_(coupes) {}
+
+    std::optional<QStringView> suivante()
+    {
+        if (debut_ >= texte_.size()) {
+            if (coupe_)
+                coupes_.arreteeALaLigne = numero_ + 1;   // the file goes on past the bytes read
+            return std::nullopt;
+        }
+        qsizetype fin = debut_;
+        while (fin < texte_.size() && texte_[fin] != QLatin1Char('\r') && texte_[fin] != QLatin1Char('\n'))
+            ++fin;
+        if (fin == texte_.size() && coupe_) {
+            coupes_.arreteeALaLigne = numero_ + 1;   // the line the byte limit cuts through
+            return std::nullopt;
+        }
+        if (numero_ == NombreMaxLignesLangue) {
+            coupes_.arreteeALaLigne = numero_ + 1;
+            return std::nullopt;
+        }
+        ++numero_;
+        const QStringView ligne = QStringView(texte_).mid(debut_, fin - debut_);
+        debut_ = fin + 1;
+        if (fin + 1 < texte_.size() && texte_[fin] == QLatin1Char('\r') && texte_[fin + 1] == QLatin1Char('\n'))
+            ++debut_;
+        return ligne;
+    }
+
+private:
+    const QString& texte_;
+    const bool coupe_;
+    CoupesLangue& coupes_;
+    qsizetype debut_ = 0;
+    int numero_ = 0;
+};
 
 std::optional<QString> Champ(const QStringList& champs, int n)
 {
@@ -50,11 +86,11 @@ std::optional<QString> Champ(const QStringList& champs, int n)
 
 QString DecodeWindows1252(const QByteArray& octets)
 {
-    QString texte;
-    texte.reserve(octets.size());
+    QString texte(octets.size(), Qt::Uninitialized);
+    QChar* sortie = texte.data();
     for (const char c : octets) {
         const auto o = static_cast<unsigned char>(c);
-        texte.append(o >= 0x80 && o <= 0x9F ? QChar(Page1252_80_9F[o - 0x80]) : QChar(o));
+        *sortie++ = o >= 0x80 && o <= 0x9F ? QChar(Page1252_80_9F[o - 0x80]) : QChar(o);
     }
     return texte;
 }
@@ -84,25 +120,37 @@ bool LigneAtteint(const LigneControle& ligne, const QString& nom, std::optional<
         return false;
     if (ligne.indexRetenu.isEmpty())
         return true;
-    return indexTableau.has_value() && LitNombreSimple(ligne.indexRetenu) == *indexTableau;
+    if (!ligne.index || !indexTableau)
+        return false;
+    const auto index = LitNombreSimpleVerifie(*ligne.index);
+    return index && *index == *indexTableau;
 }
 
-void LitSectionsLangue(const QByteArray& contenu, const QString& fenetre, TableMessages& messages,
-                       const std::function<void(const LigneControle&)>& applique)
+CoupesLangue LitSectionsLangue(const QByteArray& contenu, const QString& fenetre, TableMessages& messages,
+                               const std::function<void(const LigneControle&)>& applique)
 {
     static const QString Section = QStringLiteral("Form=");
     static const QString Message = QStringLiteral("MSG");
     const QChar separateur = QLatin1Char('\\');
 
+    CoupesLangue coupes;
+    const QString texte = DecodeWindows1252(contenu.left(TailleMaxFichierLangue));
+    LignesLangue lignes(texte, contenu.size() > TailleMaxFichierLangue, coupes);
+
     std::optional<QString> sectionCourante;   // no section before the first "Form=" line
     QString indexRetenu;
     long indexMessage = 0;
 
-    for (const QString& ligne : DecoupeLignes(DecodeWindows1252(contenu))) {
-        if (ligne.startsWith(Section))
-            sectionCourante = ligne.mid(Section.size());
+    while (const std::optional<QStringView> vue = lignes.suivante()) {
+        if (vue->size() > LongueurMaxLigneLangue) {
+            ++coupes.lignesTropLongues;
+            continue;
+        }
+        if (vue->startsWith(Section))
+            sectionCourante = vue->mid(Section.size()).toString();
         if (sectionCourante != fenetre)
             continue;
+        const QString ligne = vue->toString();
         const QStringList champs = ligne.split(separateur);
         if (ligne.startsWith(Message)) {
             if (const auto champIndex = Champ(champs, 2)) {
@@ -117,10 +165,32 @@ void LitSectionsLangue(const QByteArray& contenu, const QString& fenetre, TableM
                 messages.fixe(static_cast<int>(indexMessage), *texte);
             continue;
         }
-        if (const auto index = Champ(champs, 4))
+        const auto index = Champ(champs, 4);
+        if (index)
             indexRetenu = *index;
-        applique(LigneControle{champs.at(0), Champ(champs, 1), Champ(champs, 2), Champ(champs, 3), indexRetenu});
+        applique(LigneControle{champs.at(0), Champ(champs, 1), Champ(champs, 2), Champ(champs, 3), index, indexRetenu});
     }
+    return coupes;
+}
+
+std::optional<QByteArray> LitFichierLangue(const QString& chemin)
+{
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return fichier.read(TailleMaxFichierLangue + 1);
+}
+
+QString TexteCoupesLangue(const CoupesLangue& coupes, const QString& chemin, const TableMessages& messages)
+{
+    if (coupes.aucune())
+        return {};
+    QString texte = messages.MSG(MsgLangueLueEnPartie) + QDir::toNativeSeparators(chemin);
+    if (coupes.lignesTropLongues > 0)
+        texte += QLatin1Char('\n') + messages.MSG(MsgLignesTropLongues) + QString::number(coupes.lignesTropLongues);
+    if (coupes.arreteeALaLigne)
+        texte += QLatin1Char('\n') + messages.MSG(MsgLectureArretee) + QString::number(*coupes.arreteeALaLigne);
+    return texte;
 }
 
 } // namespace pelmora

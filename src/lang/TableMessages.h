@@ -1,8 +1,17 @@
 #pragma once
-// The message table MSG of the interface language: texts 0 to 100, all empty
-// until a language file has been applied to the main window.
+// The message table MSG of the interface language: texts 0 to 100.
+//
+// A text comes from the language file of the current language when that
+// file gave its index; otherwise from the program's built-in copy in that
+// language (MessagesIntegres.h). A text read from the other language's file
+// shows only for an index the program has no built-in text for: the table
+// keeps what it read when the language changes, and never shows French
+// under English where it knows better.
 #include <QString>
 #include <array>
+#include <optional>
+
+#include "lang/MessagesIntegres.h"
 
 namespace pelmora {
 
@@ -10,25 +19,26 @@ class TableMessages {
 public:
     static constexpr int Taille = 101;
 
-    // Text n, or an empty text for an index outside 0 to 100.
-    QString MSG(int n) const { return n >= 0 && n < Taille ? textes_[n] : QString(); }
-    void fixe(int n, const QString& texte)
-    {
-        if (n >= 0 && n < Taille)
-            textes_[n] = texte;
-    }
-    void vide() { textes_.fill(QString()); }
+    // Text n in the current language; an empty text for an index outside
+    // 0 to 100 or one that neither a file nor the program has.
+    QString MSG(int n) const;
+    // What a language file gave for index n, in whichever language; nullopt
+    // when no file gave it.
+    std::optional<QString> lu(int n) const;
+    // Message n as read from the current language's file.
+    void fixe(int n, const QString& texte);
+
+    Langue langue() const { return langue_; }
+    // The language whose file is read next and whose built-in texts fill in.
+    void fixeLangue(Langue langue) { langue_ = langue; }
 
 private:
-    std::array<QString, Taille> textes_;
+    struct Entree {
+        std::optional<QString> texte;
+        Langue langue = Langue::Francais;
+    };
+    std::array<Entree, Taille> entrees_;
+    Langue langue_ = Langue::Francais;
 };
-
-// The text of MSG(n), or the given French text while that entry is empty
-// (a message the program added that a language file may not hold yet).
-inline QString texteMessage(const TableMessages& msg, int n, const QString& texteFrancais)
-{
-    const QString texte = msg.MSG(n);
-    return texte.isEmpty() ? texteFrancais : texte;
-}
 
 } // namespace pelmora

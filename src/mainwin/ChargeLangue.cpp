@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -137,14 +138,14 @@ bool ChargeLangue(const QString& fichierLangue, QWidget* fenetre, TableMessages&
 {
     QString nom = fichierLangue;
     nom.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    QFile fichier(dossier + nom);
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        if (fenetre->objectName() == QString::fromUtf8(NomDonnees))
-            boites.MsgBox(QStringLiteral("Fichier absent."));
+    const QString chemin = dossier + nom;
+    const bool donnees = fenetre->objectName() == QString::fromUtf8(NomDonnees);
+    const std::optional<QByteArray> contenu = LitFichierLangue(chemin);
+    if (!contenu) {
+        if (donnees)
+            boites.MsgBox(table.MSG(MsgFichierAbsent) + QLatin1Char('\n') + QDir::toNativeSeparators(chemin));
         return false;
     }
-    const QByteArray contenu = fichier.readAll();
-    fichier.close();
 
     // Each control with its array index, looked up once: a dynamic property
     // is slow to find, and every line of the file is matched against every
@@ -157,7 +158,7 @@ bool ChargeLangue(const QString& fichierLangue, QWidget* fenetre, TableMessages&
     for (QObject* objet : fenetre->findChildren<QObject*>())
         if (DeLaFenetre(objet, fenetre))
             controles.push_back({objet, IndexTableau(objet)});
-    LitSectionsLangue(contenu, fenetre->objectName(), table, [&](const LigneControle& ligne) {
+    const CoupesLangue coupes = LitSectionsLangue(*contenu, fenetre->objectName(), table, [&](const LigneControle& ligne) {
         for (const auto& [controle, index] : controles) {
             if (!LigneAtteint(ligne, controle->objectName(), index))
                 continue;
@@ -172,6 +173,8 @@ bool ChargeLangue(const QString& fichierLangue, QWidget* fenetre, TableMessages&
 
     if (QLabel* label1 = EtiquetteJourDonnees(fenetre))
         label1->setProperty("Tag", label1->text());
+    if (donnees && !coupes.aucune())
+        boites.MsgBox(TexteCoupesLangue(coupes, chemin, table), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
     return true;
 }
 

@@ -21,7 +21,10 @@ QString DossierProgramme();
 // the caption, line edits and lists the text, every widget and action the
 // tooltip.
 // When the file cannot be read, nothing changes; for the main window
-// ("Données") the box "Fichier absent." is shown through Boites.
+// ("Données") the box "Fichier absent." (message 36 in the table's
+// language) with the file's path is shown through Boites. Only so much of
+// a file is read (FichierLangue.h); for the main window a box tells what
+// was left out.
 // After a file was read, the main window's day label Label1 keeps its current
 // caption in its property "Tag".
 // Returns true when the file was read.

@@ -452,7 +452,10 @@ void Donnees::TDate_Change()
     const double j = LitNombreSimple(TDate[0]->text());
     const double m = LitNombreSimple(TDate[1]->text());
     const double a = LitNombreSimple(TDate[2]->text());
-    if (j != std::floor(j) || m != std::floor(m) || a != std::floor(a) || a < 1)
+    // Whole numbers that can name a day, a month and a year (a field being
+    // typed may hold any number, one far beyond an int among them).
+    if (j != std::floor(j) || m != std::floor(m) || a != std::floor(a) || j < 1 || j > 31 || m < 1 || m > 12 ||
+        a < 1 || a > 9999)
         return;
     const QDate date(static_cast<int>(a), static_cast<int>(m), static_cast<int>(j));
     if (!date.isValid())

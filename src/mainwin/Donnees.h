@@ -308,6 +308,7 @@ private:
     QSize ecranPixels_;
     QString dossier_;
     std::unique_ptr<ApercuClavier> apercuClavier_;
+    std::unique_ptr<QObject> guetPanneaux_;   // places the axis captions as the panels move
     std::function<void()> fin_;
 
     TableMessages msg_;

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,10 +109,10 @@ void Donnees::Form_Load()
     }
     ChampsDateHeureTU();
 
-    Text6->setText(AuMoinsDeuxChiffres(r.T6));
-    Text7->setText(AuMoinsDeuxChiffres(r.T7));
-    Text8->setText(AuMoinsDeuxChiffres(r.T8));
-    Text9->setText(AuMoinsDeuxChiffres(r.T9));
+    Text6->setText(r.T6);
+    Text7->setText(r.T7);
+    Text8->setText(r.T8);
+    Text9->setText(r.T9);
     Text10->setText(r.T10);
     Text11->setText(r.T11);
     (r.Hem == QLatin1String("Nord") ? OptN[0] : OptN[1])->setChecked(true);
@@ -146,6 +147,16 @@ void Donnees::Form_Load()
     Timer1_Timer();
     Timer1->start();
     enDemarrage_ = false;
+
+    // Stored values that could not be used have given way to their
+    // defaults: the navigator is told which, once.
+    QStringList refusees = r.refusees;
+    for (const QString& cle : reglages_.clesRefusees())
+        if (!refusees.contains(cle))
+            refusees.append(cle);
+    if (!refusees.isEmpty())
+        messages_.MsgBox(msg_.MSG(MsgReglagesInutilisables) + refusees.join(QStringLiteral(", ")), BoutonsMessage::Ok,
+                         {}, IconeMessage::Exclamation);
 }
 
 void Donnees::HScroll1_Change()
@@ -200,6 +211,7 @@ void Donnees::DispositionPetitEcran()
 void Donnees::Image10_Click(int index)
 {
     langFile_ = index == 1 ? QStringLiteral("\\EN.txt") : QStringLiteral("\\FR.txt");
+    msg_.fixeLangue(index == 1 ? Langue::Anglais : Langue::Francais);
     ChargeLangue(langFile_, this, msg_, messages_, dossier_);
     anglais_ = index == 1;
     TraduitTextesQt(!anglais_);
@@ -237,7 +249,7 @@ bool Donnees::Form_KeyDown(int codeTouche)
 
 void Donnees::Sortie_Click()
 {
-    if (messages_.MsgBox(msg_.MSG(6), BoutonsMessage::OuiNon) != ReponseMessage::Oui) {
+    if (messages_.MsgBox(msg_.MSG(MsgQuitter), BoutonsMessage::OuiNon) != ReponseMessage::Oui) {
         annuleSortie_ = true;
         return;
     }
@@ -255,8 +267,24 @@ void Donnees::Sortie_Click()
     v.opCarte1 = OpCarte[1]->isChecked();
     for (int i = 0; i < 4; ++i)
         v.c1[i] = Valeur(Check1[i]);
-    if (!EcritReglagesSortie(reglages_, v))
-        messages_.MsgBox(msg_.MSG(35), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
+    // A store that cannot be written: the navigator is told where it is and
+    // chooses to try again (once the file or folder is writable), to quit
+    // knowing the settings are not kept, or to go back with every field as
+    // it stands.
+    while (!EcritReglagesSortie(reglages_, v)) {
+        const int choix = messages_.Choix(msg_.MSG(MsgReglagesNonEnregistres) + QLatin1Char('\n') +
+                                              QDir::toNativeSeparators(reglages_.emplacement()) + QLatin1Char('\n') +
+                                              msg_.MSG(MsgRendreInscriptible),
+                                          {msg_.MSG(MsgReessayer), msg_.MSG(MsgQuitterSansEnregistrer),
+                                           msg_.MSG(MsgRevenirAuLogiciel)},
+                                          {}, IconeMessage::Exclamation);
+        if (choix == 1)
+            break;
+        if (choix != 0) {
+            annuleSortie_ = true;
+            return;
+        }
+    }
 
     // The other windows, in this order, those that exist.
     for (const char* nom : {"apropos", "Ciel", "FSelect", "Impression", "Utilisateur"})

@@ -37,25 +37,15 @@ QString TexteRefusFichier(const RefusFichierVisee& refus, const QString& chemin,
 {
     switch (refus.defaut) {
     case DefautFichierVisee::TropCourt:
-        return texteMessage(msg, 97,
-                            QStringLiteral("Le fichier « %1 » n'est pas chargé : il est incomplet, une visée compte "
-                                           "21 lignes (22 pour une planète ou une étoile) et il n'en a que %2."))
-            .arg(chemin, QString::number(refus.nombreLignes));
+        return msg.MSG(97).arg(chemin, QString::number(refus.nombreLignes));
     case DefautFichierVisee::PasDuTexte:
-        return texteMessage(msg, 98, QStringLiteral("Le fichier « %1 » n'est pas chargé : ce n'est pas un fichier texte."))
-            .arg(chemin);
+        return msg.MSG(98).arg(chemin);
     case DefautFichierVisee::HorsLimites:
-        return texteMessage(msg, 99,
-                            QStringLiteral("Le fichier « %1 » n'est pas chargé : sa ligne %2 (« %3 ») ne tient pas "
-                                           "une valeur permise."))
-            .arg(chemin, QString::number(refus.ligne), ExtraitLigne(refus.texte));
+        return msg.MSG(99).arg(chemin, QString::number(refus.ligne), ExtraitLigne(refus.texte));
     case DefautFichierVisee::TropLong:
         break;
     }
-    return texteMessage(msg, 100,
-                        QStringLiteral("Le fichier « %1 » n'est pas chargé : il est plus long qu'un fichier de visée "
-                                       "(21 lignes, 22 pour une planète ou une étoile)."))
-        .arg(chemin);
+    return msg.MSG(100).arg(chemin);
 }
 
 } // namespace
@@ -79,10 +69,7 @@ void Donnees::Command3_Click()
     if (!choix)
         return;
     if (const std::optional<QString> erreur = EcritFichierEntier(choix->chemin(), TexteFichierVisee(visee))) {
-        messages_.MsgBox(texteMessage(msg_, 58,
-                                      QStringLiteral("Le fichier « %1 » n'a pas pu être écrit : %2. La visée n'est "
-                                                     "pas sauvegardée."))
-                             .arg(QDir::toNativeSeparators(choix->chemin()), *erreur),
+        messages_.MsgBox(msg_.MSG(58).arg(QDir::toNativeSeparators(choix->chemin()), *erreur),
                          BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
         return;
     }
@@ -101,9 +88,7 @@ void Donnees::Command4_Click()
     const QString chemin = QDir::toNativeSeparators(choix->chemin());
     const LectureDisque lu = LitFichierBorne(choix->chemin(), TailleMaxFichierVisee);
     if (lu.erreur) {
-        messages_.MsgBox(
-            texteMessage(msg_, 59, QStringLiteral("Le fichier « %1 » n'a pas pu être lu : %2.")).arg(chemin, *lu.erreur),
-            BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
+        messages_.MsgBox(msg_.MSG(59).arg(chemin, *lu.erreur), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
         return;
     }
     const LectureFichierVisee lecture = LitFichierVisee(lu.octets, TaillesListes{Combo6->count(), Combo7->count()});

@@ -61,12 +61,14 @@ void Donnees::AfficheCaptions(const CaptionsAxes& captions)
 
 void Donnees::PlaceLegendesAxes()
 {
-    if (!LabLat->property("Guette").toBool()) {
-        LabLat->setProperty("Guette", true);
-        auto* guet = new GuetPanneaux(this, [this] { PlaceLegendesAxes(); });
+    if (!guetPanneaux_) {
+        // Owned by a member of the window, not by its children: it goes
+        // with the window's members, before Qt hides the panels as it
+        // takes the window's children down.
+        guetPanneaux_ = std::make_unique<GuetPanneaux>(nullptr, [this] { PlaceLegendesAxes(); });
         for (const char* nom : Panneaux)
             if (QWidget* p = panneau(nom))
-                p->installEventFilter(guet);
+                p->installEventFilter(guetPanneaux_.get());
         QFont f(QStringLiteral("Arial"));
         f.setPointSizeF(9.75);
         f.setBold(true);

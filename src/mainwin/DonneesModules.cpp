@@ -158,9 +158,9 @@ void Donnees::relieModules()
     // without the hint).
     const std::pair<const char*, int> codes[] = {{"Frame1", 1}, {"Frame2", 2}, {"Frame9", 3},  {"Frame4", 4},
                                                  {"Frame7", 7}, {"Frame8", 8}, {"FOptionCarte", 9}, {"Frame10", 10}};
-    for (const auto& [nom, code] : codes)
+    for (const auto& [nom, codeModule] : codes)
         if (QWidget* p = panneau(nom))
-            SurClicFond(p, [this, code] { services_.carte->PrendModule(code, true); });
+            SurClicFond(p, [this, code = codeModule] { services_.carte->PrendModule(code, true); });
     for (QLabel* ligne : Label70)
         SurRelachementSouris(ligne, [this] { services_.carte->PrendModule(3, true); });
     for (const char* cadran : {"PicAZ", "PicHE"})

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/Nombres.h"
+#include "core/ControleChamps.h"
 #include "platform/Reglages.h"
 
 namespace pelmora {
@@ -37,29 +38,54 @@ QString TexteBooleen(bool valeur)
 
 ReglagesDemarrage LitReglagesDemarrage(const Reglages& reglages)
 {
-    auto lit = [&](const char* cle) { return reglages.GetSetting(SectionValeurs, QString::fromLatin1(cle)); };
     ReglagesDemarrage r;
-    r.T6 = lit("T6");
-    r.T7 = lit("T7");
-    r.T8 = lit("T8");
-    r.T9 = lit("T9");
-    r.T10 = lit("T10");
-    r.T11 = lit("T11");
-    r.Hem = lit("Hem");
-    r.Lon = lit("Lon");
-    r.C2 = EntierBorne(lit("C2"), 0, 2).value_or(r.C2);
-    r.opCarte0 = Booleen(lit("opCarte0")).value_or(r.opCarte0);
-    r.opCarte1 = Booleen(lit("opCarte1")).value_or(r.opCarte1);
+    // A blank value is an absent one; any other that its reader refuses
+    // leaves the default and is listed.
+    auto lit = [&](const QString& cle, auto lecteur, auto& valeur) {
+        const QString texte = reglages.GetSetting(SectionValeurs, cle);
+        if (reglages.clesRefusees().contains(cle)) {
+            r.refusees.append(cle);   // too long to be a value at all
+            return;
+        }
+        if (texte.trimmed().isEmpty())
+            return;
+        if (const auto lue = lecteur(texte))
+            valeur = *lue;
+        else
+            r.refusees.append(cle);
+    };
+    auto champ = [](ChampVisee genre) {
+        return [genre](const QString& texte) {
+            const QString garde = ControleChamp(genre, texte);
+            return garde.isEmpty() ? std::nullopt : std::optional<QString>(garde);
+        };
+    };
+    auto texte = [](const QString& t) { return std::optional<QString>(t); };
+    auto entier = [](int maximum) { return [maximum](const QString& t) { return EntierBorne(t, 0, maximum); }; };
+
+    lit(QStringLiteral("T6"), champ(ChampVisee::LongitudeDeg), r.T6);
+    lit(QStringLiteral("T7"), champ(ChampVisee::LongitudeMin), r.T7);
+    lit(QStringLiteral("T8"), champ(ChampVisee::LatitudeDeg), r.T8);
+    lit(QStringLiteral("T9"), champ(ChampVisee::LatitudeMin), r.T9);
+    lit(QStringLiteral("T10"), champ(ChampVisee::HauteurOeil), r.T10);
+    lit(QStringLiteral("T11"), champ(ChampVisee::Collimation), r.T11);
+    lit(QStringLiteral("Hem"), texte, r.Hem);
+    lit(QStringLiteral("Lon"), texte, r.Lon);
+    lit(QStringLiteral("C2"), entier(2), r.C2);
+    lit(QStringLiteral("opCarte0"), Booleen, r.opCarte0);
+    lit(QStringLiteral("opCarte1"), Booleen, r.opCarte1);
     for (int i = 0; i < 4; ++i)
-        r.c1[i] = EntierBorne(lit(QStringLiteral("c1 %1").arg(i).toLatin1().constData()), 0, 2).value_or(1);
+        lit(QStringLiteral("c1 %1").arg(i), entier(2), r.c1[i]);
     // "Prec": the plain reading rounded to the nearest whole number, halves
     // to the even one; only 0 and 1 name an option.
-    const QString prec = lit("Prec");
-    if (!prec.trimmed().isEmpty()) {
-        const double n = std::nearbyint(LitNombreSimple(prec));
-        r.Prec = n == 1.0 ? 1 : 0;
-    }
-    r.Langue = EntierBorne(lit("Langue"), 0, 1).value_or(0);
+    lit(QStringLiteral("Prec"), [](const QString& t) -> std::optional<int> {
+        const auto lu = LitNombreSimpleVerifie(t);
+        if (!lu)
+            return std::nullopt;
+        const double n = std::nearbyint(*lu);
+        return n == 0.0 || n == 1.0 ? std::optional<int>(static_cast<int>(n)) : std::nullopt;
+    }, r.Prec);
+    lit(QStringLiteral("Langue"), entier(1), r.Langue);
     return r;
 }
 
@@ -80,12 +106,6 @@ bool EcritReglagesSortie(Reglages& reglages, const ReglagesSortie& v)
     for (int i = 0; i < 4; ++i)
         ecrit(QStringLiteral("C1 %1").arg(i), QString::number(v.c1[i]));
     return reglages.enregistre();
-}
-
-QString AuMoinsDeuxChiffres(const QString& texte)
-{
-    const auto v = LitNombreSouple(texte);
-    return v ? FormatNombre(*v, QStringLiteral("00")) : texte;
 }
 
 } // namespace pelmora

@@ -2,6 +2,7 @@
 // The global settings of the main window (section "Valeurs"): what start-up
 // restores and what the exit writes. Widget-free.
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace pelmora {
@@ -10,11 +11,13 @@ class Reglages;
 
 inline const QString SectionValeurs = QStringLiteral("Valeurs");
 
-// The values read at start-up. A stored value that cannot be read as its kind
-// (a "C2" of "x", a "Prec" of 7, a "Langue" of "anglais") gives its default,
-// as an absent key does.
+// The values read at start-up. Each goes through the check its field or
+// control makes of a typed value; a stored value that fails it (a "T8" of
+// 95, a "T10" of 1e308, a "C2" of "x", a "Prec" of 7, a "Langue" of
+// "anglais") gives its default, as an absent or blank key does, and its key
+// is listed in Refusees.
 struct ReglagesDemarrage {
-    QString T6, T7, T8, T9, T10, T11;   // texts as stored
+    QString T6, T7, T8, T9, T10, T11;   // texts as the fields show them
     QString Hem, Lon;                    // "Nord"/"Sud", "Est"/"Ouest"
     int C2 = 1;                          // Check2, 0 to 2
     bool opCarte0 = false;
@@ -22,6 +25,7 @@ struct ReglagesDemarrage {
     std::array<int, 4> c1 = {1, 1, 1, 1};   // Check1(0..3), 0 to 2
     int Prec = 0;                        // Option4 index, 0 or 1
     int Langue = 0;                      // 0 French, 1 English
+    QStringList refusees;                // keys whose stored values were unusable, as read
 };
 
 ReglagesDemarrage LitReglagesDemarrage(const Reglages& reglages);
@@ -45,9 +49,5 @@ bool EcritReglagesSortie(Reglages& reglages, const ReglagesSortie& valeurs);
 
 // Texts of a Boolean in the store.
 QString TexteBooleen(bool valeur);
-
-// "T6" to "T9" at start-up: a number shown with at least two digits
-// ("5" gives "05", "123" stays); an empty or non-numeric text is kept.
-QString AuMoinsDeuxChiffres(const QString& texte);
 
 } // namespace pelmora

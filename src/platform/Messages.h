@@ -3,6 +3,7 @@
 // answer in place of the user.
 #include <QString>
 #include <QList>
+#include <QStringList>
 #include <deque>
 
 namespace pelmora {
@@ -22,6 +23,12 @@ public:
                                   BoutonsMessage boutons = BoutonsMessage::Ok,
                                   const QString& titre = {},
                                   IconeMessage icone = IconeMessage::Aucune) = 0;
+    // Shows Texte with one button per caption of Boutons, left to right, and
+    // waits: the index of the button pressed, or -1 when the box was closed
+    // without one (Escape, its close box). An empty Titre means the
+    // application's title.
+    virtual int Choix(const QString& texte, const QStringList& boutons, const QString& titre = {},
+                      IconeMessage icone = IconeMessage::Aucune) = 0;
     // The platform's default beep.
     virtual void Beep() = 0;
 };
@@ -34,15 +41,20 @@ public:
         BoutonsMessage boutons;
         QString titre;
         IconeMessage icone;
+        QStringList choix;   // the captions of a Choix box, empty for MsgBox
     };
 
     // The next answers, in order; once they run out every box gets
     // reponseParDefaut.
     void repondra(ReponseMessage reponse) { reponses_.push_back(reponse); }
     ReponseMessage reponseParDefaut = ReponseMessage::Ok;
+    // The same for Choix boxes: the index of the button to press.
+    void choisira(int index) { choix_.push_back(index); }
+    int choixParDefaut = -1;
 
     ReponseMessage MsgBox(const QString& texte, BoutonsMessage boutons, const QString& titre,
                           IconeMessage icone) override;
+    int Choix(const QString& texte, const QStringList& boutons, const QString& titre, IconeMessage icone) override;
     void Beep() override { ++bips; }
 
     QList<Affichage> affichages;
@@ -50,6 +62,7 @@ public:
 
 private:
     std::deque<ReponseMessage> reponses_;
+    std::deque<int> choix_;
 };
 
 } // namespace pelmora

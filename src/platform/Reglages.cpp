@@ -15,7 +15,14 @@ QString Reglages::cleNormalisee(const QString& section, const QString& cle)
 
 QString Reglages::GetSetting(const QString& section, const QString& cle, const QString& defaut) const
 {
-    return litBrut(cleNormalisee(section, cle), defaut);
+    const QString valeur = litBrut(cleNormalisee(section, cle), defaut);
+    if (valeur.size() <= LongueurMaxValeur) {
+        clesRefusees_.removeAll(cle);
+        return valeur;
+    }
+    if (!clesRefusees_.contains(cle))
+        clesRefusees_.append(cle);
+    return defaut;
 }
 
 void Reglages::SaveSetting(const QString& section, const QString& cle, const QString& valeur)
@@ -44,8 +51,25 @@ ReglagesQt::~ReglagesQt() = default;
 
 bool ReglagesQt::enregistre()
 {
+    if (settings_->status() != QSettings::NoError) {
+        settings_ = std::make_unique<QSettings>(settings_->fileName(), QSettings::IniFormat);
+        for (auto it = enAttente_.cbegin(); it != enAttente_.cend(); ++it) {
+            if (it.value())
+                settings_->setValue(it.key(), *it.value());
+            else
+                settings_->remove(it.key());
+        }
+    }
     settings_->sync();
-    return settings_->status() == QSettings::NoError && settings_->isWritable();
+    const bool enregistres = settings_->status() == QSettings::NoError && settings_->isWritable();
+    if (enregistres)
+        enAttente_.clear();
+    return enregistres;
+}
+
+QString ReglagesQt::emplacement() const
+{
+    return settings_->fileName();
 }
 
 QString ReglagesQt::litBrut(const QString& cle, const QString& defaut) const
@@ -57,11 +81,13 @@ QString ReglagesQt::litBrut(const QString& cle, const QString& defaut) const
 void ReglagesQt::ecritBrut(const QString& cle, const QString& valeur)
 {
     settings_->setValue(cle, valeur);
+    enAttente_.insert(cle, valeur);
 }
 
 void ReglagesQt::effaceBrut(const QString& cle)
 {
     settings_->remove(cle);
+    enAttente_.insert(cle, std::nullopt);
 }
 
 QString ReglagesMemoire::litBrut(const QString& cle, const QString& defaut) const

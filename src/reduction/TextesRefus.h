@@ -1,8 +1,8 @@
 #pragma once
 // The messages of a sight that gives no line (a Refus), and of a sight that
 // gives a line from a body below the horizon, in the interface language.
-// Their texts live in the language files; a built-in French text stands in
-// while an entry is empty.
+// Their texts come from the language file, or from the program's built-in
+// table in the interface language (lang/MessagesIntegres.h).
 #include "core/ResultatReduction.h"
 #include "core/Visee.h"
 #include "lang/TableMessages.h"

@@ -36,9 +36,7 @@ void LaP_Click(FenetreVisee& visee, const QString& legende)
 
 QString texteEtoileRefusee(const TableMessages& msg, const QString& nom)
 {
-    QString texte = texteMessage(msg, MsgEtoileRefusee,
-                                 QStringLiteral("L'étoile « %1 » ne peut pas être choisie pour la visée : la liste "
-                                                "des étoiles de la fenêtre principale ne la contient pas."));
+    QString texte = msg.MSG(MsgEtoileRefusee);
     return texte.contains(QLatin1String("%1")) ? texte.replace(QLatin1String("%1"), nom) : texte + QLatin1Char(' ') + nom;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The messages the stored lines and their panels add to the message table,
-// each with its French text while a language file does not hold it yet.
+// in the interface language (from the language file or the program's
+// built-in table).
 #include "lang/TableMessages.h"
 
 #include <QString>

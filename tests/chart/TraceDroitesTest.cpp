@@ -108,7 +108,7 @@ TEST_F(Feuille, LaFlecheDAzimutEtSesBarbes)
             EXPECT_NEAR(cosinus, std::cos(5.0 * M_PI / 180.0), 1e-9);
         }
         // Zn printed at the tip in black.
-        const Trace& texte = surface.textes().back();
+        const Trace texte = surface.textes().back();   // by value: textes() hands back a new vector
         EXPECT_NEAR(texte.x1Twips, fut.x2Twips, 1e-6);
         EXPECT_NEAR(texte.y1Twips, fut.y2Twips, 1e-6);
         EXPECT_EQ(texte.couleur, CouleurNoire);

@@ -292,6 +292,7 @@ TEST(FichierVisee, FichiersRefuses)
         {"huge body", remplace(18, " 99999999999999999999 "), D::HorsLimites, 18},
         {"huge list position", astre(2, " 4294967296 "), D::HorsLimites, 22},
         {"Latin-1 letter", remplace(7, "\xE9"), D::HorsLimites, 7},
+        {"a line of 3000 digits", remplace(11, QByteArray(3000, '1')), D::HorsLimites, 11},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);

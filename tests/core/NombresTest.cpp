@@ -1,6 +1,7 @@
 #include "core/Nombres.h"
 
 #include <QLocale>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace pelmora;
@@ -31,6 +32,43 @@ TEST(LitNombreSimple, LitCommeLeChampLeMontre)
     for (const auto& c : cas) {
         SCOPED_TRACE(c.texte);
         EXPECT_DOUBLE_EQ(LitNombreSimple(QString::fromLatin1(c.texte)), c.attendu);
+    }
+}
+
+// A number beyond a double's range is unreadable, never a number: the
+// checked reading says so, the plain one reads it as a text without number.
+// Below the smallest double, a number is zero. Limits: IEEE 754 binary64,
+// largest finite 1.7976931348623157e308, smallest subnormal 4.9e-324.
+TEST(LitNombreSimple, HorsDePorteeIllisible)
+{
+    const QString cent = QString(100, QLatin1Char('0'));
+    const QString quatreCents = QString(400, QLatin1Char('0'));
+    const struct {
+        QString texte;
+        std::optional<double> attendu;
+    } cas[] = {
+        {QStringLiteral("1") + quatreCents, std::nullopt},
+        {QStringLiteral("-1") + quatreCents + QStringLiteral(".5"), std::nullopt},
+        {QStringLiteral("000") + QStringLiteral("2") + quatreCents, std::nullopt},
+        {QStringLiteral("179769313486231570") + QString(291, QLatin1Char('0')), 1.7976931348623157e308},
+        {QStringLiteral("1") + cent, 1e100},
+        {QStringLiteral("0.") + quatreCents + QStringLiteral("1"), 0.0},
+        {QStringLiteral("-0.") + quatreCents + QStringLiteral("1"), -0.0},
+        {QStringLiteral("0") + quatreCents, 0.0},
+        {QStringLiteral("abc"), 0.0},
+        {QStringLiteral(" 12.5x"), 12.5},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte.left(30).toStdString());
+        const auto lu = LitNombreSimpleVerifie(c.texte);
+        ASSERT_EQ(lu.has_value(), c.attendu.has_value());
+        if (c.attendu) {
+            EXPECT_EQ(*lu, *c.attendu);
+            EXPECT_EQ(std::signbit(*lu), std::signbit(*c.attendu));
+            EXPECT_EQ(LitNombreSimple(c.texte), *c.attendu);
+        } else {
+            EXPECT_EQ(LitNombreSimple(c.texte), 0.0);
+        }
     }
 }
 

@@ -5,53 +5,41 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "Promesses.h"
 #include "core/FichierVisee.h"
 
 using namespace pelmora;
-
-namespace {
-
-void Exige(bool promesse)
-{
-    if (!promesse)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille)
 {
     QByteArray contenu(reinterpret_cast<const char*>(donnees), static_cast<qsizetype>(taille));
     // A first byte 0xFF repeats the rest beyond the size limit.
     if (contenu.size() > 1 && static_cast<unsigned char>(contenu.front()) == 0xFF) {
-        const QByteArray motif = contenu.mid(1);
-        contenu.clear();
-        while (contenu.size() <= TailleMaxFichierVisee)
-            contenu += motif;
+        contenu = fuzz::repeteAuDela(contenu.mid(1), TailleMaxFichierVisee);
     }
 
     for (const TaillesListes listes : {TaillesListes{156, 4}, TaillesListes{0, 4}}) {
         const LectureFichierVisee lu = LitFichierVisee(contenu, listes);
-        Exige(lu.visee.has_value() != lu.refus.has_value());
+        fuzz::exige(lu.visee.has_value() != lu.refus.has_value());
         if (lu.refus) {
             const RefusFichierVisee& r = *lu.refus;
-            Exige(r.defaut != DefautFichierVisee::HorsLimites || (r.ligne >= 1 && r.ligne <= LignesFichierViseeListe));
-            Exige(r.defaut != DefautFichierVisee::TropCourt || r.nombreLignes <= LignesFichierViseeListe);
-            Exige(r.texte.size() <= TailleMaxFichierVisee);
+            fuzz::exige(r.defaut != DefautFichierVisee::HorsLimites || (r.ligne >= 1 && r.ligne <= LignesFichierViseeListe));
+            fuzz::exige(r.defaut != DefautFichierVisee::TropCourt || r.nombreLignes <= LignesFichierViseeListe);
+            fuzz::exige(r.texte.size() <= TailleMaxFichierVisee);
             continue;
         }
-        Exige(contenu.size() <= TailleMaxFichierVisee);
+        fuzz::exige(contenu.size() <= TailleMaxFichierVisee);
         const ViseeFichier& v = *lu.visee;
         const bool liste = v.champs.type == TypeAstre::Planete || v.champs.type == TypeAstre::Etoile;
         const int taille = v.champs.type == TypeAstre::Etoile ? listes.etoiles : listes.planetes;
-        Exige(!liste || (v.indexListe >= -1 && v.indexListe < taille));
-        Exige(liste || v.indexListe == -1);
+        fuzz::exige(!liste || (v.indexListe >= -1 && v.indexListe < taille));
+        fuzz::exige(liste || v.indexListe == -1);
 
         const QByteArray ecrit = TexteFichierVisee(v);
-        Exige(ecrit.count("\r\n") == (liste ? LignesFichierViseeListe : LignesFichierVisee));
+        fuzz::exige(ecrit.count("\r\n") == (liste ? LignesFichierViseeListe : LignesFichierVisee));
         const LectureFichierVisee relu = LitFichierVisee(ecrit, listes);
-        Exige(relu.visee.has_value());
-        Exige(TexteFichierVisee(*relu.visee) == ecrit);
+        fuzz::exige(relu.visee.has_value());
+        fuzz::exige(TexteFichierVisee(*relu.visee) == ecrit);
     }
     return 0;
 }

@@ -9,18 +9,13 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "Promesses.h"
 #include "platform/Reglages.h"
 #include "storedlines/MemoireDroite.h"
 
 using namespace pelmora;
 
 namespace {
-
-void Exige(bool promesse)
-{
-    if (!promesse)
-        std::abort();
-}
 
 constexpr const char* Cles[] = {"AS",  "Combo6", "Combo7", "Bord", "Hor", "O4",  "Nom", "T3",  "T4",
                                 "T5",  "Td0",    "Td1",    "Td2",  "T6",  "T7",  "T8",  "T9",  "T10",
@@ -44,18 +39,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const MemoireDroite& m = lecture.memoire;
     const int type = static_cast<int>(m.champs.type);
     const int bord = static_cast<int>(m.champs.bord);
-    Exige(type >= 0 && type <= 3 && bord >= 0 && bord <= 2);
-    Exige(m.positionEtoile >= -1 && m.positionEtoile < NombreEtoiles);
-    Exige(m.champs.indexPlanete >= -1 && m.champs.indexPlanete <= 3);
-    Exige(std::isfinite(m.InterceptMilles) && std::fabs(m.InterceptMilles) <= 10800.0f);
-    Exige(std::isfinite(m.ZnDeg) && m.ZnDeg >= 0.0f && m.ZnDeg <= 360.0f);
-    Exige(DroiteDeMemoire(m).existe);
+    fuzz::exige(type >= 0 && type <= 3 && bord >= 0 && bord <= 2);
+    fuzz::exige(m.positionEtoile >= -1 && m.positionEtoile < NombreEtoiles);
+    fuzz::exige(m.champs.indexPlanete >= -1 && m.champs.indexPlanete <= 3);
+    fuzz::exige(std::isfinite(m.InterceptMilles) && std::fabs(m.InterceptMilles) <= 10800.0f);
+    fuzz::exige(std::isfinite(m.ZnDeg) && m.ZnDeg >= 0.0f && m.ZnDeg <= 360.0f);
+    fuzz::exige(DroiteDeMemoire(m).existe);
 
     ReglagesMemoire copie;
     EcritMemoire(copie, 1, m);
     const LectureMemoire relue = LitMemoire(copie, 1, NombreEtoiles);
-    Exige(relue.etat == EtatMemoire::Enregistree);
-    Exige(relue.memoire.InterceptMilles == m.InterceptMilles && relue.memoire.ZnDeg == m.ZnDeg);
-    Exige(relue.memoire.champs.heure == m.champs.heure && relue.memoire.nom == m.nom);
+    fuzz::exige(relue.etat == EtatMemoire::Enregistree);
+    fuzz::exige(relue.memoire.InterceptMilles == m.InterceptMilles && relue.memoire.ZnDeg == m.ZnDeg);
+    fuzz::exige(relue.memoire.champs.heure == m.champs.heure && relue.memoire.nom == m.nom);
     return 0;
 }

@@ -7,6 +7,7 @@
 // characters a line), so that short inputs reach every cut. The rest of the
 // input is the file.
 #include "chart/LectureLimitee.h"
+#include "Promesses.h"
 
 #include <QByteArray>
 #include <cmath>
@@ -35,18 +36,6 @@ inline EntreeFuzz entreeFuzz(const uint8_t* data, size_t size, const LimitesLect
     }
     entree.fichier = QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     return entree;
-}
-
-// A broken promise stops the run, as a crash does.
-inline void exige(bool tenue)
-{
-    if (!tenue)
-        std::abort();
-}
-
-inline void exigeFini(double valeur)
-{
-    exige(std::isfinite(valeur));
 }
 
 // What every reader promises of its cuts: no more lines than the limit, the

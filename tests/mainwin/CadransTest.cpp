@@ -155,6 +155,8 @@ TEST(Cadrans, ChaqueAppelRemplaceLePrecedent)
     };
     EXPECT_TRUE(bleu(compas, cx + r * 0.7071, cy - r * 0.7071));
     EXPECT_FALSE(bleu(compas, cx + r, cy));
-    EXPECT_EQ(cadrans.Label35->text(), QStringLiteral("Az 45.00 °"));
-    EXPECT_EQ(cadrans.Label36->text(), QStringLiteral("Ht 10.00 °"));
+    // The number as the machine's locale writes it ("45,00" under French).
+    const QString virgule = QLocale().decimalPoint();
+    EXPECT_EQ(cadrans.Label35->text(), QStringLiteral("Az 45") + virgule + QStringLiteral("00 °"));
+    EXPECT_EQ(cadrans.Label36->text(), QStringLiteral("Ht 10") + virgule + QStringLiteral("00 °"));
 }

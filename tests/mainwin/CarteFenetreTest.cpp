@@ -5,10 +5,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -23,6 +25,31 @@
 
 namespace pelmora::test {
 namespace {
+
+// Where a label's text puts ink, in the label's own pixels: the text drawn
+// as the label draws it (its font, its alignment in its contents) on a canvas
+// wider and higher than the label, so that what would overflow shows, and
+// the bounds of what was painted.
+QRect encreDuTexte(const QLabel* label)
+{
+    const int marge = 200;
+    QImage toile(label->size() + QSize(2 * marge, 2 * marge), QImage::Format_RGB32);
+    toile.fill(Qt::white);
+    {
+        QPainter p(&toile);
+        p.setFont(label->font());
+        p.setPen(Qt::black);
+        const QRect contenu = label->contentsRect();
+        p.drawText(QRect(contenu.left() + marge, contenu.top() + marge, contenu.width(), toile.height()),
+                   static_cast<int>(label->alignment()), label->text());
+    }
+    QRect encre;
+    for (int y = 0; y < toile.height(); ++y)
+        for (int x = 0; x < toile.width(); ++x)
+            if (toile.pixel(x, y) != qRgb(255, 255, 255))
+                encre |= QRect(x - marge, y - marge, 1, 1);
+    return encre;
+}
 
 struct CarteFenetre : ::testing::Test {
     // The estimated position restored from the settings: 47°30' N, 3°30' W,
@@ -293,8 +320,16 @@ TEST_F(CarteFenetre, LegendesDesAxesVisibles)
                 if (panneau != image && panneau->objectName() != QLatin1String("Frame3") && panneau->isVisible())
                     EXPECT_FALSE(panneau->geometry().intersects(rect)) << panneau->objectName().toStdString();
         }
-        EXPECT_GE(LabLat->height(), LabLat->sizeHint().height());
-        EXPECT_GE(LabLon->width(), LabLon->sizeHint().width());
+        // Every line of each caption is drawn inside its label, whatever
+        // font the machine gives for Arial.
+        for (QLabel* legende : {LabLon, LabLat}) {
+            const QRect encre = encreDuTexte(legende);
+            EXPECT_FALSE(encre.isEmpty());
+            EXPECT_TRUE(legende->rect().contains(encre))
+                << legende->objectName().toStdString() << ": ink from (" << encre.left() << ", " << encre.top()
+                << ") to (" << encre.right() << ", " << encre.bottom() << "), label " << legende->width() << " x "
+                << legende->height();
+        }
     };
     degagees();
     EXPECT_EQ(LabLat->x(), f->c<QWidget>("Frame7")->geometry().right() + 1 - image->x() + 7);

@@ -1,6 +1,7 @@
 // Applying a language file to a window's controls.
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -73,6 +74,7 @@ TEST(ChargeLangue, AppliqueLaSectionAuxControles)
     const QString nom = Ecrit(dossier, QString::fromUtf8("Form=Données\r\n"
                                                          "Option1\\Tous\\\\bulle\\\r\n"
                                                          "Option1\\Un\\\\\\1\r\n"
+                                                         "Option1\\Transporter\r\n"   // no field 5 after "1": reaches nothing
                                                          "Text4\\légende\\nouveau\\\\\r\n"
                                                          "Frame5\\Latitude\\\\\\\r\n"
                                                          "PU_Quitter\\Quitter\\\\\\\r\n"
@@ -99,24 +101,68 @@ TEST(ChargeLangue, AppliqueLaSectionAuxControles)
     EXPECT_TRUE(boites.affichages.isEmpty());
 }
 
+// A missing file: for the main window a box in the table's language names
+// the file; nothing changes.
 TEST(ChargeLangue, FichierAbsent)
 {
     QTemporaryDir dossier;
-    TableMessages msg;
-    msg.fixe(6, QStringLiteral("avant"));
+    const QString chemin = QDir::toNativeSeparators(dossier.path() + QStringLiteral("/XX.txt"));
+    struct Cas {
+        const char* fenetre;
+        Langue langue;
+        const char* attendu;   // nullptr: no box
+    };
+    const Cas cas[] = {
+        {"Données", Langue::Francais, "Fichier absent."},
+        {"Données", Langue::Anglais, "File not found."},
+        {"Ciel", Langue::Francais, nullptr},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.attendu ? c.attendu : c.fenetre);
+        TableMessages msg;
+        msg.fixeLangue(c.langue);
+        msg.fixe(6, QStringLiteral("avant"));
+        FenetreEssai f(c.fenetre);
+        MessagesScriptes boites;
+        EXPECT_FALSE(ChargeLangue(QStringLiteral("\\XX.txt"), &f.w, msg, boites, dossier.path()));
+        ASSERT_EQ(boites.affichages.size(), c.attendu ? 1 : 0);
+        if (c.attendu)
+            EXPECT_EQ(boites.affichages[0].texte, QString::fromUtf8(c.attendu) + QLatin1Char('\n') + chemin);
+        EXPECT_EQ(f.label1->text(), QStringLiteral("Jour :"));
+        EXPECT_FALSE(f.label1->property("Tag").isValid());
+        EXPECT_EQ(msg.MSG(6), QStringLiteral("avant"));
+    }
+}
+
+// A file the reader could read only in part: the main window applies what
+// was read and says what was left out, once; another window says nothing.
+TEST(ChargeLangue, FichierLuEnPartie)
+{
+    QTemporaryDir dossier;
+    const QString nom = Ecrit(dossier, QString::fromUtf8("Form=Données\r\n"
+                                                         "Label1\\Jour du mois :\\\\\\\r\n") +
+                                           QStringLiteral("Text4\\\\") + QString(LongueurMaxLigneLangue, QLatin1Char('9')) +
+                                           QStringLiteral("\r\nMSG\\Quitter ?\\6\r\n"));
+    const QString chemin = QDir::toNativeSeparators(dossier.path() + QStringLiteral("/FR.txt"));
     for (const char* fenetre : {"Données", "Ciel"}) {
         SCOPED_TRACE(fenetre);
         FenetreEssai f(fenetre);
+        TableMessages msg;
         MessagesScriptes boites;
-        EXPECT_FALSE(ChargeLangue(QStringLiteral("\\XX.txt"), &f.w, msg, boites, dossier.path()));
-        const bool donnees = QString::fromUtf8(fenetre) == QString::fromUtf8("Données");
-        ASSERT_EQ(boites.affichages.size(), donnees ? 1 : 0);
-        if (donnees)
-            EXPECT_EQ(boites.affichages[0].texte, QStringLiteral("Fichier absent."));
-        EXPECT_EQ(f.label1->text(), QStringLiteral("Jour :"));
-        EXPECT_FALSE(f.label1->property("Tag").isValid());
+        EXPECT_TRUE(ChargeLangue(nom, &f.w, msg, boites, dossier.path()));
+        EXPECT_EQ(f.text4->text(), QStringLiteral("12"));   // the long line is not applied
+        if (QString::fromUtf8(fenetre) == QString::fromUtf8("Données")) {
+            EXPECT_EQ(f.label1->text(), QStringLiteral("Jour du mois :"));
+            EXPECT_EQ(msg.MSG(6), QStringLiteral("Quitter ?"));
+            ASSERT_EQ(boites.affichages.size(), 1);
+            EXPECT_EQ(boites.affichages[0].texte,
+                      QString::fromUtf8("Fichier de langue lu en partie : ") + chemin +
+                          QString::fromUtf8("\nLignes trop longues ignorées : 1"));
+            EXPECT_EQ(boites.affichages[0].icone, IconeMessage::Exclamation);
+        } else {
+            EXPECT_TRUE(boites.affichages.isEmpty());
+        }
     }
-    EXPECT_EQ(msg.MSG(6), QStringLiteral("avant"));
 }
 
 } // namespace

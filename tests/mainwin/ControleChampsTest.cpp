@@ -82,7 +82,8 @@ TEST(ControleChamps, ChampsNumeriques)
 
 // The date fields take the plain reading (a "," ends the number) and show
 // it as two or four digits. An empty field stays empty (it is no day 00 and
-// no year 2000), a text that starts no number is emptied.
+// no year 2000), a text that starts no number is emptied, and so is a number
+// beyond a double's range ("1" and 400 zeros).
 TEST(ControleChamps, ChampsDate)
 {
     struct Cas {
@@ -96,6 +97,10 @@ TEST(ControleChamps, ChampsDate)
         {2, "9", "2009"},  {2, "99", "2099"}, {2, "100", "0100"}, {2, "2026", "2026"}, {2, "5000", "5000"},
         {2, "5001", ""},   {2, "-5", ""},     {2, "", ""},       {2, "  ", "  "},    {2, "abc", ""},
         {0, "x", ""},      {1, "mai", ""},    {2, "0", "2000"},
+        {0, "1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+            "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+            "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+            "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000", ""},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(QStringLiteral("TDate(%1) \"%2\"").arg(c.index).arg(QString::fromUtf8(c.texte)).toStdString());

@@ -1,6 +1,8 @@
 // Start-up and exit of the main window: the settings it restores and writes.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,7 +74,7 @@ TEST(Demarrage, ValeursEnregistreesRestituees)
     };
     const Cas cas[] = {
         {"T8", "5", "Text8", "05"},     {"T6", "123", "Text6", "123"}, {"T7", "7", "Text7", "07"},
-        {"T9", "abc", "Text9", "abc"},  {"T10", "2,5", "Text10", "2,5"}, {"T11", "-1,0", "Text11", "-1,0"},
+        {"T9", "abc", "Text9", ""},     {"T10", "2,5", "Text10", "2,5"}, {"T11", "-1,0", "Text11", "-1,0"},
     };
     Fenetre f;
     for (const Cas& c : cas)
@@ -103,6 +105,10 @@ TEST(Demarrage, ValeursEnregistreesRestituees)
     EXPECT_EQ(f.c<QPushButton>("Command2")->text(), QStringLiteral("Compute"));
     EXPECT_TRUE(f.c<QLabel>("Image10", 0)->isVisibleTo(&d));    // the flag of the other language
     EXPECT_FALSE(f.c<QLabel>("Image10", 1)->isVisibleTo(&d));
+    // "abc" is no latitude: the field is left empty, and the navigator told.
+    ASSERT_EQ(f.messages.affichages.size(), 1);
+    EXPECT_EQ(f.messages.affichages[0].texte,
+              QStringLiteral("Stored values that could not be used, replaced by their defaults: T9"));
 }
 
 // A stored value that cannot be read as its kind gives the default.
@@ -122,6 +128,55 @@ TEST(Demarrage, ValeurIlliblePrendLeDefaut)
     EXPECT_EQ(d.LangFile(), QStringLiteral("\\FR.txt"));
     EXPECT_FALSE(d.MSG(6).isEmpty());
     EXPECT_EQ(f.reglages.GetSetting(V, QStringLiteral("Langue")), QStringLiteral("0"));
+    ASSERT_EQ(f.messages.affichages.size(), 1);
+    EXPECT_EQ(f.messages.affichages[0].texte,
+              QString::fromUtf8("Valeurs enregistrées inutilisables, remplacées par leur valeur par défaut : "
+                                "C2, opCarte1, c1 0, Prec, Langue"));
+    EXPECT_EQ(f.messages.affichages[0].icone, IconeMessage::Exclamation);
+}
+
+// A restored value goes through the check of a typed one: what the field
+// would refuse (out of range, not finite, beyond a double, too long to be a
+// value at all) leaves the field empty, its default, and is told once. A
+// value too long for the store is never handed to a field or a tooltip.
+TEST(Demarrage, ValeursEndommageesPrennentLeDefaut)
+{
+    const QString chiffres309 = QStringLiteral("1") + QString(308, QLatin1Char('0'));
+    const QString dixMillions = QString(10'000'000, QLatin1Char('5'));
+    struct Cas {
+        const char* cle;
+        QString valeur;
+        const char* champ;
+    };
+    const Cas cas[] = {
+        {"T6", QStringLiteral("181"), "Text6"},   {"T7", chiffres309, "Text7"},
+        {"T8", QStringLiteral("95"), "Text8"},    {"T9", dixMillions, "Text9"},
+        {"T10", QStringLiteral("1e308"), "Text10"}, {"T11", QStringLiteral("NaN"), "Text11"},
+    };
+    Fenetre f;
+    for (const Cas& c : cas)
+        f.reglages.SaveSetting(V, QString::fromLatin1(c.cle), c.valeur);
+    f.reglages.SaveSetting(V, QStringLiteral("Hem"), dixMillions);
+    f.reglages.SaveSetting(V, QStringLiteral("Nom(2)"), dixMillions);
+    f.reglages.SaveSetting(V, QStringLiteral("Td0(2)"), dixMillions);
+    f.demarre();
+    for (const Cas& c : cas)
+        EXPECT_EQ(f.c<QLineEdit>(c.champ)->text(), QString()) << c.cle;
+    EXPECT_TRUE(f.c<QRadioButton>("OptN", 1)->isChecked());
+    EXPECT_EQ(f.c<QPushButton>("Droite", 2)->toolTip(), QStringLiteral("(F7)"));   // the design tooltip
+    EXPECT_LT(f.c<QLabel>("Ldate", 2)->text().size(), 100);
+    ASSERT_EQ(f.messages.affichages.size(), 1);
+    EXPECT_EQ(f.messages.affichages[0].texte,
+              QString::fromUtf8("Valeurs enregistrées inutilisables, remplacées par leur valeur par défaut : "
+                                "T6, T7, T8, T9, T10, T11, Hem, Td0(2), Nom(2)"));
+
+    // "Calcul" then tells what it lacks instead of drawing nothing in silence.
+    Fenetre infinie;
+    infinie.reglages.SaveSetting(V, QStringLiteral("T10"), QStringLiteral("inf"));
+    infinie.demarre();
+    EXPECT_EQ(infinie.c<QLineEdit>("Text10")->text(), QString());
+    ASSERT_EQ(infinie.messages.affichages.size(), 1);
+    EXPECT_TRUE(infinie.messages.affichages[0].texte.endsWith(QStringLiteral(": T10")));
 }
 
 TEST(Demarrage, DispositionCompacteSousSeptCentsPixels)
@@ -178,16 +233,62 @@ TEST(Sortie, OuiEcritLesQuinzeClesDansLOrdreEtTermine)
     EXPECT_TRUE(suivante.c<QRadioButton>("OpCarte", 1)->isChecked());
 }
 
-TEST(Sortie, EchecDEcritureSignale)
+// A store that cannot be written: the box names the file and the navigator
+// chooses: try again (here the second try succeeds), quit without saving,
+// or go back to the program with every field as it stands.
+TEST(Sortie, EchecDEcritureNommeLeFichierEtLaisseChoisir)
 {
-    Fenetre f;
-    f.demarre();
-    f.reglages.echecEcriture = true;
-    f.messages.repondra(ReponseMessage::Oui);
-    f.donnees->Sortie_Click();
-    ASSERT_EQ(f.messages.affichages.size(), 2);
-    EXPECT_EQ(f.messages.affichages[1].texte, QString::fromUtf8("Les réglages n'ont pas pu être enregistrés."));
-    EXPECT_EQ(f.fins, 1);
+    struct Cas {
+        const char* nom;
+        std::vector<int> choix;   // buttons pressed: 0 try again, 1 quit, 2 go back, -1 Escape
+        bool reussitAuDeuxiemeEssai;
+        int boites;               // failure boxes shown
+        bool termine;
+    };
+    const Cas cas[] = {
+        {"try again, then it works", {0}, true, 1, true},
+        {"try again, still failing, then quit", {0, 1}, false, 2, true},
+        {"go back", {2}, false, 1, false},
+        {"Escape", {-1}, false, 1, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Fenetre f;
+        Donnees& d = f.demarre();
+        d.show();
+        f.c<QLineEdit>("Text8")->setText(QStringLiteral("47"));
+        if (c.reussitAuDeuxiemeEssai)
+            f.reglages.echecsAVenir = 1;   // the user makes the file writable while the box is open
+        else
+            f.reglages.echecEcriture = true;
+        f.messages.repondra(ReponseMessage::Oui);
+        for (int choix : c.choix)
+            f.messages.choisira(choix);
+        f.donnees->Sortie_Click();
+        ASSERT_EQ(f.messages.affichages.size(), 1 + c.boites);
+        for (int i = 1; i <= c.boites; ++i) {
+            const auto& boite = f.messages.affichages[i];
+            EXPECT_EQ(boite.texte, QString::fromUtf8("Les réglages n'ont pas pu être enregistrés.\n/essai/Pelmora.ini\n"
+                                                     "Rendez le fichier ou son dossier accessible en écriture, "
+                                                     "puis réessayez."));
+            EXPECT_EQ(boite.choix, (QStringList{QString::fromUtf8("Réessayer"), QStringLiteral("Quitter sans enregistrer"),
+                                               QStringLiteral("Revenir au logiciel")}));
+            EXPECT_EQ(boite.icone, IconeMessage::Exclamation);
+        }
+        EXPECT_EQ(f.fins, c.termine ? 1 : 0);
+        EXPECT_EQ(d.termine(), c.termine);
+        EXPECT_EQ(d.AnnuleSortie(), !c.termine);
+        EXPECT_EQ(f.c<QLineEdit>("Text8")->text(), QStringLiteral("47"));   // nothing typed is lost
+        if (c.reussitAuDeuxiemeEssai)
+            EXPECT_EQ(f.reglages.GetSetting(V, QStringLiteral("T8")), QStringLiteral("47"));
+        if (!c.termine) {
+            // Closing the window asks again and, the store writable now, ends.
+            f.reglages.echecEcriture = false;
+            f.messages.repondra(ReponseMessage::Oui);
+            EXPECT_TRUE(d.close());
+            EXPECT_EQ(f.fins, 1);
+        }
+    }
 }
 
 TEST(Sortie, NonGardeLaFenetreEtFermerDemandeUneFois)
@@ -220,20 +321,68 @@ TEST(Sortie, NonGardeLaFenetreEtFermerDemandeUneFois)
 namespace pelmora::test {
 namespace {
 
-// Without its language file the window says so once and runs on with its
-// design captions and an empty message table.
+// Without its language file the window says so once, naming the file, and
+// runs on with its design captions and the program's own messages in the
+// chosen language: every box has a text, the exit question included.
 TEST(Demarrage, FichierDeLangueAbsent)
 {
-    HorlogeFigee horloge;
-    ReglagesMemoire reglages;
-    MessagesScriptes messages;
-    Donnees d(horloge, reglages, messages, {}, QSize(1280, 1024), QStringLiteral("/nulle/part"));
-    d.Form_Load();
-    ASSERT_EQ(messages.affichages.size(), 1);
-    EXPECT_EQ(messages.affichages[0].texte, QStringLiteral("Fichier absent."));
-    EXPECT_EQ(d.controle<QPushButton>(QStringLiteral("Command2"))->text(), QStringLiteral("Calcul"));
-    EXPECT_TRUE(d.MSG(6).isEmpty());
-    EXPECT_EQ(d.controle<QLineEdit>(QStringLiteral("TDate"), 2)->text(), QString::number(horloge.instantTu().date().year()));
+    struct Cas {
+        const char* langue;
+        const char* absent;
+        const char* fichier;
+        const char* quitter;
+    };
+    const Cas cas[] = {
+        {"0", "Fichier absent.", "FR.txt", "Voulez-vous quitter le logiciel ?"},
+        {"1", "File not found.", "EN.txt", "Do you want to quit the program?"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.fichier);
+        HorlogeFigee horloge;
+        ReglagesMemoire reglages;
+        reglages.SaveSetting(QStringLiteral("Valeurs"), QStringLiteral("Langue"), QString::fromLatin1(c.langue));
+        MessagesScriptes messages;
+        Donnees d(horloge, reglages, messages, {}, QSize(1280, 1024), QStringLiteral("/nulle/part"));
+        d.surFin([] {});
+        d.Form_Load();
+        ASSERT_EQ(messages.affichages.size(), 1);
+        EXPECT_EQ(messages.affichages[0].texte, QString::fromUtf8(c.absent) + QLatin1Char('\n') +
+                                                    QDir::toNativeSeparators(QStringLiteral("/nulle/part/") +
+                                                                             QString::fromLatin1(c.fichier)));
+        EXPECT_EQ(d.controle<QPushButton>(QStringLiteral("Command2"))->text(), QStringLiteral("Calcul"));
+        EXPECT_EQ(d.controle<QLineEdit>(QStringLiteral("TDate"), 2)->text(),
+                  QString::number(horloge.instantTu().date().year()));
+        messages.repondra(ReponseMessage::Oui);
+        d.Sortie_Click();
+        ASSERT_EQ(messages.affichages.size(), 2);
+        EXPECT_EQ(messages.affichages[1].texte, QString::fromUtf8(c.quitter));
+        EXPECT_TRUE(d.termine());
+    }
+}
+
+// The window can go at any moment: taking its controls down (the panels
+// hidden, the focus leaving a field that holds a value its check refuses)
+// runs none of its handlers. Under the sanitizers a handler reaching the
+// window as it goes is a failure.
+TEST(Demarrage, DestructionSansGestionnaire)
+{
+    Fenetre f;
+    Donnees& d = f.demarre();
+    d.show();
+    QApplication::setActiveWindow(&d);
+    QLineEdit* Text8 = f.c<QLineEdit>("Text8");
+    Text8->setFocus();
+    ASSERT_TRUE(Text8->hasFocus());
+    Text8->setText(QStringLiteral("95"));
+    for (const char* bouton : {"Command7", "Command21", "Command22"})
+        f.c<QPushButton>(bouton)->click();
+    const int boites = f.messages.affichages.size();
+    int verifications = 0;   // the field's check on leaving would empty it
+    QObject::connect(Text8, &QLineEdit::textChanged, [&verifications] { ++verifications; });
+    f.donnees.reset();
+    EXPECT_EQ(verifications, 0);
+    EXPECT_EQ(f.messages.affichages.size(), boites);
+    EXPECT_EQ(f.fins, 0);
 }
 
 } // namespace

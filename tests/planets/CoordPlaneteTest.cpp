@@ -52,6 +52,7 @@ TEST(JourJulien, CalendriersEtReforme)
 
 TEST(SourceVsop87, ValeursDeControlePubliees)
 {
+    PELMORA_EXIGE_FICHIERS_VSOP87();
     // vsop87.chk, VSOP87D VENUS JD2451545.0 and EARTH JD2415020.0.
     const SourceHelio source = test::SourceVsop87Fichiers();
     const double radEnDeg = 180 / 3.14159265358979323846;
@@ -70,6 +71,7 @@ TEST(SourceVsop87, ValeursDeControlePubliees)
 
 TEST(CoordPlanete, VenusExempleMeeus33a)
 {
+    PELMORA_EXIGE_FICHIERS_VSOP87();
     // Meeus ex. 32.a with the full series: L 26.11412°, B -2.62060°,
     // R 0.724602; ex. 33.a, 1992-12-20 0h TD: alpha 21h04m41.454s,
     // delta -18°53'16.84"; geometric distance 0.910845 AU.
@@ -95,6 +97,7 @@ TEST(CoordPlanete, VenusExempleMeeus33a)
 
 TEST(CoordPlanete, SeriesDuProgramme)
 {
+    PELMORA_EXIGE_FICHIERS_VSOP87();
     // The program's own series (longitude kept in single precision) give
     // Meeus ex. 33.a within 2", and every planet near the present within 10"
     // of the published files summed in full: the heliocentric longitude sum
@@ -120,6 +123,7 @@ TEST(CoordPlanete, SeriesDuProgramme)
 
 TEST(CoordPlanete, NomsDePlanetes)
 {
+    PELMORA_EXIGE_FICHIERS_VSOP87();
     const SourceHelio source = test::SourceVsop87Fichiers();
     const double jj = 2448976.5;
     const auto reference = CoordPlanete(QStringLiteral("Venus"), jj, source);
@@ -169,6 +173,7 @@ TEST(TextePlacePlanete, CinqChamps)
 
 TEST(EphemPlanete, MaintenantLitLHorlogeUneFois)
 {
+    PELMORA_EXIGE_FICHIERS_VSOP87();
     // Just before midnight UTC: the date and the time come from one reading,
     // so the Julian day is that of 23:59:59, never the next day's date with
     // the old time of day.
@@ -212,6 +217,7 @@ TEST(EphemPlanete, MaintenantFractionDuJourEnSimplePrecision)
 
 TEST(EphemPlanete, InstantDeLaVisee)
 {
+    PELMORA_EXIGE_FICHIERS_VSOP87();
     const SourceHelio source = test::SourceVsop87Fichiers();
     const HorlogeFigee horloge;
     ChampsVisee champs;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SeriesVsop87Fichiers.h"
+
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -47,6 +49,7 @@ std::vector<LigneChk> litChk(const std::string& chemin)
 
 TEST(SeriesChk, ToutesLesLignesVersionDDesCinqCorps)
 {
+    PELMORA_EXIGE_FICHIERS_VSOP87();
     const std::string chemin = std::string(PELMORA_SHARED_DIR) + "/data/vsop87d/vsop87.chk";
     const std::vector<LigneChk> lignes = litChk(chemin);
     const std::map<std::string, Planete> corps = {

@@ -61,6 +61,11 @@ double somme(const Series& s, int variable, double t)
 
 } // namespace
 
+bool FichiersVsop87Presents()
+{
+    return std::ifstream(std::string(PELMORA_SHARED_DIR) + "/data/vsop87d/vsop87.chk").good();
+}
+
 SourceHelio SourceVsop87Fichiers()
 {
     static const std::map<QString, std::shared_ptr<const Series>> corps = {

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace pelmora {
 
@@ -55,6 +56,21 @@ ReponseMessage MessagesQt::MsgBox(const QString& texte, BoutonsMessage boutons, 
     // taken for markup.
     boite.setTextFormat(Qt::PlainText);
     return reponseDe(boite.exec());
+}
+
+int MessagesQt::Choix(const QString& texte, const QStringList& boutons, const QString& titre, IconeMessage icone)
+{
+    const QString titreBoite = titre.isEmpty() ? QString::fromLatin1(NomApplication) : titre;
+    QMessageBox boite(iconeQt(icone), titreBoite, texte, QMessageBox::NoButton, parent_);
+    QList<QAbstractButton*> ajoutes;
+    for (const QString& legende : boutons)
+        ajoutes.append(boite.addButton(legende, QMessageBox::ActionRole));
+    if (!ajoutes.isEmpty()) {
+        boite.setDefaultButton(static_cast<QPushButton*>(ajoutes.front()));
+        boite.setEscapeButton(ajoutes.back());
+    }
+    boite.exec();
+    return static_cast<int>(ajoutes.indexOf(boite.clickedButton()));
 }
 
 void MessagesQt::Beep()

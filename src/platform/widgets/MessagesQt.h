@@ -12,6 +12,7 @@ public:
     void setParent(QWidget* parent) { parent_ = parent; }
     ReponseMessage MsgBox(const QString& texte, BoutonsMessage boutons, const QString& titre,
                           IconeMessage icone) override;
+    int Choix(const QString& texte, const QStringList& boutons, const QString& titre, IconeMessage icone) override;
     void Beep() override;
 
 private:

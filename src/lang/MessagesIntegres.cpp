@@ -1,0 +1,133 @@
+#include "lang/MessagesIntegres.h"
+
+#include <QList>
+
+namespace pelmora {
+
+namespace {
+
+struct MessageIntegre {
+    int index;
+    const char* francais;   // UTF-8
+    const char* anglais;
+};
+
+// One line per message: its index, the French text, the English text.
+// Messages 1 to 34 are the table's own; the program added 35 to 44 (settings,
+// language file), 46 to 49 (map files read in part), 50 to 54 (stored
+// lines, dead reckoning), 58 and 59 (sight files
+// written and read), 60 to 70 (sight readings refused: 64 is the fields'
+// names, "|" between), 72 to 80 (file chooser),
+// 81 (help), 82 to 89 (places editor), 90 (sky view) and 97 to 100 (sight
+// files refused). "%1", "%2", "%3" stand for what the message names.
+constexpr MessageIntegre Messages[] = {
+    {1, "Le fichier des villes (Villes.txt) est absent ou illisible.", "The cities file (Villes.txt) is missing or unreadable."},
+    {2, "Le fichier des lieux (Utilisateur.txt) est absent ou illisible.", "The places file (Utilisateur.txt) is missing or unreadable."},
+    {3, "Impossible de lire le fichier de carte ", "Cannot read the map file "},
+    {4, "Le départ et l'arrivée sont le même point.", "Departure and arrival are the same point."},
+    {5, "Caps et distances", "Courses and distances"},
+    {6, "Voulez-vous quitter le logiciel ?", "Do you want to quit the program?"},
+    {7, " à ", " at "},
+    {8, "Visée : ", "Sight: "},
+    {9, "", ""},
+    {10, "Effacer les quatre droites mémorisées ?", "Erase the four stored lines?"},
+    {11, "Cette mémoire est vide.", "This slot is empty."},
+    {12, "Choisissez le numéro de la droite sur laquelle transporter.", "Choose the number of the line to transfer to."},
+    {13, "Effacer cette droite mémorisée ?", "Erase this stored line?"},
+    {14, "Dépression : ", "Dip: "},
+    {15, "Réfraction : ", "Refraction: "},
+    {16, "Parallaxe : ", "Parallax: "},
+    {17, "Ho = ", "Ho = "},
+    {18, "D = ", "Dec = "},
+    {19, "Hc = ", "Hc = "},
+    {20, "Soleil : ", "Sun: "},
+    {21, "Azimut : ", "Azimuth: "},
+    {22, "Hauteur : ", "Altitude: "},
+    {23, "Calculs astronomiques du logiciel.", "Astronomical computations of the program."},
+    {24, "L'impression a échoué.", "Printing failed."},
+    {25, "Lieux définis par l'utilisateur", "User-defined places"},
+    {26, "Carte tracée en ", "Map drawn in "},
+    {27, " seconde", " second"},
+    {28, "AHL = ", "LHA = "},
+    {29, "AHG = ", "GHA = "},
+    {30, "Position de la Lune", "Position of the Moon"},
+    {31, "Diamètre : ", "Diameter: "},
+    {32, "Coordonnées de la Lune :", "Coordinates of the Moon:"},
+    {33, "AD = ", "RA = "},
+    {34, "Coordonnées de l'astre :", "Coordinates of the body:"},
+    {35, "Les réglages n'ont pas pu être enregistrés.", "The settings could not be saved."},
+    {36, "Fichier absent.", "File not found."},
+    {37, "Fichier de langue lu en partie : ", "Language file read in part: "},
+    {38, "Lignes trop longues ignorées : ", "Lines too long, skipped: "},
+    {39, "Lecture arrêtée à la ligne ", "Reading stopped at line "},
+    {40, "Valeurs enregistrées inutilisables, remplacées par leur valeur par défaut : ", "Stored values that could not be used, replaced by their defaults: "},
+    {41, "Rendez le fichier ou son dossier accessible en écriture, puis réessayez.", "Make the file or its folder writable, then try again."},
+    {42, "Réessayer", "Try again"},
+    {43, "Quitter sans enregistrer", "Quit without saving"},
+    {44, "Revenir au logiciel", "Back to the program"},
+    {46, "Fichier lu en partie : ", "File read in part: "},
+    {47, "Fin du fichier laissée de côté après la ligne ", "End of the file left out after line "},
+    {48, "Lignes trop longues, coupées : ", "Over-long lines cut short: "},
+    {49, "Lignes illisibles laissées de côté : ", "Unreadable lines left out: "},
+    {50, "Rien à enregistrer : cette visée ne donne pas de droite de hauteur.", "Nothing to store: this sight gives no line of position."},
+    {51, "La droite n° %1 est illisible : ses valeurs enregistrées sont endommagées.", "Line no. %1 cannot be read: its stored values are damaged."},
+    {52, "Pas de carte : affichez d'abord une droite, puis transportez-y les autres.", "No chart: show a line first, then transfer the others onto it."},
+    {53, "La droite n° %1, sur laquelle transporter, est vide.", "Line no. %1, the one to transfer to, is empty."},
+    {54, "Valeur illisible : « %1 ». Tapez un nombre, par exemple 7,5.", "Unreadable value: \"%1\". Type a number, for example 7.5."},
+    {58, "Le fichier « %1 » n'a pas pu être écrit : %2. La visée n'est pas sauvegardée.", "File \"%1\" could not be written: %2. The sight is not saved."},
+    {59, "Le fichier « %1 » n'a pas pu être lu : %2.", "File \"%1\" could not be read: %2."},
+    {60, "Hauteur de l'oeil illisible : tapez un nombre de mètres, par exemple 2,5.", "Height of eye unreadable: type a number of metres, for example 2.5."},
+    {61, "Collimation illisible : tapez un nombre de minutes d'arc, par exemple -1,5.", "Index correction unreadable: type a number of minutes of arc, for example -1.5."},
+    {62, "Date ou heure de la visée impossible : vérifiez le jour, le mois, l'année et l'heure.", "Impossible date or time of sight: check the day, month, year and time."},
+    {63, "La position de la planète ne peut pas être calculée pour cette date.", "The planet's position cannot be computed for this date."},
+    {64, "Jour|Mois|Année|Heure|Minutes|Secondes|Latitude (degrés)|Latitude (minutes)|Longitude (degrés)|Longitude (minutes)|Hauteur de l'oeil (mètres)|Collimation (minutes)|Hauteur lue (degrés)|Hauteur lue (minutes)|Hauteur lue (secondes ou centièmes)|Astre", "Day|Month|Year|Hour|Minutes|Seconds|Latitude (degrees)|Latitude (minutes)|Longitude (degrees)|Longitude (minutes)|Height of eye (metres)|Index correction (minutes)|Sextant reading (degrees)|Sextant reading (minutes)|Sextant reading (seconds or hundredths)|Body"},
+    {65, "%1 : le champ est vide. Tapez une valeur de %2 à %3.", "%1: the field is empty. Type a value from %2 to %3."},
+    {66, "%1 : « %2 » n'est pas accepté. Tapez une valeur de %3 à %4.", "%1: \"%2\" is not accepted. Type a value from %3 to %4."},
+    {67, "La date %1 n'existe pas : vérifiez le jour, le mois et l'année.", "The date %1 does not exist: check the day, the month and the year."},
+    {68, "La hauteur lue au sextant est nulle : tapez-la avant le calcul.", "The sextant reading is zero: type it in before the computation."},
+    {69, "Hauteur calculée %1 : à cette heure et en ce lieu, l'astre était sous l'horizon. La droite est tracée, mais un champ est sans doute faux : vérifiez l'heure, la date et la position estimée.", "Computed altitude %1: at that time and place the body was below the horizon. The line is drawn, but a field is most likely wrong: check the time, the date and the estimated position."},
+    {70, "sélectionnez un astre dans la liste", "select a body in the list"},
+    {72, "Le lecteur « %1 » ne peut pas être lu.", "Drive \"%1\" cannot be read."},
+    {73, "Le dossier « %1 » ne peut pas être lu.", "Folder \"%1\" cannot be read."},
+    {74, "Nom refusé : « %1 ». Un nom de fichier ne contient ni dossier, ni « .. », ni lecteur.", "Name refused: \"%1\". A file name holds no folder, no \"..\" and no drive."},
+    {75, "Le fichier « %1 » existe déjà. Voulez-vous le remplacer ?", "File \"%1\" already exists. Do you want to replace it?"},
+    {76, "Supprimer définitivement le fichier « %1 » ?", "Delete file \"%1\" for good?"},
+    {77, "Choisissez d'abord dans la liste le fichier à supprimer.", "First choose in the list the file to delete."},
+    {78, "Seul un fichier de visée (.LoP) de la liste peut être supprimé : « %1 ».", "Only a sight file (.LoP) of the list can be deleted: \"%1\"."},
+    {79, "Le fichier « %1 » n'a pas pu être supprimé.", "File \"%1\" could not be deleted."},
+    {80, "Le fichier « %1 » est introuvable dans ce dossier.", "File \"%1\" is not in this folder."},
+    {81, "L'aide est introuvable :", "The help cannot be found:"},
+    {82, "Latitude refusée : les degrés vont de 0 à 90, les minutes de 0 à moins de 60 (les centièmes de 0 à moins de 100).", "Latitude refused: degrees go from 0 to 90, minutes from 0 to less than 60 (hundredths from 0 to less than 100)."},
+    {83, "Longitude refusée : les degrés vont de 0 à 180, les minutes de 0 à moins de 60 (les centièmes de 0 à moins de 100).", "Longitude refused: degrees go from 0 to 180, minutes from 0 to less than 60 (hundredths from 0 to less than 100)."},
+    {84, "Rayon refusé : tapez un nombre entier de milles, de 0 à 999.", "Radius refused: type a whole number of miles, from 0 to 999."},
+    {85, "Nom refusé : tapez un nom d'au plus 200 caractères, sans caractère de contrôle ni caractère que le fichier des lieux ne peut pas contenir (comme « € » ou « œ »).", "Name refused: type a name of at most 200 characters, without control characters or characters the places file cannot hold (such as \"€\" or \"œ\")."},
+    {86, "Supprimer le lieu « %1 » ?", "Delete the place \"%1\"?"},
+    {87, "Le fichier des lieux n'a pas pu être écrit : %1 (%2). La liste reste dans l'éditeur, qui reste ouvert.", "The places file could not be written: %1 (%2). The list stays in the editor, which stays open."},
+    {88, "Le fichier des lieux « %1 » ne peut pas être lu en entier : l'éditeur le montre sans le modifier.", "The places file \"%1\" cannot be read whole: the editor shows it without changing it."},
+    {89, "La liste est pleine : 2001 lieux au plus.", "The list is full: 2001 places at most."},
+    {90, "L'étoile « %1 » ne peut pas être choisie pour la visée : la liste des étoiles de la fenêtre principale ne la contient pas.", "The star \"%1\" cannot be chosen for the sight: the main window's star list does not hold it."},
+    {97, "Le fichier « %1 » n'est pas chargé : il est incomplet, une visée compte 21 lignes (22 pour une planète ou une étoile) et il n'en a que %2.", "File \"%1\" is not loaded: it is incomplete, a sight file has 21 lines (22 for a planet or a star) and this one only %2."},
+    {98, "Le fichier « %1 » n'est pas chargé : ce n'est pas un fichier texte.", "File \"%1\" is not loaded: it is not a text file."},
+    {99, "Le fichier « %1 » n'est pas chargé : sa ligne %2 (« %3 ») ne tient pas une valeur permise.", "File \"%1\" is not loaded: its line %2 (\"%3\") holds no allowed value."},
+    {100, "Le fichier « %1 » n'est pas chargé : il est plus long qu'un fichier de visée (21 lignes, 22 pour une planète ou une étoile).", "File \"%1\" is not loaded: it is longer than a sight file (21 lines, 22 for a planet or a star)."},
+};
+
+} // namespace
+
+std::optional<QString> TexteIntegre(int n, Langue langue)
+{
+    for (const MessageIntegre& m : Messages)
+        if (m.index == n)
+            return QString::fromUtf8(langue == Langue::Anglais ? m.anglais : m.francais);
+    return std::nullopt;
+}
+
+QList<int> IndexIntegres()
+{
+    QList<int> index;
+    for (const MessageIntegre& m : Messages)
+        index.append(m.index);
+    return index;
+}
+
+} // namespace pelmora
