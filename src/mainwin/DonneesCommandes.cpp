@@ -1,7 +1,7 @@
 // The toolbar buttons, popup items and keys that open the program's other
 // windows: each is tied here to its window, or stays visible but disabled
-// while that window is not in the program yet, so that a press is never
-// silent. A window that lands gives its action in the table below.
+// when the window was built without it (a test's main window alone), so
+// that a press is never silent.
 #include <QAction>
 #include <QCheckBox>
 #include <QTimer>
