@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs what the build, the tests and the checked build need (Debian 12),
 # and makes the French locale available, so that the French-locale tests run.
+# A script that has already run it exports PELMORA_PAQUETS_PRETS=1, and the
+# scripts it calls then skip it.
 set -euo pipefail
+[ -z "${PELMORA_PAQUETS_PRETS:-}" ] || exit 0
 
 paquets=(build-essential cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
          fonts-dejavu-core poppler-utils qt6-translations-l10n locales clang libclang-rt-14-dev llvm)

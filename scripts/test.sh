@@ -10,6 +10,9 @@ racine=$(cd "$(dirname "$0")/.." && pwd)
 taches=${PELMORA_TACHES:-$(nproc)}
 export QT_QPA_PLATFORM=offscreen
 
+# The packages checked once, for both builds.
+"$racine/scripts/paquets.sh"
+export PELMORA_PAQUETS_PRETS=1
 "$racine/scripts/setup.sh" "$racine/build"
 ctest --test-dir "$racine/build" --output-on-failure --parallel "$taches" --timeout 300
 # Once more under the French locale (decimal comma, French names of days):

@@ -4,8 +4,8 @@
 // changed, one deleted and one added leave the other lines as they were;
 // every place shown is written as a line that reads back as the same place.
 #include <cstdint>
-#include <cstdlib>
 
+#include "Promesses.h"
 #include "dialogs/modeles/FichierLieux.h"
 
 using namespace pelmora;
@@ -14,30 +14,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 {
     const QByteArray contenu(reinterpret_cast<const char*>(donnees), static_cast<qsizetype>(taille));
     ListeLieux liste = ListeLieux::depuisContenu(contenu);
-    if (liste.nombre() > NombreMaxLieux || liste.lignesConservees() < 0)
-        std::abort();
+    fuzz::exige(liste.nombre() <= NombreMaxLieux && liste.lignesConservees() >= 0);
     const QByteArray ecrit = liste.contenu();
-    if (ListeLieux::depuisContenu(ecrit).contenu() != ecrit)
-        std::abort();
+    fuzz::exige(ListeLieux::depuisContenu(ecrit).contenu() == ecrit);
 
     for (int i = 0; i < liste.nombre(); ++i) {
         const LieuUtilisateur& lieu = liste.lieu(i);
         const QByteArray ligne = LigneLieu(lieu);
-        if (ligne.size() <= LongueurMaxLigneLieu && LitLigneLieu(ligne) != lieu)
-            std::abort();
+        fuzz::exige(ligne.size() > LongueurMaxLigneLieu || LitLigneLieu(ligne) == lieu);
     }
 
     if (liste.nombre() >= 2) {
         const int avant = liste.lignesConservees();
         const LieuUtilisateur neuf{QStringLiteral("+45.50"), QStringLiteral("-05.25"), 3, QStringLiteral("Neuf")};
-        if (!liste.remplace(0, neuf) || !liste.supprime(liste.nombre() - 1))
-            std::abort();
+        fuzz::exige(liste.remplace(0, neuf) && liste.supprime(liste.nombre() - 1));
         liste.ajoute(neuf);
-        if (liste.lignesConservees() != avant || liste.lieu(0) != neuf)
-            std::abort();
+        fuzz::exige(liste.lignesConservees() == avant && liste.lieu(0) == neuf);
         const ListeLieux relue = ListeLieux::depuisContenu(liste.contenu());
-        if (relue.contenu() != liste.contenu())
-            std::abort();
+        fuzz::exige(relue.contenu() == liste.contenu());
     }
     return 0;
 }

@@ -28,11 +28,11 @@ void LitTexte(const QString& texte)
     const std::optional<double> verifie = LitNombreSimpleVerifie(texte);
     fuzz::exige(!verifie || std::isfinite(*verifie));
     const double simple = LitNombreSimple(texte);
-    fuzz::exige(std::isfinite(simple));
+    fuzz::exigeFini(simple);
     fuzz::exige(simple == verifie.value_or(0.0));
     for (const auto& lu : {LitNombreLocal(texte), LitNombreSouple(texte)})
         fuzz::exige(!lu || std::isfinite(*lu));
-    fuzz::exige(std::isfinite(DMSEnDegres(texte, 59.5, 59.5)));
+    fuzz::exigeFini(DMSEnDegres(texte, 59.5, 59.5));
 
     // The sight fields: a kept value reads back within the field's bounds and
     // passes its check unchanged.

@@ -1,7 +1,6 @@
 #include "dialogs/modeles/FichierLieux.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <cmath>
 #include <limits>
@@ -152,26 +151,17 @@ void ListeLieux::indexe()
 LectureFichierLieux LitFichierLieux(const QString& chemin)
 {
     LectureFichierLieux lecture;
-    const QFileInfo info(chemin);
-    if (!info.exists())
+    if (!QFileInfo::exists(chemin))
         return lecture;
-    lecture.etat = EtatFichierLieux::Illisible;
-    QFile fichier(chemin);
-    if (!info.isFile() || !fichier.open(QIODevice::ReadOnly))
-        return lecture;
-    if (fichier.size() > TailleMaxFichierLieux) {
+    const LectureDisque lu = LitFichierBorne(chemin, TailleMaxFichierLieux);
+    if (lu.erreur)
+        lecture.etat = EtatFichierLieux::Illisible;
+    else if (lu.octets.size() > TailleMaxFichierLieux)
         lecture.etat = EtatFichierLieux::TropGrand;
-        return lecture;
+    else {
+        lecture.etat = EtatFichierLieux::Lu;
+        lecture.liste = ListeLieux::depuisContenu(lu.octets);
     }
-    const QByteArray contenu = fichier.read(TailleMaxFichierLieux + 1);
-    if (fichier.error() != QFileDevice::NoError)
-        return lecture;
-    if (contenu.size() > TailleMaxFichierLieux) {
-        lecture.etat = EtatFichierLieux::TropGrand;
-        return lecture;
-    }
-    lecture.etat = EtatFichierLieux::Lu;
-    lecture.liste = ListeLieux::depuisContenu(contenu);
     return lecture;
 }
 
