@@ -68,22 +68,16 @@ int OuvreCartes::secondesDuJour() const
     return t.heure * 3600 + t.minute * 60 + t.seconde;
 }
 
-void OuvreCartes::noteCadre()
+OuvreCartes::ValeursCadre OuvreCartes::valeursCadre() const
 {
     const CadreCarte& c = contexte_.cadre;
-    const float valeurs[7] = {c.latCentreDeg, c.lonCentreDeg, c.xCentreTwips, c.yCentreTwips,
-                              c.echelleYTwipsParMin, c.echelleXTwipsParMin,
-                              static_cast<float>(c.zoomMilles)};
-    std::copy(std::begin(valeurs), std::end(valeurs), cadreDebut_);
+    return {c.latCentreDeg, c.lonCentreDeg, c.xCentreTwips, c.yCentreTwips,
+            c.echelleYTwipsParMin, c.echelleXTwipsParMin, static_cast<float>(c.zoomMilles)};
 }
 
 bool OuvreCartes::cadreChange() const
 {
-    const CadreCarte& c = contexte_.cadre;
-    const float valeurs[7] = {c.latCentreDeg, c.lonCentreDeg, c.xCentreTwips, c.yCentreTwips,
-                              c.echelleYTwipsParMin, c.echelleXTwipsParMin,
-                              static_cast<float>(c.zoomMilles)};
-    return !std::equal(std::begin(valeurs), std::end(valeurs), cadreDebut_);
+    return valeursCadre() != cadreDebut_;
 }
 
 OuvreCartes::Suite OuvreCartes::apresAttente() const
@@ -146,7 +140,7 @@ OuvreCartes::Suite OuvreCartes::passe(const OptionsCarte& options)
     segmentsPasse_ = 0;
     if (contexte_.cadre.vueMonde())
         echellesVueMonde(contexte_.cadre, contexte_.surface.hauteurTwips());
-    noteCadre();
+    cadreDebut_ = valeursCadre();
 
     struct Couche {
         bool choisie;

@@ -42,6 +42,7 @@
 #include "chart/Surface.h"
 
 #include <QString>
+#include <array>
 #include <functional>
 
 namespace pelmora {
@@ -152,9 +153,11 @@ private:
     OptionsCarte optionsRedemandees_;
     int segments_ = 0;
     int segmentsPasse_ = 0;
-    // The frame as the current pass started (to see it change meanwhile).
-    float cadreDebut_[7] = {};
-    void noteCadre();
+    // The frame's centre, scales and zoom, as the current pass started (to
+    // see it change meanwhile).
+    using ValeursCadre = std::array<float, 7>;
+    ValeursCadre cadreDebut_ = {};
+    ValeursCadre valeursCadre() const;
     bool cadreChange() const;
 };
 

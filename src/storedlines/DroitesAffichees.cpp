@@ -1,6 +1,8 @@
 // Which stored lines the chart shows and the transports a redraw replays.
 #include "storedlines/DroitesAffichees.h"
 
+#include "core/LectureVisee.h"
+
 #include <algorithm>
 
 namespace pelmora {
@@ -59,7 +61,8 @@ std::optional<int> numeroMemoire(const QString& texte)
 
 DroiteHauteur droiteTransportee(const MemoireDroite& source, const MemoireDroite& cible)
 {
-    const DroiteHauteur position = DroiteDeMemoire(cible);
+    // Only the target's estimated position is needed, not its line.
+    const Visee position = LitVisee(cible.champs);
     return droiteTransportee(source, PointEstime{position.latEstimeeDeg, position.lonEstimeeDeg});
 }
 
