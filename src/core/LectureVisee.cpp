@@ -11,17 +11,17 @@ namespace pelmora {
 
 namespace {
 
-// The calendar instant of the date and time fields, or none.
-std::optional<DateHeureTu> instantCalendaire(const ChampsVisee& c)
+// The calendar instant of the date and time fields as read, or none.
+std::optional<DateHeureTu> instantCalendaire(const DateHeureLue& lue)
 {
-    const auto entier = [](const QString& texte) -> std::optional<int> {
-        const double valeur = std::floor(LitNombreSimple(texte));
+    const auto entier = [](double lu) -> std::optional<int> {
+        const double valeur = std::floor(lu);
         if (valeur < -1e6 || valeur > 1e6)
             return std::nullopt;
         return static_cast<int>(valeur);
     };
-    const auto jour = entier(c.jour), mois = entier(c.mois), annee = entier(c.annee);
-    const auto heure = entier(c.heure), minute = entier(c.minute), seconde = entier(c.seconde);
+    const auto jour = entier(lue.jour), mois = entier(lue.mois), annee = entier(lue.annee);
+    const auto heure = entier(lue.heure), minute = entier(lue.minute), seconde = entier(lue.seconde);
     if (!jour || !mois || !annee || !heure || !minute || !seconde)
         return std::nullopt;
     if (!QDate(*annee, *mois, *jour).isValid() || !QTime(*heure, *minute, *seconde).isValid())
@@ -51,8 +51,9 @@ std::optional<Refus> refusDuChamp(ChampVisee champ, const QString& texte, const 
     return std::nullopt;
 }
 
-// The first field at fault, in the navigator's order.
-std::optional<Refus> refusDesChamps(const ChampsVisee& c, const QString& texteFraction)
+// The first field at fault, in the navigator's order; Lue holds the fields'
+// plain readings.
+std::optional<Refus> refusDesChamps(const ChampsVisee& c, const DateHeureLue& lue, const QString& texteFraction)
 {
     const bool horizonNormal = c.horizon == Horizon::Normal;
     const std::pair<ChampVisee, const QString*> champs[] = {
@@ -77,8 +78,7 @@ std::optional<Refus> refusDesChamps(const ChampsVisee& c, const QString& texteFr
             return refus;
         // The date as a whole, once its three fields are each accepted.
         if (champ == ChampVisee::Annee) {
-            const QDate date(static_cast<int>(LitNombreSimple(c.annee)), static_cast<int>(LitNombreSimple(c.mois)),
-                             static_cast<int>(LitNombreSimple(c.jour)));
+            const QDate date(static_cast<int>(lue.annee), static_cast<int>(lue.mois), static_cast<int>(lue.jour));
             if (!date.isValid())
                 return Refus{ChampVisee::Jour, MotifRefus::DateInexistante, 0, 0,
                              c.jour.trimmed() + QLatin1Char('/') + c.mois.trimmed() + QLatin1Char('/') +
@@ -96,7 +96,7 @@ Visee LitVisee(const ChampsVisee& c)
     v.lue = {LitNombreSimple(c.jour), LitNombreSimple(c.mois), LitNombreSimple(c.annee),
              LitNombreSimple(c.heure), LitNombreSimple(c.minute), LitNombreSimple(c.seconde)};
     v.heureViseeH = (v.lue.heure / 24 + v.lue.minute / 1440 + v.lue.seconde / 86400) * 24;
-    v.instant = instantCalendaire(c);
+    v.instant = instantCalendaire(v.lue);
 
     double lat = LitNombreSimple(c.degresLatitude) + LitNombreSimple(c.minutesLatitude) / 60;
     if (c.sud)
@@ -127,7 +127,7 @@ Visee LitVisee(const ChampsVisee& c)
     v.etoile = c.etoile;
     v.indexPlanete = c.indexPlanete;
 
-    v.refus = refusDesChamps(c, v.texteFraction);
+    v.refus = refusDesChamps(c, v.lue, v.texteFraction);
     if (!v.refus && v.hsDeg == 0)
         v.refus = Refus{ChampVisee::DegresSextant, MotifRefus::LectureNulle};
     return v;

@@ -1,12 +1,12 @@
 #include "lang/FichierLangue.h"
 
 #include <QDir>
-#include <QFile>
 #include <QStringList>
 #include <array>
 #include <cmath>
 
 #include "core/Nombres.h"
+#include "platform/FichierDisque.h"
 
 namespace pelmora {
 
@@ -175,10 +175,10 @@ CoupesLangue LitSectionsLangue(const QByteArray& contenu, const QString& fenetre
 
 std::optional<QByteArray> LitFichierLangue(const QString& chemin)
 {
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
+    LectureDisque lu = LitFichierBorne(chemin, TailleMaxFichierLangue);
+    if (lu.erreur)
         return std::nullopt;
-    return fichier.read(TailleMaxFichierLangue + 1);
+    return std::move(lu.octets);
 }
 
 QString TexteCoupesLangue(const CoupesLangue& coupes, const QString& chemin, const TableMessages& messages)

@@ -76,7 +76,8 @@ CoupesLangue LitSectionsLangue(const QByteArray& contenu, const QString& fenetre
                                const std::function<void(const LigneControle&)>& applique);
 
 // The bytes of the language file at Chemin, at most one byte beyond
-// TailleMaxFichierLangue; nullopt when it cannot be opened.
+// TailleMaxFichierLangue; nullopt when it cannot be opened or read, or is no
+// plain file (a folder, a pipe).
 std::optional<QByteArray> LitFichierLangue(const QString& chemin);
 
 // The text of the box that tells what a reading of the file at Chemin left

@@ -78,22 +78,5 @@ TEST(ReductionLune, PassageAuMeridien)
         EXPECT_TRUE(r.droite.existe);
         return double(r.droite.ZnDeg);
     };
-    int passage = -1;
-    for (int t = 0; t < 86400 - 60; t += 60) {
-        const double avant = ecartAzimut(zn(t), 180), apres = ecartAzimut(zn(t + 60), 180);
-        if (avant < 0 && apres >= 0 && apres - avant < 10) {
-            passage = t;
-            break;
-        }
-    }
-    ASSERT_GE(passage, 0);
-    double precedent = zn(passage - 30);
-    for (int t = passage - 29; t <= passage + 90; ++t) {
-        const double z = zn(t);
-        const double pas = ecartAzimut(z, precedent);
-        EXPECT_GE(pas, 0) << "t " << t;
-        EXPECT_LT(pas, 0.2) << "t " << t;
-        EXPECT_LT(std::fabs(ecartAzimut(z, 180)), 2.0) << "t " << t;
-        precedent = z;
-    }
+    exigePassageRegulier(zn, 180, 1, 0);
 }

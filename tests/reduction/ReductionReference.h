@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace pelmora::essai {
 
@@ -45,6 +46,34 @@ inline double ecartAzimut(double a, double b)
     if (e <= -180)
         e += 360;
     return e;
+}
+
+// The azimuth Zn(t) of a body (t in seconds of the day) around its meridian
+// passage, through ZnPassage: growing through it when Sens is 1, falling when
+// -1. Finds the minute of the passage, then scans it second by second from
+// half a minute before to a minute and a half after: each step is at least
+// PasMinDeg and less than 0.2° in the direction Sens, each azimuth within 2°
+// of ZnPassage, with no stale or wild value.
+template <class Azimut>
+void exigePassageRegulier(const Azimut& zn, double znPassage, double sens, double pasMinDeg)
+{
+    int passage = -1;
+    for (int t = 0; t < 86400 - 60; t += 60)
+        if (const double avant = sens * ecartAzimut(zn(t), znPassage), apres = sens * ecartAzimut(zn(t + 60), znPassage);
+            avant < 0 && apres >= 0 && apres - avant < 10) {
+            passage = t;
+            break;
+        }
+    ASSERT_GE(passage, 0);
+    double precedent = zn(passage - 30);
+    for (int t = passage - 29; t <= passage + 90; ++t) {
+        const double z = zn(t);
+        const double pas = sens * ecartAzimut(z, precedent);
+        EXPECT_GE(pas, pasMinDeg) << "t " << t;
+        EXPECT_LT(pas, 0.2) << "t " << t;
+        EXPECT_LT(std::fabs(ecartAzimut(z, znPassage)), 2.0) << "t " << t;
+        precedent = z;
+    }
 }
 
 // Meeus, Astronomical Algorithms, 2nd ed. (1998), example 47.a: the Moon on

@@ -248,7 +248,6 @@ TEST(ReductionSoleil, PassageAuMeridien)
     } lieux[] = {{degMin(43, 14.2), degMin(77, 32.01), 180, 1}, {-35, -20, 0, -1}};
     for (const auto& lieu : lieux) {
         SCOPED_TRACE(lieu.latDeg);
-        // Find the minute of the passage, then scan it second by second.
         auto zn = [&](int secondesDuJour) {
             const Visee v = viseeEssai(2025, 7, 20, secondesDuJour / 3600, secondesDuJour / 60 % 60,
                                        secondesDuJour % 60, lieu.latDeg, lieu.lonOuestDeg);
@@ -256,23 +255,6 @@ TEST(ReductionSoleil, PassageAuMeridien)
             EXPECT_TRUE(r.droite.existe);
             return double(r.droite.ZnDeg);
         };
-        int passage = -1;
-        for (int t = 0; t < 86400 - 60; t += 60)
-            if (const double avant = lieu.sens * ecartAzimut(zn(t), lieu.znPassage),
-                apres = lieu.sens * ecartAzimut(zn(t + 60), lieu.znPassage);
-                avant < 0 && apres >= 0 && apres - avant < 10) {
-                passage = t;
-                break;
-            }
-        ASSERT_GE(passage, 0);
-        double precedent = zn(passage - 30);
-        for (int t = passage - 29; t <= passage + 90; ++t) {
-            const double z = zn(t);
-            const double pas = lieu.sens * ecartAzimut(z, precedent);
-            EXPECT_GE(pas, -1e-4) << "t " << t;
-            EXPECT_LT(pas, 0.2) << "t " << t;
-            EXPECT_LT(std::fabs(ecartAzimut(z, lieu.znPassage)), 2.0) << "t " << t;
-            precedent = z;
-        }
+        exigePassageRegulier(zn, lieu.znPassage, lieu.sens, -1e-4);
     }
 }
