@@ -164,14 +164,14 @@ void Donnees::relieGestionnaires()
     // over everything else of its panel (a details line runs under it), and
     // a press on a panel stays in the panel: the chart under it opens no
     // menu.
-    const std::pair<const char*, const char*> fermetures[] = {
-        {"Frame7", "Image6"}, {"Frame9", "Image9"}, {"Frame10", "Image2"}, {"Frame4", "Image5"},
-        {"Frame2", "Image3"}, {"Frame8", "Image8"}, {"FOptionCarte", "Image7"}, {"Frame1", "Image4"},
+    const std::pair<QWidget*, const char*> fermetures[] = {
+        {Frame7, "Image6"}, {Frame9, "Image9"}, {Frame10, "Image2"}, {Frame4, "Image5"},
+        {Frame2, "Image3"}, {Frame8, "Image8"}, {FOptionCarte, "Image7"}, {Frame1, "Image4"},
     };
-    for (const auto& [nomPanneau, nomCase] : fermetures) {
-        QWidget* panneau = this->panneau(nomPanneau);
+    for (const auto& fermeture : fermetures) {
+        QWidget* panneau = fermeture.first;
         QWidget* caseFermeture =
-            panneau ? panneau->findChild<QWidget*>(QString::fromLatin1(nomCase), Qt::FindDirectChildrenOnly) : nullptr;
+            panneau->findChild<QWidget*>(QString::fromLatin1(fermeture.second), Qt::FindDirectChildrenOnly);
         if (!caseFermeture)
             continue;
         panneau->setAttribute(Qt::WA_NoMousePropagation);

@@ -228,10 +228,10 @@ private:
     void relieModules();
     // The chart stays under the panels, whatever raises it.
     void GardeCarteDessous();
-    // A module panel by its name: a panel of the window itself, or the
-    // distance panel on the chart; never a control of one of the program's
-    // other windows, which may carry the same name (the sky view's Frame2).
-    QWidget* panneau(const char* nom) const;
+    // The floating panels, each with its pick-up code (the chart's
+    // PanneauFlottant): the distance panel on the chart, the others on the
+    // window.
+    std::array<std::pair<QWidget*, int>, 8> panneauxFlottants() const;
     void creePopUp();
     // The buttons and items that open the other windows (DonneesCommandes).
     void relieCommandes();
