@@ -276,6 +276,12 @@ ChampsPositionEstimee Donnees::PositionEstimeeDesChamps(const ChampsVisee& champ
             champs.degresLongitude, champs.minutesLongitude, champs.est};
 }
 
+LigneImpression Donnees::LigneImpressionDesChamps(const DroiteHauteur& droite) const
+{
+    const ChampsVisee c = champsDesControles();
+    return {c.heure, c.minute, c.seconde, PositionEstimeeDesChamps(c), droite};
+}
+
 std::optional<DroiteHauteur> Donnees::ReduitVisee(Parole parole, TraceDroite trace)
 {
     // No line until this reduction gives one (a save or a recall reads it),

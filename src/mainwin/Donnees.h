@@ -254,6 +254,8 @@ private:
     void AfficheDroite(int index, Parole parole = Parole::Dite);
     void AfficheAuCentre(int index);
     void RetireDroite(int index);
+    // Slot Index is shown no more: its labels' colour, its print row.
+    void MasqueDroite(int index);
     void TransporteVersDroite(int index);
     void TransporteVersEstime(int index);
     void RejoueTransport(const Transport& transport);
@@ -288,6 +290,8 @@ private:
     // The estimated position as its fields hold it, as the sheet's grid is
     // graduated from it.
     static ChampsPositionEstimee PositionEstimeeDesChamps(const ChampsVisee& champs);
+    // The print sheet's row of the sight the fields hold, with its line.
+    LigneImpression LigneImpressionDesChamps(const DroiteHauteur& droite) const;
     // A sight file's fields and options into the controls (DonneesFichiers).
     void AppliqueViseeFichier(const ViseeFichier& visee);
     // The list position line 22 of a sight file holds: the star's or the
