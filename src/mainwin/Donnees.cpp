@@ -419,8 +419,7 @@ void Donnees::Command2_Click()
     // they were.
     if (!CalculDroiteCourante())
         return;
-    if (Check2->checkState() == Qt::Checked)
-        services_.carte->OuvreCartes();
+    CarteSiToujoursVisible();
     // The new sight is on a sheet of its own: no stored line is shown there.
     for (int i = 0; i < NombreMemoires; ++i)
         droitesAffichees_.fixe(i, AffichageMemoire::Memorisee);

@@ -144,6 +144,8 @@ public:
     // Image1): Frame1, which lies on the chart, to the point itself, the
     // others to the point offset by the chart's place in the window.
     void DeplaceModule(int code, double xTwips, double yTwips);
+    // The map layers over the sheet when the map is "Toujours Visible".
+    void CarteSiToujoursVisible();
     // "CLS": clears the chart, its captions and the slots' display state.
     void Command6_Click();
     // The sky button: shows the sky view, loading it first when needed.

@@ -164,8 +164,7 @@ void Donnees::HScroll1_Change()
     zoom_ = zoomDepuisDefilement(HScroll1->value());
     Label32->setText(QStringLiteral("Zoom : %1").arg(zoom_));
     RedessineDroites();
-    if (Check2->checkState() == Qt::Checked)
-        services_.carte->OuvreCartes();
+    CarteSiToujoursVisible();
 }
 
 void Donnees::DispositionPetitEcran()

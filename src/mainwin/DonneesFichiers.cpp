@@ -118,8 +118,7 @@ void Donnees::Command4_Click()
     // The next slot button stores the loaded sight.
     Option1[0]->setChecked(true);
     AfficheModuleDroites();
-    if (Check2->checkState() == Qt::Checked)
-        services_.carte->OuvreCartes();
+    CarteSiToujoursVisible();
     if (const std::optional<QString> nom = choix->nomCourant())
         nomCourant_ = *nom;
     Timer1_Timer();

@@ -251,8 +251,8 @@ void Donnees::AfficheDroite(int index, Parole parole)
     if (services_.lignesImpression)
         services_.lignesImpression->afficheRangee(index, index + 1,
                                                   LigneImpressionDesChamps(derniereReduction_.droite));
-    if (!ajout && Check2->checkState() == Qt::Checked)
-        services_.carte->OuvreCartes();
+    if (!ajout)
+        CarteSiToujoursVisible();
 }
 
 void Donnees::AfficheAuCentre(int index)

@@ -126,30 +126,25 @@ void Donnees::relieModules()
     connect(bouton("Command25"), &QPushButton::clicked, this, [this] { services_.carte->PU_Coord_Click(); });
     connect(bouton("Command19"), &QPushButton::clicked, this, [this] {
         services_.carte->Command19_Click();
-        if (Check2->checkState() == Qt::Checked)
-            services_.carte->OuvreCartes();
+        CarteSiToujoursVisible();
     });
     // The map panel's buttons and the grid and clear-screen buttons.
-    auto carteSiVisible = [this] {
-        if (Check2->checkState() == Qt::Checked)
-            services_.carte->OuvreCartes();
-    };
     connect(bouton("Command17"), &QPushButton::clicked, this, [this] { services_.carte->OuvreCartes(); });
     connect(bouton("Command16"), &QPushButton::clicked, this, [this] {
         services_.carte->Efface();
         RedessineDroites();
     });
     for (const char* grille : {"Command12", "Command14"})
-        connect(bouton(grille), &QPushButton::clicked, this, [this, bouton, carteSiVisible] {
+        connect(bouton(grille), &QPushButton::clicked, this, [this, bouton] {
             etatGrille_ ^= 1;
             bouton("Command12")->setVisible(etatGrille_ == 0);
             bouton("Command14")->setVisible(etatGrille_ == 1);
             services_.carte->fixeSansGrille(etatGrille_ == 1);
             RedessineDroites();
-            carteSiVisible();
+            CarteSiToujoursVisible();
         });
     connect(bouton("Command6"), &QPushButton::clicked, this, [this] { Command6_Click(); });
-    SurTouche(HScroll1, MomentTouche::Relachee, [carteSiVisible](int) { carteSiVisible(); });
+    SurTouche(HScroll1, MomentTouche::Relachee, [this](int) { CarteSiToujoursVisible(); });
     // Picking a panel up by its background (a details line counts as the
     // details panel's background; a dial picks the position panel up
     // without the hint).
@@ -184,6 +179,12 @@ void Donnees::DeplaceModule(int code, double xTwips, double yTwips)
         const QPoint point(px(static_cast<int>(xTwips)), px(static_cast<int>(yTwips)));
         p->move(p->parentWidget() == Image1 ? point : point + Image1->pos());
     }
+}
+
+void Donnees::CarteSiToujoursVisible()
+{
+    if (Check2->checkState() == Qt::Checked)
+        services_.carte->OuvreCartes();
 }
 
 void Donnees::Command6_Click()
