@@ -93,6 +93,9 @@ Donnees::Donnees(Horloge& horloge, Reglages& reglages, Messages& messages, Servi
 Donnees::~Donnees()
 {
     delete ciel_;   // the sky view works with this window's members
+    // The chart may outlive the window (the program holds it too): it
+    // reaches the window no more.
+    services_.carte->relie({});
 }
 
 void Donnees::relieGestionnaires()

@@ -290,6 +290,9 @@ void Donnees::Sortie_Click()
         for (QWidget* fenetre : QApplication::topLevelWidgets())
             if (fenetre != this && fenetre->objectName() == QLatin1String(nom))
                 fenetre->close();
+    // The clock last, which the places editor started again as it closed:
+    // nothing of the window runs once it is left.
+    Timer1->stop();
     termine_ = true;
     if (fin_)
         fin_();
