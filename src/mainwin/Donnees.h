@@ -144,8 +144,6 @@ public:
     // Image1): Frame1, which lies on the chart, to the point itself, the
     // others to the point offset by the chart's place in the window.
     void DeplaceModule(int code, double xTwips, double yTwips);
-    // The map layers over the sheet when the map is "Toujours Visible".
-    void CarteSiToujoursVisible();
     // "CLS": clears the chart, its captions and the slots' display state.
     void Command6_Click();
     // The sky button: shows the sky view, loading it first when needed.
@@ -230,6 +228,8 @@ private:
     void relieModules();
     // The chart stays under the panels, whatever raises it.
     void GardeCarteDessous();
+    // The map layers over the sheet when the map is "Toujours Visible".
+    void CarteSiToujoursVisible();
     // The floating panels, each with its pick-up code (the chart's
     // PanneauFlottant): the distance panel on the chart, the others on the
     // window.
