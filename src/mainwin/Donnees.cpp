@@ -93,6 +93,9 @@ Donnees::Donnees(Horloge& horloge, Reglages& reglages, Messages& messages, Servi
 Donnees::~Donnees()
 {
     delete ciel_;   // the sky view works with this window's members
+    // The chart may outlive the window (the program holds it too): it
+    // reaches the window no more.
+    services_.carte->relie({});
 }
 
 void Donnees::relieGestionnaires()
@@ -164,14 +167,14 @@ void Donnees::relieGestionnaires()
     // over everything else of its panel (a details line runs under it), and
     // a press on a panel stays in the panel: the chart under it opens no
     // menu.
-    const std::pair<const char*, const char*> fermetures[] = {
-        {"Frame7", "Image6"}, {"Frame9", "Image9"}, {"Frame10", "Image2"}, {"Frame4", "Image5"},
-        {"Frame2", "Image3"}, {"Frame8", "Image8"}, {"FOptionCarte", "Image7"}, {"Frame1", "Image4"},
+    const std::pair<QWidget*, const char*> fermetures[] = {
+        {Frame7, "Image6"}, {Frame9, "Image9"}, {Frame10, "Image2"}, {Frame4, "Image5"},
+        {Frame2, "Image3"}, {Frame8, "Image8"}, {FOptionCarte, "Image7"}, {Frame1, "Image4"},
     };
-    for (const auto& [nomPanneau, nomCase] : fermetures) {
-        QWidget* panneau = this->panneau(nomPanneau);
+    for (const auto& fermeture : fermetures) {
+        QWidget* panneau = fermeture.first;
         QWidget* caseFermeture =
-            panneau ? panneau->findChild<QWidget*>(QString::fromLatin1(nomCase), Qt::FindDirectChildrenOnly) : nullptr;
+            panneau->findChild<QWidget*>(QString::fromLatin1(fermeture.second), Qt::FindDirectChildrenOnly);
         if (!caseFermeture)
             continue;
         panneau->setAttribute(Qt::WA_NoMousePropagation);
@@ -274,6 +277,12 @@ ChampsPositionEstimee Donnees::PositionEstimeeDesChamps(const ChampsVisee& champ
 {
     return {champs.degresLatitude, champs.minutesLatitude, champs.nord,
             champs.degresLongitude, champs.minutesLongitude, champs.est};
+}
+
+LigneImpression Donnees::LigneImpressionDesChamps(const DroiteHauteur& droite) const
+{
+    const ChampsVisee c = champsDesControles();
+    return {c.heure, c.minute, c.seconde, PositionEstimeeDesChamps(c), droite};
 }
 
 std::optional<DroiteHauteur> Donnees::ReduitVisee(Parole parole, TraceDroite trace)
@@ -413,8 +422,7 @@ void Donnees::Command2_Click()
     // they were.
     if (!CalculDroiteCourante())
         return;
-    if (Check2->checkState() == Qt::Checked)
-        services_.carte->OuvreCartes();
+    CarteSiToujoursVisible();
     // The new sight is on a sheet of its own: no stored line is shown there.
     for (int i = 0; i < NombreMemoires; ++i)
         droitesAffichees_.fixe(i, AffichageMemoire::Memorisee);

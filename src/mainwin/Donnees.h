@@ -228,10 +228,12 @@ private:
     void relieModules();
     // The chart stays under the panels, whatever raises it.
     void GardeCarteDessous();
-    // A module panel by its name: a panel of the window itself, or the
-    // distance panel on the chart; never a control of one of the program's
-    // other windows, which may carry the same name (the sky view's Frame2).
-    QWidget* panneau(const char* nom) const;
+    // The map layers over the sheet when the map is "Toujours Visible".
+    void CarteSiToujoursVisible();
+    // The floating panels, each with its pick-up code (the chart's
+    // PanneauFlottant): the distance panel on the chart, the others on the
+    // window.
+    std::array<std::pair<QWidget*, int>, 8> panneauxFlottants() const;
     void creePopUp();
     // The buttons and items that open the other windows (DonneesCommandes).
     void relieCommandes();
@@ -254,6 +256,8 @@ private:
     void AfficheDroite(int index, Parole parole = Parole::Dite);
     void AfficheAuCentre(int index);
     void RetireDroite(int index);
+    // Slot Index is shown no more: its labels' colour, its print row.
+    void MasqueDroite(int index);
     void TransporteVersDroite(int index);
     void TransporteVersEstime(int index);
     void RejoueTransport(const Transport& transport);
@@ -288,6 +292,8 @@ private:
     // The estimated position as its fields hold it, as the sheet's grid is
     // graduated from it.
     static ChampsPositionEstimee PositionEstimeeDesChamps(const ChampsVisee& champs);
+    // The print sheet's row of the sight the fields hold, with its line.
+    LigneImpression LigneImpressionDesChamps(const DroiteHauteur& droite) const;
     // A sight file's fields and options into the controls (DonneesFichiers).
     void AppliqueViseeFichier(const ViseeFichier& visee);
     // The list position line 22 of a sight file holds: the star's or the

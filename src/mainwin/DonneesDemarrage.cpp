@@ -164,8 +164,7 @@ void Donnees::HScroll1_Change()
     zoom_ = zoomDepuisDefilement(HScroll1->value());
     Label32->setText(QStringLiteral("Zoom : %1").arg(zoom_));
     RedessineDroites();
-    if (Check2->checkState() == Qt::Checked)
-        services_.carte->OuvreCartes();
+    CarteSiToujoursVisible();
 }
 
 void Donnees::DispositionPetitEcran()
@@ -291,6 +290,9 @@ void Donnees::Sortie_Click()
         for (QWidget* fenetre : QApplication::topLevelWidgets())
             if (fenetre != this && fenetre->objectName() == QLatin1String(nom))
                 fenetre->close();
+    // The clock last, which the places editor started again as it closed:
+    // nothing of the window runs once it is left.
+    Timer1->stop();
     termine_ = true;
     if (fin_)
         fin_();

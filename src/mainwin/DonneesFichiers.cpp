@@ -112,17 +112,13 @@ void Donnees::Command4_Click()
     // its fields stay for the navigator to mend, nothing is drawn.
     const std::optional<DroiteHauteur> droite = ReduitVisee();
     // The loaded line on the print sheet's second row, as line 1.
-    if (droite && services_.lignesImpression) {
-        const ChampsVisee champs = champsDesControles();
-        services_.lignesImpression->afficheRangee(
-            1, 1, LigneImpression{champs.heure, champs.minute, champs.seconde, PositionEstimeeDesChamps(champs), *droite});
-    }
+    if (droite && services_.lignesImpression)
+        services_.lignesImpression->afficheRangee(1, 1, LigneImpressionDesChamps(*droite));
 
     // The next slot button stores the loaded sight.
     Option1[0]->setChecked(true);
     AfficheModuleDroites();
-    if (Check2->checkState() == Qt::Checked)
-        services_.carte->OuvreCartes();
+    CarteSiToujoursVisible();
     if (const std::optional<QString> nom = choix->nomCourant())
         nomCourant_ = *nom;
     Timer1_Timer();

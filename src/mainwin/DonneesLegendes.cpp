@@ -48,9 +48,6 @@ private:
     std::function<void()> action_;
 };
 
-// The panels that lie on the window over the chart.
-constexpr const char* Panneaux[] = {"Frame7", "Frame9", "Frame10", "Frame4", "Frame2", "Frame8", "FOptionCarte"};
-
 } // namespace
 
 void Donnees::AfficheCaptions(const CaptionsAxes& captions)
@@ -61,14 +58,15 @@ void Donnees::AfficheCaptions(const CaptionsAxes& captions)
 
 void Donnees::PlaceLegendesAxes()
 {
+    // The panels that lie on the window over the chart.
+    const std::array<QWidget*, 7> panneaux = {Frame7, Frame9, Frame10, Frame4, Frame2, Frame8, FOptionCarte};
     if (!guetPanneaux_) {
         // Owned by a member of the window, not by its children: it goes
         // with the window's members, before Qt hides the panels as it
         // takes the window's children down.
         guetPanneaux_ = std::make_unique<GuetPanneaux>(nullptr, [this] { PlaceLegendesAxes(); });
-        for (const char* nom : Panneaux)
-            if (QWidget* p = panneau(nom))
-                p->installEventFilter(guetPanneaux_.get());
+        for (QWidget* p : panneaux)
+            p->installEventFilter(guetPanneaux_.get());
         QFont f(QStringLiteral("Arial"));
         f.setPointSizeF(9.75);
         f.setBold(true);
@@ -80,13 +78,12 @@ void Donnees::PlaceLegendesAxes()
     // panels that cover it; never narrower or lower than its longest text
     // needs (LATITUDE NORD runs down 13 letters and ends with a line break:
     // 14 lines).
-    auto place = [this](QLabel* legende, int gauche, int haut, int largeur, int hauteur, QSize texte) {
+    auto place = [this, &panneaux](QLabel* legende, int gauche, int haut, int largeur, int hauteur, QSize texte) {
         QRect rect(px(gauche), px(haut), std::max(px(largeur), texte.width()), std::max(px(hauteur), texte.height()));
         for (bool deplace = true; deplace;) {
             deplace = false;
-            for (const char* nom : Panneaux) {
-                const QWidget* p = panneau(nom);
-                if (!p || p->isHidden())
+            for (const QWidget* p : panneaux) {
+                if (p->isHidden())
                     continue;
                 const QRect surCarte = p->geometry().translated(-Image1->pos());
                 if (surCarte.intersects(rect)) {

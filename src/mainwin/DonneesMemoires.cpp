@@ -218,12 +218,8 @@ void Donnees::AfficheDroite(int index, Parole parole)
 {
     // Nothing to show: a slot that was shown (a redraw) is shown no more.
     auto nePlusMontrer = [this, index] {
-        if (!droitesAffichees_.montree(index))
-            return;
-        droitesAffichees_.fixe(index, AffichageMemoire::Memorisee);
-        couleursMemoires();
-        if (services_.lignesImpression)
-            services_.lignesImpression->cacheRangee(index);
+        if (droitesAffichees_.montree(index))
+            MasqueDroite(index);
     };
     const std::optional<MemoireDroite> memoire = memoireLisible(index);
     if (!memoire) {
@@ -252,16 +248,11 @@ void Donnees::AfficheDroite(int index, Parole parole)
     }
     couleursMemoires();
     // The slot's row of the print sheet.
-    if (services_.lignesImpression) {
-        const ChampsVisee c = champsDesControles();
-        const LigneImpression ligne{c.heure, c.minute, c.seconde,
-                                    ChampsPositionEstimee{c.degresLatitude, c.minutesLatitude, c.nord,
-                                                          c.degresLongitude, c.minutesLongitude, c.est},
-                                    derniereReduction_.droite};
-        services_.lignesImpression->afficheRangee(index, index + 1, ligne);
-    }
-    if (!ajout && Check2->checkState() == Qt::Checked)
-        services_.carte->OuvreCartes();
+    if (services_.lignesImpression)
+        services_.lignesImpression->afficheRangee(index, index + 1,
+                                                  LigneImpressionDesChamps(derniereReduction_.droite));
+    if (!ajout)
+        CarteSiToujoursVisible();
 }
 
 void Donnees::AfficheAuCentre(int index)
@@ -281,11 +272,16 @@ void Donnees::AfficheAuCentre(int index)
 
 void Donnees::RetireDroite(int index)
 {
+    MasqueDroite(index);
+    RedessineDroites();
+}
+
+void Donnees::MasqueDroite(int index)
+{
     droitesAffichees_.fixe(index, AffichageMemoire::Memorisee);
     couleursMemoires();
     if (services_.lignesImpression)
         services_.lignesImpression->cacheRangee(index);
-    RedessineDroites();
 }
 
 void Donnees::RedessineDroites()

@@ -95,9 +95,6 @@ void Donnees::relieModules()
         }
     });
     connect(bouton("Command9"), &QPushButton::clicked, this, [this] {
-        QWidget* Frame2 = panneau("Frame2");
-        if (!Frame2)
-            return;
         Bascule(Frame2);
         if (!Frame2->isHidden()) {
             Command8->setEnabled(true);
@@ -129,38 +126,30 @@ void Donnees::relieModules()
     connect(bouton("Command25"), &QPushButton::clicked, this, [this] { services_.carte->PU_Coord_Click(); });
     connect(bouton("Command19"), &QPushButton::clicked, this, [this] {
         services_.carte->Command19_Click();
-        if (Check2->checkState() == Qt::Checked)
-            services_.carte->OuvreCartes();
+        CarteSiToujoursVisible();
     });
     // The map panel's buttons and the grid and clear-screen buttons.
-    auto carteSiVisible = [this] {
-        if (Check2->checkState() == Qt::Checked)
-            services_.carte->OuvreCartes();
-    };
     connect(bouton("Command17"), &QPushButton::clicked, this, [this] { services_.carte->OuvreCartes(); });
     connect(bouton("Command16"), &QPushButton::clicked, this, [this] {
         services_.carte->Efface();
         RedessineDroites();
     });
     for (const char* grille : {"Command12", "Command14"})
-        connect(bouton(grille), &QPushButton::clicked, this, [this, bouton, carteSiVisible] {
+        connect(bouton(grille), &QPushButton::clicked, this, [this, bouton] {
             etatGrille_ ^= 1;
             bouton("Command12")->setVisible(etatGrille_ == 0);
             bouton("Command14")->setVisible(etatGrille_ == 1);
             services_.carte->fixeSansGrille(etatGrille_ == 1);
             RedessineDroites();
-            carteSiVisible();
+            CarteSiToujoursVisible();
         });
     connect(bouton("Command6"), &QPushButton::clicked, this, [this] { Command6_Click(); });
-    SurTouche(HScroll1, MomentTouche::Relachee, [carteSiVisible](int) { carteSiVisible(); });
+    SurTouche(HScroll1, MomentTouche::Relachee, [this](int) { CarteSiToujoursVisible(); });
     // Picking a panel up by its background (a details line counts as the
     // details panel's background; a dial picks the position panel up
     // without the hint).
-    const std::pair<const char*, int> codes[] = {{"Frame1", 1}, {"Frame2", 2}, {"Frame9", 3},  {"Frame4", 4},
-                                                 {"Frame7", 7}, {"Frame8", 8}, {"FOptionCarte", 9}, {"Frame10", 10}};
-    for (const auto& [nom, codeModule] : codes)
-        if (QWidget* p = panneau(nom))
-            SurClicFond(p, [this, code = codeModule] { services_.carte->PrendModule(code, true); });
+    for (const auto& [p, codeModule] : panneauxFlottants())
+        SurClicFond(p, [this, code = codeModule] { services_.carte->PrendModule(code, true); });
     for (QLabel* ligne : Label70)
         SurRelachementSouris(ligne, [this] { services_.carte->PrendModule(3, true); });
     for (const char* cadran : {"PicAZ", "PicHE"})
@@ -172,11 +161,9 @@ void Donnees::relieModules()
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 }
 
-QWidget* Donnees::panneau(const char* nom) const
+std::array<std::pair<QWidget*, int>, 8> Donnees::panneauxFlottants() const
 {
-    if (QByteArrayView(nom) == "Frame1")
-        return Frame1;
-    return findChild<QWidget*>(QString::fromLatin1(nom), Qt::FindDirectChildrenOnly);
+    return {{{Frame1, 1}, {Frame2, 2}, {Frame9, 3}, {Frame4, 4}, {Frame7, 7}, {Frame8, 8}, {FOptionCarte, 9}, {Frame10, 10}}};
 }
 
 void Donnees::GardeCarteDessous()
@@ -186,15 +173,18 @@ void Donnees::GardeCarteDessous()
 
 void Donnees::DeplaceModule(int code, double xTwips, double yTwips)
 {
-    const std::pair<const char*, int> codes[] = {{"Frame1", 1}, {"Frame2", 2}, {"Frame9", 3},  {"Frame4", 4},
-                                                 {"Frame7", 7}, {"Frame8", 8}, {"FOptionCarte", 9}, {"Frame10", 10}};
-    for (const auto& [nom, c] : codes) {
-        QWidget* p = panneau(nom);
-        if (c != code || !p)
+    for (const auto& [p, c] : panneauxFlottants()) {
+        if (c != code)
             continue;
         const QPoint point(px(static_cast<int>(xTwips)), px(static_cast<int>(yTwips)));
         p->move(p->parentWidget() == Image1 ? point : point + Image1->pos());
     }
+}
+
+void Donnees::CarteSiToujoursVisible()
+{
+    if (Check2->checkState() == Qt::Checked)
+        services_.carte->OuvreCartes();
 }
 
 void Donnees::Command6_Click()

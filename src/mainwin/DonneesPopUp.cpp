@@ -1,5 +1,6 @@
 // The chart's popup menu PopUp and the removal of every panel.
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -68,14 +69,13 @@ void Donnees::creePopUp()
 
 void Donnees::majPopUp()
 {
-    const QWidget* Frame2 = panneau("Frame2");
     const EtatMenuCarte etat = services_.carte->etatMenu();
     auto article = [this](const char* nom) { return PopUp->findChild<QAction*>(QString::fromLatin1(nom)); };
     // The panels' marks follow the window's panels; the chart's items, the chart.
     article("PU_Centre")->setEnabled(etat.centreActif);
     article("PU_C")->setChecked(!FOptionCarte->isHidden());
     article("PU_S")->setChecked(!Frame8->isHidden());
-    article("PU_Caps")->setChecked(Frame2 && !Frame2->isHidden());
+    article("PU_Caps")->setChecked(!Frame2->isHidden());
     article("PU_DM")->setChecked(!Frame10->isHidden());
     article("PU_E")->setChecked(!Frame4->isHidden());
     article("PU_D")->setChecked(!Frame7->isHidden());
@@ -97,10 +97,8 @@ void Donnees::PU_Clear_Click()
         services_.carte->PU_Distance_Click();   // the distance tool ends
     Frame10->hide();
     Command8->setEnabled(false);
-    for (const char* nom : {"Frame1", "Frame2"})
-        if (QWidget* p = panneau(nom))
-            p->hide();
-    for (QWidget* panneau : {Frame4, Frame7, Frame8, Frame9, FOptionCarte})
+    const std::array<QWidget*, 7> panneaux = {Frame1, Frame2, Frame4, Frame7, Frame8, Frame9, FOptionCarte};
+    for (QWidget* panneau : panneaux)
         panneau->hide();
     Frame10->move(Frame10->x(), qRound(1215 / 15.0));
     SoleilHorsCarte();

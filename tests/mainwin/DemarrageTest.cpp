@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "FenetreTest.h"
@@ -221,6 +222,7 @@ TEST(Sortie, OuiEcritLesQuinzeClesDansLOrdreEtTermine)
     EXPECT_EQ(f.reglages.GetSetting(V, QStringLiteral("c2")), QStringLiteral("1"));
     EXPECT_EQ(f.fins, 1);
     EXPECT_TRUE(d.termine());
+    EXPECT_FALSE(d.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());   // the window's clock stops with it
 
     // What was written comes back at the next start.
     Fenetre suivante;
@@ -383,6 +385,31 @@ TEST(Demarrage, DestructionSansGestionnaire)
     EXPECT_EQ(verifications, 0);
     EXPECT_EQ(f.messages.affichages.size(), boites);
     EXPECT_EQ(f.fins, 0);
+}
+
+// A chart that keeps the links the window gave it.
+class CarteLiee final : public CarteDonnees {
+public:
+    void relie(LiensCarte liens) override { this->liens = std::move(liens); }
+    LiensCarte liens;
+};
+
+// The chart may outlive the window (the program holds it as well): once the
+// window is gone, none of the links it gave the chart reaches it.
+TEST(Demarrage, LaCarteSurvitSansLienVersLaFenetre)
+{
+    ServicesDonnees services;
+    auto carte = std::make_shared<CarteLiee>();
+    services.carte = carte;
+    Fenetre f(QSize(1280, 1024), services);
+    f.demarre();
+    ASSERT_TRUE(carte->liens.action && carte->liens.outils && carte->liens.captions &&
+                carte->liens.largeurLectureTwips);
+    f.donnees.reset();
+    EXPECT_FALSE(carte->liens.action);
+    EXPECT_FALSE(carte->liens.outils);
+    EXPECT_FALSE(carte->liens.captions);
+    EXPECT_FALSE(carte->liens.largeurLectureTwips);
 }
 
 } // namespace
