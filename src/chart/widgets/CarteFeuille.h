@@ -14,6 +14,8 @@
 #include "chart/widgets/CarteDonnees.h"
 #include "chart/widgets/ImageCarte.h"
 
+#include <QPointer>
+
 #include <functional>
 #include <memory>
 
@@ -65,7 +67,7 @@ private:
     // Runs a tool's switch or reset, then shows its state.
     void basculeOutil(void (OutilsCarte::*action)());
 
-    ImageCarte* image_ = nullptr;
+    QPointer<ImageCarte> image_;   // owned by the window; null once the window is gone
     std::unique_ptr<Carte> carte_;
     std::function<void(Carte&)> ouvreCartes_;
     LiensCarte liens_;
