@@ -6,7 +6,7 @@
 #include "dialogs/ChoixFichierFSelect.h"
 #include "dialogs/ImpressionProgramme.h"
 #include "dialogs/UtilisateurProgramme.h"
-#include "mainwin/ChargeLangue.h"
+#include "windowkit/ChargeLangue.h"
 #include "mainwin/Donnees.h"
 #include "mainwin/ServicesProgramme.h"
 #include "platform/FichierUtilisateur.h"

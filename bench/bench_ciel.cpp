@@ -3,7 +3,7 @@
 // (their full series), the scale, then the two dials, for a frozen instant,
 // on the horizontal and on the equatorial map.
 #include "chart/SurfaceImage.h"
-#include "mainwin/CadransDessin.h"
+#include "windowkit/CadransDessin.h"
 #include "sky/CarteCiel.h"
 #include "sky/SourceCielProgramme.h"
 

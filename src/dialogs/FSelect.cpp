@@ -11,8 +11,8 @@
 #include <QStyle>
 
 #include "lang/TableMessages.h"
-#include "mainwin/ChargeLangue.h"
-#include "mainwin/ReglesEvenements.h"
+#include "windowkit/ChargeLangue.h"
+#include "windowkit/ReglesEvenements.h"
 #include "platform/Messages.h"
 
 namespace pelmora {

@@ -16,8 +16,8 @@
 #include "core/LectureVisee.h"
 #include "dialogs/Controles.h"
 #include "lang/TableMessages.h"
-#include "mainwin/ChargeLangue.h"
-#include "mainwin/ReglesEvenements.h"
+#include "windowkit/ChargeLangue.h"
+#include "windowkit/ReglesEvenements.h"
 #include "platform/Messages.h"
 
 namespace pelmora {

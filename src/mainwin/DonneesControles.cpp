@@ -11,7 +11,7 @@
 #include <QScrollBar>
 #include <QStyle>
 
-#include "mainwin/Cadrans.h"
+#include "windowkit/Cadrans.h"
 #include "mainwin/Donnees.h"
 #include "mainwin/Icones.h"
 

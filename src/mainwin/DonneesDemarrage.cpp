@@ -14,10 +14,10 @@
 #include <QTimer>
 
 #include "chart/CadreCarte.h"
-#include "mainwin/ChargeLangue.h"
+#include "windowkit/ChargeLangue.h"
 #include "mainwin/Donnees.h"
 #include "mainwin/ReglagesDonnees.h"
-#include "mainwin/ReglesEvenements.h"
+#include "windowkit/ReglesEvenements.h"
 #include "platform/Messages.h"
 #include "platform/Reglages.h"
 #include "platform/TraductionQt.h"

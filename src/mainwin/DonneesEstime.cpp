@@ -11,7 +11,7 @@
 
 #include "core/Nombres.h"
 #include "mainwin/Donnees.h"
-#include "mainwin/ReglesEvenements.h"
+#include "windowkit/ReglesEvenements.h"
 
 namespace pelmora {
 

@@ -16,7 +16,7 @@
 #include <QRadioButton>
 
 #include "mainwin/Donnees.h"
-#include "mainwin/ReglesEvenements.h"
+#include "windowkit/ReglesEvenements.h"
 #include "platform/Messages.h"
 #include "platform/Reglages.h"
 #include "reduction/TextesRefus.h"

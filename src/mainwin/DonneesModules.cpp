@@ -10,9 +10,9 @@
 
 #include "reduction/PositionsDirectes.h"
 #include "core/TempsUniversel.h"
-#include "mainwin/Cadrans.h"
+#include "windowkit/Cadrans.h"
 #include "mainwin/Donnees.h"
-#include "mainwin/ReglesEvenements.h"
+#include "windowkit/ReglesEvenements.h"
 #include "platform/Horloge.h"
 
 namespace pelmora {

@@ -18,7 +18,7 @@
 #include "dialogs/FSelect.h"
 #include "lang/FichierLangue.h"
 #include "lang/TableMessages.h"
-#include "mainwin/ChargeLangue.h"
+#include "windowkit/ChargeLangue.h"
 #include "platform/Messages.h"
 
 namespace pelmora {

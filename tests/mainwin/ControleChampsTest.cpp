@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ControleChamps.h"
-#include "mainwin/LettreGrecque.h"
+#include "windowkit/LettreGrecque.h"
 
 namespace pelmora {
 namespace {

@@ -1,4 +1,4 @@
-#include "mainwin/LettreGrecque.h"
+#include "windowkit/LettreGrecque.h"
 
 namespace pelmora {
 

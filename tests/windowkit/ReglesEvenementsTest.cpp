@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
-#include "mainwin/ReglesEvenements.h"
+#include "windowkit/ReglesEvenements.h"
 
 namespace pelmora {
 namespace {

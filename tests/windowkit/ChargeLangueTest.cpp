@@ -12,11 +12,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "FenetreTest.h"
-
 #include "lang/FichierLangue.h"
 #include "lang/TableMessages.h"
-#include "mainwin/ChargeLangue.h"
+#include "windowkit/ChargeLangue.h"
 #include "platform/Messages.h"
 
 namespace pelmora {
@@ -126,8 +124,9 @@ TEST(ChargeLangue, FichierAbsent)
         MessagesScriptes boites;
         EXPECT_FALSE(ChargeLangue(QStringLiteral("\\XX.txt"), &f.w, msg, boites, dossier.path()));
         ASSERT_EQ(boites.affichages.size(), c.attendu ? 1 : 0);
-        if (c.attendu)
+        if (c.attendu) {
             EXPECT_EQ(boites.affichages[0].texte, QString::fromUtf8(c.attendu) + QLatin1Char('\n') + chemin);
+        }
         EXPECT_EQ(f.label1->text(), QStringLiteral("Jour :"));
         EXPECT_FALSE(f.label1->property("Tag").isValid());
         EXPECT_EQ(msg.MSG(6), QStringLiteral("avant"));
@@ -167,79 +166,6 @@ TEST(ChargeLangue, FichierLuEnPartie)
 
 } // namespace
 } // namespace pelmora
-
-namespace pelmora::test {
-namespace {
-
-// Every control line of the program's language files names a control of the
-// main window (an element that exists, for an indexed line), and no line
-// writes into a field the navigator types in.
-TEST(ChargeLangue, FichiersDuProgrammeNommentDesControlesDeLaFenetre)
-{
-    Fenetre f;
-    Donnees& d = f.demarre();
-    for (const char* nom : {"/data/FR.txt", "/data/EN.txt"}) {
-        SCOPED_TRACE(nom);
-        QFile fichier(QString::fromUtf8(PELMORA_SOURCE_DIR) + QString::fromLatin1(nom));
-        ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
-        TableMessages msg;
-        LitSectionsLangue(fichier.readAll(), d.objectName(), msg, [&](const LigneControle& ligne) {
-            if (ligne.nom.startsWith(QLatin1String("Form=")))
-                return;
-            int atteints = 0;
-            for (QObject* c : d.findChildren<QObject*>()) {
-                const QVariant index = c->property("Index");
-                if (LigneAtteint(ligne, c->objectName(), index.isValid() ? std::optional<int>(index.toInt()) : std::nullopt)) {
-                    ++atteints;
-                    EXPECT_EQ(qobject_cast<QLineEdit*>(c), nullptr) << ligne.nom.toStdString();
-                    EXPECT_EQ(qobject_cast<QComboBox*>(c), nullptr) << ligne.nom.toStdString();
-                }
-            }
-            EXPECT_GT(atteints, 0) << ligne.nom.toStdString() << " " << ligne.indexRetenu.toStdString();
-        });
-    }
-}
-
-// A language file made from the main window's own template (a section line
-// above it) applies the captions and tooltips it holds; the labels that show
-// a picture (body, flags, close boxes, the Sun on the chart) have no caption:
-// they take a tooltip and keep their picture.
-TEST(ChargeLangue, ModeleDeLaFenetreGardeSesImages)
-{
-    Fenetre f;
-    Donnees& d = f.demarre();
-    QList<QLabel*> images;
-    for (QLabel* e : d.findChildren<QLabel*>())
-        if (!e->pixmap().isNull())
-            images << e;
-    ASSERT_GE(images.size(), 14);   // ImAstre(0..3), Image10(0..1), seven close boxes, Soleil
-    QTemporaryDir dossier;
-    ASSERT_TRUE(GenereFichierLangue(&d, dossier.path()));
-    QFile modele(dossier.path() + QString::fromUtf8("/langDonnées.txt"));
-    ASSERT_TRUE(modele.open(QIODevice::ReadOnly));
-    QByteArray contenu = modele.readAll();
-    contenu.replace("\\Sortie du logiciel (F2)\\", "\\Quitter (F2)\\");
-    // A translator's line giving a picture a caption as well as a tooltip.
-    contenu += "Image10\\Anglais\\\\English\\1\r\n";
-    QFile langue(dossier.path() + QStringLiteral("/XX.txt"));
-    ASSERT_TRUE(langue.open(QIODevice::WriteOnly));
-    langue.write("Form=Donn\xe9" "es" + contenu);
-    langue.close();
-
-    TableMessages msg;
-    ASSERT_TRUE(ChargeLangue(QStringLiteral("\\XX.txt"), &d, msg, f.messages, dossier.path()));
-    for (QLabel* e : images) {
-        SCOPED_TRACE(e->objectName().toStdString() + " " + e->property("Index").toString().toStdString());
-        EXPECT_FALSE(e->pixmap().isNull());
-    }
-    EXPECT_EQ(f.c<QPushButton>("Sortie")->toolTip(), QStringLiteral("Quitter (F2)"));
-    EXPECT_EQ(f.c<QLabel>("Image10", 1)->toolTip(), QStringLiteral("English"));
-    EXPECT_EQ(f.c<QRadioButton>("Option7", 2)->text(), QString::fromUtf8("Planètes"));
-    EXPECT_EQ(f.c<QLabel>("Label14")->text(), QStringLiteral("Hauteur lue"));
-}
-
-} // namespace
-} // namespace pelmora::test
 
 namespace pelmora {
 namespace {

@@ -1,4 +1,4 @@
-#include "mainwin/ReglesEvenements.h"
+#include "windowkit/ReglesEvenements.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "mainwin/Cadrans.h"
+#include "windowkit/Cadrans.h"
 
-#include "mainwin/CadransDessin.h"
+#include "windowkit/CadransDessin.h"
 
 #include <QFont>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "mainwin/ChargeLangue.h"
+#include "windowkit/ChargeLangue.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "mainwin/CadransDessin.h"
+#include "windowkit/CadransDessin.h"
 
 #include "core/Constantes.h"
 #include "core/Nombres.h"

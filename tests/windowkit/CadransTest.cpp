@@ -1,7 +1,7 @@
 // The position dials: where the needles point, the label texts, and a fresh
 // drawing at every call.
-#include "mainwin/Cadrans.h"
-#include "mainwin/CadransDessin.h"
+#include "windowkit/Cadrans.h"
+#include "windowkit/CadransDessin.h"
 
 #include <QDir>
 #include <QImage>

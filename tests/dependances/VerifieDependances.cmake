@@ -1,0 +1,32 @@
+# The one dependency rule, checked on the sources: each folder of src/ may
+# include only the folders below it. Run with -DSOURCES=<src folder>.
+#
+# Folder: the folders of src/ it must never include.
+set(interdits_windowkit mainwin sky/widgets dialogs chart/widgets)
+set(interdits_sky mainwin dialogs)
+set(interdits_dialogs mainwin sky)
+set(interdits_chart mainwin sky dialogs windowkit)
+set(interdits_storedlines mainwin sky/widgets dialogs windowkit chart/widgets)
+set(interdits_reduction mainwin sky dialogs windowkit chart storedlines)
+set(interdits_lang mainwin sky dialogs windowkit chart storedlines reduction)
+set(interdits_core mainwin sky dialogs windowkit chart storedlines reduction lang moon planets sun stars)
+set(interdits_platform mainwin sky dialogs windowkit chart storedlines reduction lang)
+
+set(fautes "")
+foreach(dossier windowkit sky dialogs chart storedlines reduction lang core platform)
+  file(GLOB_RECURSE fichiers ${SOURCES}/${dossier}/*.h ${SOURCES}/${dossier}/*.cpp)
+  foreach(fichier ${fichiers})
+    file(STRINGS ${fichier} inclusions REGEX "^#include \"")
+    foreach(inclusion ${inclusions})
+      foreach(interdit ${interdits_${dossier}})
+        if(inclusion MATCHES "^#include \"${interdit}/")
+          file(RELATIVE_PATH nom ${SOURCES} ${fichier})
+          string(APPEND fautes "  ${nom}: ${inclusion}\n")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endforeach()
+if(fautes)
+  message(FATAL_ERROR "Includes against the dependency rule:\n${fautes}")
+endif()
