@@ -19,7 +19,9 @@ struct MessageIntegre {
 // written and read), 60 to 70 (sight readings refused: 64 is the fields'
 // names, "|" between), 72 to 80 (file chooser),
 // 81 (help), 82 to 89 (places editor), 90 (sky view) and 97 to 100 (sight
-// files refused). "%1", "%2", "%3" stand for what the message names.
+// files refused). From 101 on, the program's own texts, which no language
+// file carries (a file's message indexes stop at 100). "%1", "%2", "%3"
+// stand for what the message names.
 constexpr MessageIntegre Messages[] = {
     {1, "Le fichier des villes (Villes.txt) est absent ou illisible.", "The cities file (Villes.txt) is missing or unreadable."},
     {2, "Le fichier des lieux (Utilisateur.txt) est absent ou illisible.", "The places file (Utilisateur.txt) is missing or unreadable."},

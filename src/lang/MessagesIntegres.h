@@ -4,9 +4,10 @@
 // current language lacks an index (a missing, old or damaged file), so that
 // no box is ever empty and no French text shows under English.
 //
-// The texts are those of data/FR.txt and data/EN.txt; a test keeps the three
-// in step. To add a message: one line in the table of MessagesIntegres.cpp
-// and the same text in both language files.
+// The texts of 0 to 100 are those of data/FR.txt and data/EN.txt; a test
+// keeps the three in step. To add a message: one line in the table of
+// MessagesIntegres.cpp and, below 101, the same text in both language files;
+// from 101 on, the program alone carries it.
 #include <QString>
 #include <optional>
 

@@ -4,8 +4,10 @@ namespace pelmora {
 
 QString TableMessages::MSG(int n) const
 {
-    if (n < 0 || n >= Taille)
+    if (n < 0)
         return {};
+    if (n >= Taille)
+        return TexteIntegre(n, langue_).value_or(QString());
     const Entree& e = entrees_[n];
     if (e.texte && e.langue == langue_)
         return *e.texte;

@@ -1,5 +1,7 @@
 #pragma once
-// The message table MSG of the interface language: texts 0 to 100.
+// The message table MSG of the interface language: texts 0 to 100, which a
+// language file may give, and the program's own texts from 101 on, which
+// only the program has (in both languages, MessagesIntegres.h).
 //
 // A text comes from the language file of the current language when that
 // file gave its index; otherwise from the program's built-in copy in that
@@ -19,8 +21,9 @@ class TableMessages {
 public:
     static constexpr int Taille = 101;
 
-    // Text n in the current language; an empty text for an index outside
-    // 0 to 100 or one that neither a file nor the program has.
+    // Text n in the current language; an empty text for a negative index or
+    // one that neither a file nor the program has. From 101 on, the
+    // program's built-in text.
     QString MSG(int n) const;
     // What a language file gave for index n, in whichever language; nullopt
     // when no file gave it.

@@ -311,7 +311,11 @@ TEST(FichierLangue, MessagesIntegresCommeLesFichiers)
         for (int n = 0; n < TableMessages::Taille; ++n)
             if (lu.msg.lu(n))
                 dansLeFichier.append(n);
-        EXPECT_EQ(dansLeFichier, IndexIntegres());
+        QList<int> portesParLesFichiers;
+        for (int n : IndexIntegres())
+            if (n < TableMessages::Taille)
+                portesParLesFichiers.append(n);
+        EXPECT_EQ(dansLeFichier, portesParLesFichiers);
         for (int n : dansLeFichier)
             EXPECT_EQ(TexteIntegre(n, langue), lu.msg.lu(n)) << n;
     }
@@ -326,7 +330,7 @@ TEST(TableMessages, LangueCouranteEtTextesIntegres)
     EXPECT_EQ(msg.MSG(6), QStringLiteral("Voulez-vous quitter le logiciel ?"));   // nothing read yet
     EXPECT_EQ(msg.MSG(0), QString());
     EXPECT_EQ(msg.MSG(-1), QString());
-    EXPECT_EQ(msg.MSG(101), QString());
+    EXPECT_EQ(msg.MSG(100000), QString());
     msg.fixe(6, QStringLiteral("Quitter ?"));
     msg.fixe(0, QStringLiteral("zéro"));
     EXPECT_EQ(msg.MSG(6), QStringLiteral("Quitter ?"));
@@ -339,6 +343,24 @@ TEST(TableMessages, LangueCouranteEtTextesIntegres)
     EXPECT_EQ(msg.MSG(6), QStringLiteral("Quit?"));
     EXPECT_EQ(msg.lu(6), QStringLiteral("Quit?"));
     EXPECT_FALSE(msg.lu(35).has_value());
+}
+
+// From 101 on the texts are the program's own, in the current language; a
+// language file's line cannot reach them.
+TEST(TableMessages, TextesPropresAuProgramme)
+{
+    for (int n : IndexIntegres()) {
+        if (n < TableMessages::Taille)
+            continue;
+        SCOPED_TRACE(n);
+        Lu lu = Lit("Form=Donn\xe9" "es\r\nMSG\\autre\\" + QByteArray::number(n) + "\r\n");
+        EXPECT_FALSE(lu.msg.lu(n).has_value());
+        for (Langue langue : {Langue::Francais, Langue::Anglais}) {
+            lu.msg.fixeLangue(langue);
+            EXPECT_FALSE(lu.msg.MSG(n).isEmpty());
+            EXPECT_EQ(lu.msg.MSG(n), TexteIntegre(n, langue));
+        }
+    }
 }
 
 } // namespace
