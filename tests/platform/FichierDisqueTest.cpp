@@ -1,7 +1,7 @@
 // The program's one reader and one writer of files: what they refuse and
 // why, checked against what the system itself does; a write the disk cuts
 // short (a file size limit in a child process) keeps the old file byte for
-// byte.
+// byte, and so does the settings store's save.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/FichierDisque.h"
+#include "platform/Reglages.h"
 #include "support/DisqueEtTubes.h"
 #include "support/FichiersEssai.h"
 
@@ -179,6 +180,35 @@ TEST_F(FichierDisque, EcritureCoupeeGardeLAncien)
     EXPECT_EQ(enfant.sortie, disquePlein + ' ' + disquePlein + " ecrit");
     EXPECT_EQ(LitFichier(chemin("ancien.txt")), ancien);
     EXPECT_EQ(Noms(dossier.path()), QStringList({QStringLiteral("ancien.txt"), QStringLiteral("petit.txt")}));
+}
+
+// The settings store's save cut short by the disk: it says it failed, and
+// the file keeps every byte (every stored line with it); once there is
+// room, the same store saves what it holds, the other keys of the file kept.
+TEST_F(FichierDisque, ReglagesCoupesGardentLAncien)
+{
+    const QString ini = chemin("Pelmora.ini");
+    QByteArray ancien = "[valeurs]\nt6=12\n";
+    for (int i = 0; i < 4; ++i)
+        ancien += "nom(" + QByteArray::number(i) + ")=droite " + QByteArray::number(i) + "\n";
+    EcritFichier(ini, ancien);
+    ReglagesQt reglages(ini);
+    ASSERT_EQ(reglages.GetSetting(QStringLiteral("Valeurs"), QStringLiteral("Nom(2)")), QStringLiteral("droite 2"));
+    reglages.SaveSetting(QStringLiteral("Valeurs"), QStringLiteral("Nom(3)"), QString(900, QLatin1Char('x')));
+    reglages.SaveSetting(QStringLiteral("Valeurs"), QStringLiteral("T6"), QStringLiteral("13"));
+
+    const ResultatEnfant enfant =
+        SousLimiteDeTaille(500, [&reglages] { return reglages.enregistre() ? QByteArray("ecrit") : "refuse"; });
+    ASSERT_TRUE(enfant.termine);
+    EXPECT_EQ(enfant.sortie, "refuse");
+    EXPECT_EQ(LitFichier(ini), ancien);
+    EXPECT_EQ(Noms(dossier.path()), QStringList({QStringLiteral("Pelmora.ini")}));
+
+    ASSERT_TRUE(reglages.enregistre());
+    const ReglagesQt relus(ini);
+    EXPECT_EQ(relus.GetSetting(QStringLiteral("Valeurs"), QStringLiteral("T6")), QStringLiteral("13"));
+    EXPECT_EQ(relus.GetSetting(QStringLiteral("Valeurs"), QStringLiteral("Nom(3)")), QString(900, QLatin1Char('x')));
+    EXPECT_EQ(relus.GetSetting(QStringLiteral("Valeurs"), QStringLiteral("Nom(1)")), QStringLiteral("droite 1"));
 }
 
 } // namespace
