@@ -132,7 +132,9 @@ int CreeFichierTemporaire(const QString& dossier, mode_t mode, QByteArray& nom)
         }
         const int fd = ::open(n->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) {
+            const int numero = errno;
             nom = *n;
+            errno = numero;
             return fd;
         }
     }
