@@ -1,6 +1,6 @@
 #include "chart/LectureLimitee.h"
 
-#include <QFile>
+#include "platform/FichierDisque.h"
 
 namespace pelmora {
 
@@ -38,33 +38,13 @@ ContenuTexte contenuLimite(QByteArray octets, qint64 octetsMax)
 
 ContenuTexte LitTexteLimite(const QString& chemin, qint64 octetsMax)
 {
-    ContenuTexte texte;
-    QFile fichier(chemin);
-    if (!fichier.exists())
+    LectureDisque lu = LitFichierBorne(chemin, octetsMax);
+    if (lu.erreur) {
+        ContenuTexte texte;
+        texte.etat = *lu.erreur == ErreurFichier::Introuvable ? EtatLecture::Absent : EtatLecture::Illisible;
         return texte;
-    texte.etat = EtatLecture::Illisible;
-    if (!fichier.open(QIODevice::ReadOnly))
-        return texte;
-    // Read into a buffer of the file's size and one byte more, which tells
-    // whether it goes on (it may grow meanwhile, a device gives no size).
-    QByteArray octets;
-    octets.resize(std::min(std::max<qint64>(fichier.size(), 0), octetsMax) + 1);
-    qint64 lus = 0;
-    for (;;) {
-        if (lus == octets.size()) {
-            if (lus > octetsMax)
-                break;
-            octets.resize(std::min<qint64>(2 * lus + 4096, octetsMax + 1));
-        }
-        const qint64 n = fichier.read(octets.data() + lus, octets.size() - lus);
-        if (n < 0)
-            return texte;
-        if (n == 0)
-            break;
-        lus += n;
     }
-    octets.truncate(lus);
-    return contenuLimite(std::move(octets), octetsMax);
+    return contenuLimite(std::move(lu.octets), octetsMax);
 }
 
 bool estBinaire(const QByteArray& octets)

@@ -45,8 +45,10 @@ struct ContenuTexte {
     bool complet = false;    // false: the file goes on beyond octets
 };
 
-// Reads at most octetsMax bytes of a file (a file growing meanwhile, or one
-// that gives no size, included); an empty or binary content is said so and
+// Reads at most octetsMax bytes of a file (a file growing meanwhile
+// included), through the program's one bounded reader
+// (platform/FichierDisque.h): a folder, a pipe or a device is Illisible,
+// refused without being opened. An empty or binary content is said so and
 // not kept.
 ContenuTexte LitTexteLimite(const QString& chemin, qint64 octetsMax);
 // The same for the bytes of a whole file already in memory: Lu, Vide or

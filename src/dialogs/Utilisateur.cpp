@@ -16,6 +16,7 @@
 #include "core/LectureVisee.h"
 #include "dialogs/Controles.h"
 #include "lang/TableMessages.h"
+#include "lang/TexteErreurFichier.h"
 #include "windowkit/ChargeLangue.h"
 #include "windowkit/ReglesEvenements.h"
 #include "platform/Messages.h"
@@ -199,8 +200,9 @@ bool Utilisateur::SauveUtilisateur()
 {
     if (lectureSeule_)
         return true;   // nothing of this list may replace the file
-    if (const std::optional<QString> erreur = EcritFichierLieux(cheminLieux_, liste_)) {
-        boites_.MsgBox(texte(MsgLieuxNonEcrits).arg(QDir::toNativeSeparators(cheminLieux_), *erreur),
+    if (const std::optional<ErreurFichier> erreur = EcritFichierLieux(cheminLieux_, liste_)) {
+        boites_.MsgBox(texte(MsgLieuxNonEcrits)
+                           .arg(QDir::toNativeSeparators(cheminLieux_), TexteErreurFichier(*erreur, messages_)),
                        BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
         return false;
     }

@@ -20,7 +20,8 @@ struct MessageIntegre {
 // names, "|" between), 72 to 80 (file chooser),
 // 81 (help), 82 to 89 (places editor), 90 (sky view) and 97 to 100 (sight
 // files refused). From 101 on, the program's own texts, which no language
-// file carries (a file's message indexes stop at 100). "%1", "%2", "%3"
+// file carries (a file's message indexes stop at 100): 101 to 107 why a file
+// could not be read or written (lang/TexteErreurFichier.h). "%1", "%2", "%3"
 // stand for what the message names.
 constexpr MessageIntegre Messages[] = {
     {1, "Le fichier des villes (Villes.txt) est absent ou illisible.", "The cities file (Villes.txt) is missing or unreadable."},
@@ -112,6 +113,13 @@ constexpr MessageIntegre Messages[] = {
     {98, "Le fichier « %1 » n'est pas chargé : ce n'est pas un fichier texte.", "File \"%1\" is not loaded: it is not a text file."},
     {99, "Le fichier « %1 » n'est pas chargé : sa ligne %2 (« %3 ») ne tient pas une valeur permise.", "File \"%1\" is not loaded: its line %2 (\"%3\") holds no allowed value."},
     {100, "Le fichier « %1 » n'est pas chargé : il est plus long qu'un fichier de visée (21 lignes, 22 pour une planète ou une étoile).", "File \"%1\" is not loaded: it is longer than a sight file (21 lines, 22 for a planet or a star)."},
+    {101, "le fichier ou son dossier n'existe pas", "the file or its folder does not exist"},
+    {102, "ce n'est pas un fichier ordinaire (c'est un dossier, un tube ou un périphérique)", "it is not an ordinary file (it is a folder, a pipe or a device)"},
+    {103, "accès refusé (droits insuffisants, ou disque protégé en écriture)", "access denied (not permitted, or the disk is write-protected)"},
+    {104, "nom de fichier ou chemin trop long", "file name or path too long"},
+    {105, "disque plein, ou fichier plus grand que le système ne le permet", "disk full, or the file is larger than the system allows"},
+    {106, "le disque n'a pas pu le lire", "the disk could not read it"},
+    {107, "le disque n'a pas pu l'écrire", "the disk could not write it"},
 };
 
 } // namespace

@@ -15,6 +15,7 @@
 
 #include "core/FichierVisee.h"
 #include "core/NomFichierVisee.h"
+#include "lang/TexteErreurFichier.h"
 #include "mainwin/Donnees.h"
 #include "platform/ChoixFichier.h"
 #include "platform/FichierDisque.h"
@@ -68,8 +69,8 @@ void Donnees::Command3_Click()
         services_.choixFichier->choisit(DemandeFichier::sauverVisee(NomFichierVisee(visee.champs)));
     if (!choix)
         return;
-    if (const std::optional<QString> erreur = EcritFichierEntier(choix->chemin(), TexteFichierVisee(visee))) {
-        messages_.MsgBox(msg_.MSG(58).arg(QDir::toNativeSeparators(choix->chemin()), *erreur),
+    if (const std::optional<ErreurFichier> erreur = EcritFichierEntier(choix->chemin(), TexteFichierVisee(visee))) {
+        messages_.MsgBox(msg_.MSG(58).arg(QDir::toNativeSeparators(choix->chemin()), TexteErreurFichier(*erreur, msg_)),
                          BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
         return;
     }
@@ -88,7 +89,8 @@ void Donnees::Command4_Click()
     const QString chemin = QDir::toNativeSeparators(choix->chemin());
     const LectureDisque lu = LitFichierBorne(choix->chemin(), TailleMaxFichierVisee);
     if (lu.erreur) {
-        messages_.MsgBox(msg_.MSG(59).arg(chemin, *lu.erreur), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
+        messages_.MsgBox(msg_.MSG(59).arg(chemin, TexteErreurFichier(*lu.erreur, msg_)), BoutonsMessage::Ok, {},
+                         IconeMessage::Exclamation);
         return;
     }
     const LectureFichierVisee lecture = LitFichierVisee(lu.octets, TaillesListes{Combo6->count(), Combo7->count()});

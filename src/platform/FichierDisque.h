@@ -1,25 +1,47 @@
 #pragma once
-// A small file read whole within a limit, and a file written whole or not at
-// all.
+// The one way the program reads a file from outside (within a limit,
+// refusing what is not a plain file) and writes one (whole or not at all).
+// A failure comes back as its kind; the text a person reads is built from
+// the kind where it is shown, in the interface language
+// (lang/TexteErreurFichier.h).
+//
+// POSIX: the kinds come from the system's own error numbers.
 #include <QByteArray>
 #include <QString>
 #include <optional>
 
 namespace pelmora {
 
+// Why a file could not be read or written.
+enum class ErreurFichier {
+    Introuvable,          // no such file, or a folder of its path missing
+    PasUnFichier,         // a folder, a pipe, a device: not a plain file
+    AccesRefuse,          // not permitted, or on a disk that may not be written
+    NomTropLong,          // the name or the path is longer than the system takes
+    DisquePlein,          // no room left (disk or quota), or the file larger than the system lets it grow
+    LectureImpossible,    // any other failure to read
+    EcritureImpossible,   // any other failure to write
+};
+
 struct LectureDisque {
     QByteArray octets;     // at most TailleMax + 1 bytes: one more tells it is too long
-    std::optional<QString> erreur;   // the file could not be opened or read
+    std::optional<ErreurFichier> erreur;   // the file could not be opened or read (octets then empty)
 };
 
 // The bytes of a plain file, read no further than TailleMax + 1 bytes, so that
-// a caller sees a file longer than its limit without reading all of it. A
-// folder, a pipe or a device is refused without being opened.
+// a caller sees a file longer than its limit without reading all of it (a
+// file growing meanwhile included). A folder, a pipe or a device is refused
+// without being opened, so that nothing waits on a pipe that no one writes
+// to; a link is followed.
 LectureDisque LitFichierBorne(const QString& chemin, qsizetype tailleMax);
 
-// Writes the file whole into a temporary beside it, then puts it in place:
-// an existing file is replaced only by the complete new one, and a failure
-// leaves it as it was. Nothing on success, else the reason.
-std::optional<QString> EcritFichierEntier(const QString& chemin, const QByteArray& octets);
+// Writes the bytes to a new file beside Chemin, checks that every byte
+// reached the disk, then puts it in Chemin's place: an existing file is
+// replaced only by the complete new one, keeping its permissions, and any
+// failure (a full disk, a file size limit) leaves it byte for byte as it was
+// and leaves no new file behind. A link is followed: the file it names is
+// replaced. A folder, a pipe or a device in Chemin's place is refused.
+// Nothing on success, else why.
+std::optional<ErreurFichier> EcritFichierEntier(const QString& chemin, const QByteArray& octets);
 
 } // namespace pelmora

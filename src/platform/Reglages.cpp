@@ -1,6 +1,12 @@
 #include "platform/Reglages.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
+#include <QTemporaryDir>
+
+#include "platform/FichierDisque.h"
 
 namespace pelmora {
 
@@ -35,15 +41,80 @@ void Reglages::DeleteSetting(const QString& section, const QString& cle)
     effaceBrut(cleNormalisee(section, cle));
 }
 
+namespace {
+
+using ValeursIni = QMap<QString, QVariant>;
+
+// How long a save waits for another instance of the program to finish its
+// own with the same file.
+constexpr int AttenteVerrouMs = 2000;
+
+// The values that INI bytes hold, as QSettings reads them; nothing when they
+// cannot be read. QSettings reads a file, and keeps what it read of a file
+// by its name: the bytes go to a new file in a new folder each time.
+std::optional<ValeursIni> ValeursDe(const QByteArray& octets)
+{
+    ValeursIni valeurs;
+    if (octets.isEmpty())
+        return valeurs;
+    const QTemporaryDir dossier;
+    const QString copie = dossier.filePath(QStringLiteral("lu.ini"));
+    if (!dossier.isValid() || EcritFichierEntier(copie, octets))
+        return std::nullopt;
+    const QSettings ini(copie, QSettings::IniFormat);
+    for (const QString& cle : ini.allKeys())
+        valeurs.insert(cle, ini.value(cle));
+    return valeurs;
+}
+
+// The values of the file at Chemin: none when there is no file; nothing when
+// it cannot be read, or is larger than any the program writes.
+std::optional<ValeursIni> LitValeurs(const QString& chemin)
+{
+    const LectureDisque lu = LitFichierBorne(chemin, ReglagesQt::TailleMaxFichier);
+    if (lu.erreur)
+        return *lu.erreur == ErreurFichier::Introuvable ? std::optional(ValeursIni{}) : std::nullopt;
+    if (lu.octets.size() > ReglagesQt::TailleMaxFichier)
+        return std::nullopt;
+    return ValeursDe(lu.octets);
+}
+
+// The INI bytes of Valeurs as QSettings writes them; nothing when they could
+// not be made. QSettings may take a write that the disk cut short for a
+// whole one: what it wrote counts only when it reads back as Valeurs.
+std::optional<QByteArray> OctetsDe(const ValeursIni& valeurs)
+{
+    if (valeurs.isEmpty())
+        return QByteArray();
+    const QTemporaryDir dossier;
+    if (!dossier.isValid())
+        return std::nullopt;
+    const QString chemin = dossier.filePath(QStringLiteral("ecrit.ini"));
+    {
+        QSettings ini(chemin, QSettings::IniFormat);
+        for (auto it = valeurs.cbegin(); it != valeurs.cend(); ++it)
+            ini.setValue(it.key(), it.value());
+        ini.sync();
+        if (ini.status() != QSettings::NoError)
+            return std::nullopt;
+    }
+    const LectureDisque lu = LitFichierBorne(chemin, ReglagesQt::TailleMaxFichier);
+    if (lu.erreur || lu.octets.size() > ReglagesQt::TailleMaxFichier || ValeursDe(lu.octets) != valeurs)
+        return std::nullopt;
+    return lu.octets;
+}
+
+} // namespace
+
 ReglagesQt::ReglagesQt()
-    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                            QString::fromLatin1(NomApplication),
-                                            QString::fromLatin1(NomApplication)))
+    : ReglagesQt(QSettings(QSettings::IniFormat, QSettings::UserScope, QString::fromLatin1(NomApplication),
+                           QString::fromLatin1(NomApplication))
+                     .fileName())
 {
 }
 
 ReglagesQt::ReglagesQt(const QString& cheminFichierIni)
-    : settings_(std::make_unique<QSettings>(cheminFichierIni, QSettings::IniFormat))
+    : chemin_(cheminFichierIni), valeurs_(LitValeurs(cheminFichierIni).value_or(ValeursIni{}))
 {
 }
 
@@ -51,42 +122,51 @@ ReglagesQt::~ReglagesQt() = default;
 
 bool ReglagesQt::enregistre()
 {
-    if (settings_->status() != QSettings::NoError) {
-        settings_ = std::make_unique<QSettings>(settings_->fileName(), QSettings::IniFormat);
-        for (auto it = enAttente_.cbegin(); it != enAttente_.cend(); ++it) {
-            if (it.value())
-                settings_->setValue(it.key(), *it.value());
-            else
-                settings_->remove(it.key());
-        }
+    if (enAttente_.isEmpty())
+        return true;
+    // One save at a time, among the program's instances too (the lock is
+    // the one QSettings takes).
+    QDir().mkpath(QFileInfo(chemin_).absolutePath());
+    QLockFile verrou(chemin_ + QStringLiteral(".lock"));
+    if (!verrou.tryLock(AttenteVerrouMs))
+        return false;
+    std::optional<ValeursIni> valeurs = LitValeurs(chemin_);
+    if (!valeurs)
+        return false;   // a file that cannot be read is not written over
+    for (auto it = enAttente_.cbegin(); it != enAttente_.cend(); ++it) {
+        if (it.value())
+            valeurs->insert(it.key(), *it.value());
+        else
+            valeurs->remove(it.key());
     }
-    settings_->sync();
-    const bool enregistres = settings_->status() == QSettings::NoError && settings_->isWritable();
-    if (enregistres)
-        enAttente_.clear();
-    return enregistres;
+    const std::optional<QByteArray> octets = OctetsDe(*valeurs);
+    if (!octets || EcritFichierEntier(chemin_, *octets))
+        return false;
+    valeurs_ = std::move(*valeurs);
+    enAttente_.clear();
+    return true;
 }
 
 QString ReglagesQt::emplacement() const
 {
-    return settings_->fileName();
+    return chemin_;
 }
 
 QString ReglagesQt::litBrut(const QString& cle, const QString& defaut) const
 {
-    const QVariant valeur = settings_->value(cle);
-    return valeur.isValid() ? valeur.toString() : defaut;
+    if (const auto attente = enAttente_.constFind(cle); attente != enAttente_.cend())
+        return attente.value().value_or(defaut);
+    const auto valeur = valeurs_.constFind(cle);
+    return valeur != valeurs_.cend() && valeur.value().isValid() ? valeur.value().toString() : defaut;
 }
 
 void ReglagesQt::ecritBrut(const QString& cle, const QString& valeur)
 {
-    settings_->setValue(cle, valeur);
     enAttente_.insert(cle, valeur);
 }
 
 void ReglagesQt::effaceBrut(const QString& cle)
 {
-    settings_->remove(cle);
     enAttente_.insert(cle, std::nullopt);
 }
 

@@ -5,12 +5,10 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
-#include <memory>
+#include <QVariant>
 #include <optional>
 
 #include "platform/NomApplication.h"
-
-class QSettings;
 
 namespace pelmora {
 
@@ -46,9 +44,19 @@ private:
     mutable QStringList clesRefusees_;
 };
 
-// The user's own store (QSettings), or an INI file named by the caller.
+// The user's own store, or an INI file named by the caller, in QSettings'
+// INI format. The file is read within TailleMaxFichier, refusing what is not
+// a plain file, and written whole or not at all (platform/FichierDisque.h):
+// a save that fails, a full disk included, leaves the file as it was.
+// QSettings only turns the bytes into values and back, on copies of its own.
+// A save takes the file as it stands then (another instance of the program
+// may have changed it) and applies what this store changed since its last
+// save that worked.
 class ReglagesQt final : public Reglages {
 public:
+    // The program's own file is some 4 KB.
+    static constexpr qsizetype TailleMaxFichier = 1024 * 1024;
+
     ReglagesQt();
     explicit ReglagesQt(const QString& cheminFichierIni);
     ~ReglagesQt() override;
@@ -61,9 +69,11 @@ protected:
     void effaceBrut(const QString& cle) override;
 
 private:
-    std::unique_ptr<QSettings> settings_;
-    // What was written or erased since the last save that worked: a failed
-    // save is tried again with a fresh QSettings, which keeps its first error.
+    QString chemin_;
+    // The file's values as last read or written.
+    QMap<QString, QVariant> valeurs_;
+    // What was written (a value) or erased (nothing) since the last save
+    // that worked.
     QMap<QString, std::optional<QString>> enAttente_;
 };
 

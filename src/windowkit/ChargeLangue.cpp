@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "lang/FichierLangue.h"
+#include "platform/FichierDisque.h"
 #include "platform/Messages.h"
 
 namespace pelmora {
@@ -192,10 +192,8 @@ bool GenereFichierLangue(QWidget* fenetre, const QString& dossier)
                   (index ? QString::number(*index) : QString());
     }
     modele += QStringLiteral("\r\n");
-    QFile fichier(dossier + QStringLiteral("/lang") + fenetre->objectName() + QStringLiteral(".txt"));
-    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return fichier.write(EncodeWindows1252(modele)) >= 0;
+    return !EcritFichierEntier(dossier + QStringLiteral("/lang") + fenetre->objectName() + QStringLiteral(".txt"),
+                               EncodeWindows1252(modele));
 }
 
 } // namespace pelmora

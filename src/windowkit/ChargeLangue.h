@@ -35,7 +35,7 @@ bool ChargeLangue(const QString& fichierLangue, QWidget* fenetre, TableMessages&
 // window's name + ".txt": for each named control, in the window's order,
 // CR LF then "name\caption\text\tooltip\index" with what the control has
 // (empty otherwise), and a last CR LF; no section line, no message line.
-// Returns false when the file could not be written.
+// Written whole or not at all; returns false when it could not be written.
 bool GenereFichierLangue(QWidget* fenetre, const QString& dossier = DossierProgramme());
 
 } // namespace pelmora

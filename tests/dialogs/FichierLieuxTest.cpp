@@ -13,22 +13,13 @@
 
 #include "chart/ObjetsUtilisateur.h"
 #include "core/Nombres.h"
+#include "support/FichiersEssai.h"
 
 namespace pelmora {
 namespace {
 
-QByteArray Lit(const QString& chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
-
-void Ecrit(const QString& chemin, const QByteArray& contenu)
-{
-    QFile f(chemin);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(contenu);
-}
+using test::EcritFichier;
+using test::LitFichier;
 
 LieuUtilisateur Lieu(const char* lat, const char* lon, int rayon, const char* nom)
 {
@@ -177,9 +168,9 @@ TEST(FichierLieux, LectureEtEcritureDuFichier)
     ASSERT_TRUE(lecture.liste.ajoute(Lieu("+45.50", "-05.25", 3, "Pointe Nord")));
     const QString ailleurs = dossier.filePath(QStringLiteral("donnees/Pelmora/Utilisateur.txt"));
     EXPECT_FALSE(EcritFichierLieux(ailleurs, lecture.liste));
-    EXPECT_EQ(Lit(ailleurs), "+45.50 -05.25 3 Pointe Nord\r\n");
+    EXPECT_EQ(LitFichier(ailleurs), "+45.50 -05.25 3 Pointe Nord\r\n");
 
-    Ecrit(chemin, "+01.00 +01.00 1 A\r\n");
+    EcritFichier(chemin, "+01.00 +01.00 1 A\r\n");
     lecture = LitFichierLieux(chemin);
     EXPECT_EQ(lecture.etat, EtatFichierLieux::Lu);
     EXPECT_EQ(lecture.liste.nombre(), 1);
@@ -196,10 +187,8 @@ TEST(FichierLieux, LectureEtEcritureDuFichier)
 
     // A write that cannot be done says why and leaves the file as it was.
     const QString sousUnFichier = chemin + QStringLiteral("/Utilisateur.txt");
-    const std::optional<QString> erreur = EcritFichierLieux(sousUnFichier, lecture.liste);
-    ASSERT_TRUE(erreur);
-    EXPECT_FALSE(erreur->isEmpty());
-    EXPECT_EQ(Lit(chemin), "+01.00 +01.00 1 A\r\n");
+    EXPECT_EQ(EcritFichierLieux(sousUnFichier, lecture.liste), ErreurFichier::Introuvable);
+    EXPECT_EQ(LitFichier(chemin), "+01.00 +01.00 1 A\r\n");
 }
 
 // Every file the editor writes is read by the chart's reader place for

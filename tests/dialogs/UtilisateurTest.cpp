@@ -26,11 +26,14 @@
 #include "platform/FichierUtilisateur.h"
 #include "platform/Horloge.h"
 #include "platform/Messages.h"
+#include "support/DisqueEtTubes.h"
 
 namespace pelmora {
 namespace {
 
 using test::DossierDonnees;
+using test::ResultatEnfant;
+using test::SousLimiteDeTaille;
 using test::TableDeLangue;
 
 // A program folder with the language files and, perhaps, a places file; the
@@ -358,6 +361,37 @@ TEST(Utilisateur, EcritureImpossibleSignaleeRienNEstPerdu)
     QFile ecrit(bloque + QStringLiteral("/Utilisateur.txt"));
     ASSERT_TRUE(ecrit.open(QIODevice::ReadOnly));
     EXPECT_EQ(ecrit.readAll(), "+45.50 -05.25 3 Pointe Nord\r\n");
+}
+
+// The disk cuts the save short (the file may not grow beyond 30 bytes, in a
+// child process), at closing and at a deletion: each time the reason is
+// said, and the places file keeps every place, byte for byte.
+TEST(Utilisateur, DisquePleinRienNEstPerdu)
+{
+    Banc b;
+    const QByteArray ancien = "+01.00 +001.00 1 A\r\n+02.00 +002.00 2 B\r\n+03.00 +003.00 3 C\r\n";
+    b.ecrit(ancien);
+    const QStringList noms = QDir(b.racine).entryList(QDir::Files | QDir::Hidden);
+    QPointer<Utilisateur> u = b.ouvre();
+    const ResultatEnfant enfant = SousLimiteDeTaille(30, [&b, &u] {
+        Banc::saisit(u, QStringLiteral("Pointe Nord"), "45", "30", true, "5", "15", true, "3");
+        Banc::c<QPushButton>(u, "Command1")->click();
+        u->close();
+        Banc::choisit(u, 1);
+        b.boites.repondra(ReponseMessage::Oui);
+        Banc::c<QPushButton>(u, "Command4")->click();
+        return b.affichages().join(QLatin1Char('\n')).toUtf8();
+    });
+    ASSERT_TRUE(enfant.termine);
+    const QString nonEcrit = QString::fromUtf8("Le fichier des lieux n'a pas pu être écrit : %1 (disque plein, ou fichier plus "
+                                               "grand que le système ne le permet). La liste reste dans l'éditeur, qui "
+                                               "reste ouvert.")
+                                 .arg(QDir::toNativeSeparators(b.chemin));
+    EXPECT_EQ(QString::fromUtf8(enfant.sortie).split(QLatin1Char('\n')),
+              QStringList({nonEcrit, QString::fromUtf8("Supprimer le lieu « B » ?"), nonEcrit}));
+    EXPECT_EQ(b.lit(), ancien);
+    EXPECT_EQ(QDir(b.racine).entryList(QDir::Files | QDir::Hidden), noms);
+    Banc::ferme(u);
 }
 
 TEST(Utilisateur, ListePleine)

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         valeur = valeur.repeated(Reglages::LongueurMaxValeur / valeur.size() + 1);
         contenu = "[valeurs]\nt6=" + valeur + "\nt8=47\n";
     }
-    // A new name each time: the store caches what it read of a file.
+    // A new name each time, so that no input meets what another left.
     const QString chemin = dossier.filePath(QStringLiteral("reglages%1.ini").arg(++numero));
     {
         QFile fichier(chemin);

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <functional>
@@ -22,6 +25,7 @@
 #include "FenetreTest.h"
 #include "chart/widgets/CarteFeuille.h"
 #include "mainwin/ServicesProgramme.h"
+#include "support/DisqueEtTubes.h"
 
 namespace pelmora::test {
 namespace {
@@ -538,6 +542,48 @@ TEST_F(CarteFenetre, ZoomSansDroiteRevientALaVueMonde)
     f->c<QScrollBar>("HScroll1")->setValue(3000);
     EXPECT_EQ(d->LatCentre(), 100);
     EXPECT_EQ(d->LonCentre(), 300);
+}
+
+// Map files that are pipes no one writes to, or a folder, in the program
+// folder: F4 refuses each with its message and goes on to the next, and the
+// window never waits on a pipe (a pipe that a reader opens is opened for
+// writing at once, which ends the wait and fails the test).
+TEST(CarteFenetreFichiers, TubesEtDossierRefusesSansAttendre)
+{
+    QTemporaryDir programme;
+    ASSERT_TRUE(programme.isValid());
+    for (const char* langue : {"/FR.txt", "/EN.txt"})
+        ASSERT_TRUE(QFile::copy(QString::fromUtf8(PELMORA_SOURCE_DIR "/data") + QString::fromLatin1(langue),
+                                programme.path() + QString::fromLatin1(langue)));
+    std::vector<std::unique_ptr<GuetteTube>> tubes;
+    for (const char* nom : {"Contours.Asc", "Iles.Asc", "Rivieres.Asc", "Villes.txt", "Utilisateur.txt"}) {
+        tubes.push_back(std::make_unique<GuetteTube>(programme.filePath(QString::fromLatin1(nom))));
+        ASSERT_TRUE(tubes.back()->cree()) << nom;
+    }
+    ASSERT_TRUE(QDir(programme.path()).mkdir(QStringLiteral("Lacs.Asc")));
+
+    ServicesDonnees services = ServicesProgramme();
+    auto carte = std::make_shared<CarteFeuille>();
+    services.carte = carte;
+    Fenetre f(QSize(1280, 1024), services);
+    f.dossierProgramme = programme.path();
+    // Every layer, the cities and the places.
+    for (const auto& [cle, valeur] : {std::pair{"opCarte0", "False"}, {"opCarte1", "True"}, {"c1 0", "1"},
+                                      {"c1 1", "1"}, {"c1 2", "1"}, {"c1 3", "1"}})
+        f.reglages.SaveSetting(QStringLiteral("Valeurs"), QString::fromLatin1(cle), QString::fromLatin1(valeur));
+    Donnees& d = f.demarre();
+    f.messages.affichages.clear();
+
+    QTest::keyClick(f.c<QLineEdit>("Text13"), Qt::Key_F4);
+    QStringList dits;
+    for (const MessagesScriptes::Affichage& a : f.messages.affichages)
+        dits.append(a.texte);
+    const QString couche = QString::fromUtf8("Impossible de lire le fichier de carte ");
+    EXPECT_EQ(dits, QStringList({couche + QStringLiteral("Contours.Asc"), couche + QStringLiteral("Iles.Asc"),
+                                 couche + QStringLiteral("Rivieres.Asc"), couche + QStringLiteral("Lacs.Asc"),
+                                 d.MSG(1), d.MSG(2)}));
+    for (const auto& tube : tubes)
+        EXPECT_FALSE(tube->ouvert());
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "mainwin/ServicesProgramme.h"
 #include "platform/ChoixFichier.h"
 #include "support/ChampsViseeEgaux.h"
+#include "support/DisqueEtTubes.h"
 
 namespace pelmora::test {
 namespace {
@@ -359,6 +360,105 @@ TEST_F(FichiersVisee, EcritureImpossibleSignalee)
     EXPECT_EQ(f.messages.affichages.size(), 1);
     EXPECT_EQ(contenu(QStringLiteral("b.LoP")).count("\r\n"), 21);
     EXPECT_EQ(contenu(QStringLiteral("b.LoP")).size(), TexteFichierVisee({d().champsDesControles(), -1, true}).size());
+}
+
+// The disk cuts the save short (the file may not grow beyond 40 bytes, in a
+// child process): the navigator is told why in the interface language, the
+// old file keeps every byte, no new file is made, and the title still names
+// the sight last saved.
+TEST_F(FichiersVisee, DisquePleinGardeLAncienFichier)
+{
+    remplit(TypeAstre::Soleil);
+    choix->repondra(fichier(QStringLiteral("ancien.LoP")));
+    d().Command3_Click();
+    const QByteArray ancien = contenu(QStringLiteral("ancien.LoP"));
+    ASSERT_GT(ancien.size(), 40);
+    remplit(TypeAstre::Etoile);   // another sight, saved over it
+    const QString titre = d().windowTitle();
+    const struct {
+        int langue;
+        const char* message;
+    } cas[] = {
+        {0, "Le fichier « %1 » n'a pas pu être écrit : disque plein, ou fichier plus grand que le système ne le "
+            "permet. La visée n'est pas sauvegardée."},
+        {1, "File \"%1\" could not be written: disk full, or the file is larger than the system allows. The sight is "
+            "not saved."},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.langue);
+        d().Image10_Click(k.langue);
+        f.messages.affichages.clear();
+        const ResultatEnfant enfant = SousLimiteDeTaille(40, [this] {
+            QStringList dits;
+            for (const char* nom : {"ancien.LoP", "neuf.LoP"}) {
+                choix->repondra(fichier(QString::fromLatin1(nom)));
+                d().Command3_Click();
+            }
+            for (const MessagesScriptes::Affichage& a : f.messages.affichages)
+                dits.append(a.texte);
+            dits.append(d().windowTitle());
+            return dits.join(QLatin1Char('\n')).toUtf8();
+        });
+        ASSERT_TRUE(enfant.termine);
+        QStringList attendu;
+        for (const char* nom : {"ancien.LoP", "neuf.LoP"})
+            attendu.append(QString::fromUtf8(k.message).arg(QDir::toNativeSeparators(dossier.filePath(QString::fromLatin1(nom)))));
+        attendu.append(titre);
+        EXPECT_EQ(QString::fromUtf8(enfant.sortie).split(QLatin1Char('\n')), attendu);
+        EXPECT_EQ(contenu(QStringLiteral("ancien.LoP")), ancien);
+        EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("ancien.LoP")}));
+    }
+}
+
+// Why a file could not be read or written, in the interface language, never
+// the system's own English: a folder or a pipe where the file should be, no
+// such file, no such folder.
+TEST_F(FichiersVisee, RaisonsDansLaLangueDeLInterface)
+{
+    remplit(TypeAstre::Soleil);
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("dossier.LoP")));
+    GuetteTube tube(dossier.filePath(QStringLiteral("tube.LoP")));
+    ASSERT_TRUE(tube.cree());
+    const struct {
+        bool sauve;
+        const char* nom;
+        const char* francais;
+        const char* anglais;
+    } cas[] = {
+        {false, "dossier.LoP",
+         "Le fichier « %1 » n'a pas pu être lu : ce n'est pas un fichier ordinaire (c'est un dossier, un tube ou un périphérique).",
+         "File \"%1\" could not be read: it is not an ordinary file (it is a folder, a pipe or a device)."},
+        {false, "tube.LoP",
+         "Le fichier « %1 » n'a pas pu être lu : ce n'est pas un fichier ordinaire (c'est un dossier, un tube ou un périphérique).",
+         "File \"%1\" could not be read: it is not an ordinary file (it is a folder, a pipe or a device)."},
+        {false, "absent.LoP", "Le fichier « %1 » n'a pas pu être lu : le fichier ou son dossier n'existe pas.",
+         "File \"%1\" could not be read: the file or its folder does not exist."},
+        {true, "absent/x.LoP",
+         "Le fichier « %1 » n'a pas pu être écrit : le fichier ou son dossier n'existe pas. La visée n'est pas sauvegardée.",
+         "File \"%1\" could not be written: the file or its folder does not exist. The sight is not saved."},
+        {true, "dossier.LoP",
+         "Le fichier « %1 » n'a pas pu être écrit : ce n'est pas un fichier ordinaire (c'est un dossier, un tube ou un "
+         "périphérique). La visée n'est pas sauvegardée.",
+         "File \"%1\" could not be written: it is not an ordinary file (it is a folder, a pipe or a device). The sight "
+         "is not saved."},
+    };
+    for (int langue : {0, 1}) {
+        d().Image10_Click(langue);
+        for (const auto& k : cas) {
+            SCOPED_TRACE(std::string(k.nom) + (langue ? " EN" : " FR"));
+            f.messages.affichages.clear();
+            choix->repondra(fichier(QString::fromLatin1(k.nom)));
+            if (k.sauve)
+                d().Command3_Click();
+            else
+                d().Command4_Click();
+            ASSERT_EQ(f.messages.affichages.size(), 1);
+            EXPECT_EQ(f.messages.affichages[0].texte,
+                      QString::fromUtf8(langue ? k.anglais : k.francais)
+                          .arg(QDir::toNativeSeparators(dossier.filePath(QString::fromLatin1(k.nom)))));
+        }
+    }
+    EXPECT_FALSE(tube.ouvert());
 }
 
 // Damaged and unreadable files: each refused with its message, nothing

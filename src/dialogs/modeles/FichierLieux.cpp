@@ -151,11 +151,9 @@ void ListeLieux::indexe()
 LectureFichierLieux LitFichierLieux(const QString& chemin)
 {
     LectureFichierLieux lecture;
-    if (!QFileInfo::exists(chemin))
-        return lecture;
     const LectureDisque lu = LitFichierBorne(chemin, TailleMaxFichierLieux);
     if (lu.erreur)
-        lecture.etat = EtatFichierLieux::Illisible;
+        lecture.etat = *lu.erreur == ErreurFichier::Introuvable ? EtatFichierLieux::Absent : EtatFichierLieux::Illisible;
     else if (lu.octets.size() > TailleMaxFichierLieux)
         lecture.etat = EtatFichierLieux::TropGrand;
     else {
@@ -165,11 +163,10 @@ LectureFichierLieux LitFichierLieux(const QString& chemin)
     return lecture;
 }
 
-std::optional<QString> EcritFichierLieux(const QString& chemin, const ListeLieux& liste)
+std::optional<ErreurFichier> EcritFichierLieux(const QString& chemin, const ListeLieux& liste)
 {
-    const QString dossier = QFileInfo(chemin).absolutePath();
-    if (!QDir().mkpath(dossier))
-        return QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(dossier));
+    // A folder that cannot be made shows in the write, which then says why.
+    QDir().mkpath(QFileInfo(chemin).absolutePath());
     return EcritFichierEntier(chemin, liste.contenu());
 }
 

@@ -33,6 +33,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/FichierDisque.h"
+
 namespace pelmora {
 
 // Limits no real file reaches: a place line is some 20 to 60 characters,
@@ -106,7 +108,7 @@ LectureFichierLieux LitFichierLieux(const QString& chemin);
 
 // Writes the list to Chemin as a whole or not at all (the file is replaced
 // only once the new content is complete), creating its folder when needed.
-// The error's text when it could not be written; nothing when written.
-std::optional<QString> EcritFichierLieux(const QString& chemin, const ListeLieux& liste);
+// Why it could not be written; nothing when written.
+std::optional<ErreurFichier> EcritFichierLieux(const QString& chemin, const ListeLieux& liste);
 
 } // namespace pelmora

@@ -1,0 +1,19 @@
+#include "lang/TexteErreurFichier.h"
+
+namespace pelmora {
+
+int MessageErreurFichier(ErreurFichier erreur)
+{
+    switch (erreur) {
+    case ErreurFichier::Introuvable: return MsgFichierIntrouvable;
+    case ErreurFichier::PasUnFichier: return MsgPasUnFichier;
+    case ErreurFichier::AccesRefuse: return MsgAccesRefuse;
+    case ErreurFichier::NomTropLong: return MsgNomTropLong;
+    case ErreurFichier::DisquePlein: return MsgDisquePlein;
+    case ErreurFichier::LectureImpossible: return MsgLectureImpossible;
+    case ErreurFichier::EcritureImpossible: break;
+    }
+    return MsgEcritureImpossible;
+}
+
+} // namespace pelmora

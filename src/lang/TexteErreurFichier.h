@@ -1,0 +1,29 @@
+#pragma once
+// Why a file could not be read or written, as the navigator reads it: the
+// program's own text for each kind of failure, in the interface language
+// (messages 101 to 107 of the table), to be put where messages 58, 59 and
+// 87 name the reason.
+#include <QString>
+
+#include "lang/TableMessages.h"
+#include "platform/FichierDisque.h"
+
+namespace pelmora {
+
+// Indexes of the reasons, one for each kind of failure.
+inline constexpr int MsgFichierIntrouvable = 101;
+inline constexpr int MsgPasUnFichier = 102;
+inline constexpr int MsgAccesRefuse = 103;
+inline constexpr int MsgNomTropLong = 104;
+inline constexpr int MsgDisquePlein = 105;
+inline constexpr int MsgLectureImpossible = 106;
+inline constexpr int MsgEcritureImpossible = 107;
+
+int MessageErreurFichier(ErreurFichier erreur);
+
+inline QString TexteErreurFichier(ErreurFichier erreur, const TableMessages& messages)
+{
+    return messages.MSG(MessageErreurFichier(erreur));
+}
+
+} // namespace pelmora

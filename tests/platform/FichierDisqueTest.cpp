@@ -1,0 +1,215 @@
+// The program's one reader and one writer of files: what they refuse and
+// why, checked against what the system itself does; a write the disk cuts
+// short (a file size limit in a child process) keeps the old file byte for
+// byte, and so does the settings store's save.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "platform/FichierDisque.h"
+#include "platform/Reglages.h"
+#include "support/DisqueEtTubes.h"
+#include "support/FichiersEssai.h"
+
+namespace pelmora::test {
+namespace {
+
+// The names in a folder, hidden ones included: a write that failed leaves
+// nothing behind.
+QStringList Noms(const QString& dossier)
+{
+    return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+struct FichierDisque : ::testing::Test {
+    QString chemin(const char* nom) const { return dossier.filePath(QString::fromLatin1(nom)); }
+    QTemporaryDir dossier;
+};
+
+// Within the limit, the file whole; beyond it, one byte more than the limit
+// and no further (the caller tells a file too long); an empty file is read
+// as empty.
+TEST_F(FichierDisque, LectureDansLaLimite)
+{
+    const QByteArray octets = QByteArray("0123456789").repeated(1000);
+    EcritFichier(chemin("f.txt"), octets);
+    EcritFichier(chemin("vide.txt"), {});
+    const struct {
+        const char* nom;
+        qsizetype limite;
+        QByteArray attendu;
+    } cas[] = {
+        {"f.txt", 20000, octets},
+        {"f.txt", 10000, octets},
+        {"f.txt", 9999, octets},
+        {"f.txt", 100, octets.left(101)},
+        {"f.txt", 0, octets.left(1)},
+        {"vide.txt", 10, {}},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.limite);
+        const LectureDisque lu = LitFichierBorne(chemin(k.nom), k.limite);
+        EXPECT_FALSE(lu.erreur.has_value());
+        EXPECT_EQ(lu.octets, k.attendu);
+    }
+}
+
+// What cannot be read, and why: no file, a folder, a pipe that no one
+// writes to (refused, never opened, so that nothing waits on it), a name
+// longer than the system takes, a file without the right to read it.
+TEST_F(FichierDisque, LecturesRefuseesEtLeurRaison)
+{
+    GuetteTube tube(chemin("tube"));
+    ASSERT_TRUE(tube.cree());
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("dossier")));
+    const QString tropLong = dossier.filePath(QString(300, QLatin1Char('n')));
+    const struct {
+        QString chemin;
+        ErreurFichier raison;
+    } cas[] = {
+        {chemin("absent"), ErreurFichier::Introuvable},
+        {chemin("absent/f.txt"), ErreurFichier::Introuvable},
+        {chemin("dossier"), ErreurFichier::PasUnFichier},
+        {chemin("tube"), ErreurFichier::PasUnFichier},
+        {QStringLiteral("/dev/zero"), ErreurFichier::PasUnFichier},
+        {tropLong, ErreurFichier::NomTropLong},
+        {QString(), ErreurFichier::Introuvable},
+        {chemin("nul") + QChar(0) + QStringLiteral("x"), ErreurFichier::Introuvable},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.chemin.toStdString());
+        const LectureDisque lu = LitFichierBorne(k.chemin, 100);
+        EXPECT_EQ(lu.erreur, k.raison);
+        EXPECT_TRUE(lu.octets.isEmpty());
+    }
+    EXPECT_FALSE(tube.ouvert());
+
+    if (::geteuid() != 0) {   // root may read anything
+        EcritFichier(chemin("secret.txt"), "x");
+        ASSERT_TRUE(QFile::setPermissions(chemin("secret.txt"), QFileDevice::WriteOwner));
+        EXPECT_EQ(LitFichierBorne(chemin("secret.txt"), 100).erreur, ErreurFichier::AccesRefuse);
+    }
+}
+
+// A file written whole: new, or in place of an old one, which keeps its
+// permissions; through a link, the file it names is replaced and the link
+// stays; nothing else is left in the folder.
+TEST_F(FichierDisque, EcritureEntiere)
+{
+    EXPECT_EQ(EcritFichierEntier(chemin("neuf.txt"), "abc\r\n"), std::nullopt);
+    EXPECT_EQ(LitFichier(chemin("neuf.txt")), "abc\r\n");
+
+    EcritFichier(chemin("ancien.txt"), QByteArray(5000, 'x'));
+    const QFileDevice::Permissions droits = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(chemin("ancien.txt"), droits));
+    EXPECT_EQ(EcritFichierEntier(chemin("ancien.txt"), "court"), std::nullopt);
+    EXPECT_EQ(LitFichier(chemin("ancien.txt")), "court");
+    const auto sansUtilisateur = [](QFileDevice::Permissions p) { return p.toInt() & 0x7077; };   // owner, group, others
+    EXPECT_EQ(sansUtilisateur(QFile::permissions(chemin("ancien.txt"))), sansUtilisateur(droits));
+
+    ASSERT_TRUE(QFile::link(chemin("ancien.txt"), chemin("lien.txt")));
+    EXPECT_EQ(EcritFichierEntier(chemin("lien.txt"), "par le lien"), std::nullopt);
+    EXPECT_TRUE(QFileInfo(chemin("lien.txt")).isSymLink());
+    EXPECT_EQ(LitFichier(chemin("ancien.txt")), "par le lien");
+
+    EXPECT_EQ(EcritFichierEntier(chemin("vide.txt"), {}), std::nullopt);
+    EXPECT_EQ(LitFichier(chemin("vide.txt")), "");
+    EXPECT_EQ(Noms(dossier.path()),
+              QStringList({QStringLiteral("ancien.txt"), QStringLiteral("lien.txt"), QStringLiteral("neuf.txt"),
+                           QStringLiteral("vide.txt")}));
+}
+
+// What cannot be written, and why; whatever stood there is left as it was.
+TEST_F(FichierDisque, EcrituresRefuseesEtLeurRaison)
+{
+    GuetteTube tube(chemin("tube"));
+    ASSERT_TRUE(tube.cree());
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("dossier")));
+    EcritFichier(chemin("fichier"), "garde");
+    const struct {
+        QString chemin;
+        ErreurFichier raison;
+    } cas[] = {
+        {chemin("absent/f.txt"), ErreurFichier::Introuvable},
+        {chemin("fichier/f.txt"), ErreurFichier::Introuvable},   // a file where a folder should be
+        {chemin("dossier"), ErreurFichier::PasUnFichier},
+        {chemin("tube"), ErreurFichier::PasUnFichier},
+        {dossier.filePath(QString(300, QLatin1Char('n'))), ErreurFichier::NomTropLong},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.chemin.toStdString());
+        EXPECT_EQ(EcritFichierEntier(k.chemin, "octets"), k.raison);
+    }
+    EXPECT_FALSE(tube.ouvert());
+    EXPECT_TRUE(QFileInfo(chemin("dossier")).isDir());
+    EXPECT_EQ(LitFichier(chemin("fichier")), "garde");
+
+    if (::geteuid() != 0) {   // root may write anything
+        EcritFichier(chemin("lecture-seule.txt"), "garde");
+        ASSERT_TRUE(QFile::setPermissions(chemin("lecture-seule.txt"), QFileDevice::ReadOwner));
+        EXPECT_EQ(EcritFichierEntier(chemin("lecture-seule.txt"), "autre"), ErreurFichier::AccesRefuse);
+        EXPECT_EQ(LitFichier(chemin("lecture-seule.txt")), "garde");
+        ASSERT_TRUE(QFile::setPermissions(dossier.filePath(QStringLiteral("dossier")),
+                                          QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        EXPECT_EQ(EcritFichierEntier(chemin("dossier/f.txt"), "octets"), ErreurFichier::AccesRefuse);
+    }
+}
+
+// The disk cuts the write short: the file may not grow beyond 50 bytes.
+// Over an old file and as a new one, the write says the disk is full, the
+// old file keeps every byte, and nothing new is left in the folder. A write
+// within the limit still goes through.
+TEST_F(FichierDisque, EcritureCoupeeGardeLAncien)
+{
+    const QByteArray ancien = QByteArray("ancien contenu, 99 octets ").repeated(4).left(99);
+    EcritFichier(chemin("ancien.txt"), ancien);
+    const ResultatEnfant enfant = SousLimiteDeTaille(50, [this] {
+        QByteArray dit;
+        for (const char* nom : {"ancien.txt", "neuf.txt"}) {
+            const std::optional<ErreurFichier> e = EcritFichierEntier(chemin(nom), QByteArray(200, 'n'));
+            dit += e ? QByteArray::number(static_cast<int>(*e)) : QByteArray("ecrit");
+            dit += ' ';
+        }
+        dit += EcritFichierEntier(chemin("petit.txt"), "court") ? "refuse" : "ecrit";
+        return dit;
+    });
+    ASSERT_TRUE(enfant.termine);
+    const QByteArray disquePlein = QByteArray::number(static_cast<int>(ErreurFichier::DisquePlein));
+    EXPECT_EQ(enfant.sortie, disquePlein + ' ' + disquePlein + " ecrit");
+    EXPECT_EQ(LitFichier(chemin("ancien.txt")), ancien);
+    EXPECT_EQ(Noms(dossier.path()), QStringList({QStringLiteral("ancien.txt"), QStringLiteral("petit.txt")}));
+}
+
+// The settings store's save cut short by the disk: it says it failed, and
+// the file keeps every byte (every stored line with it); once there is
+// room, the same store saves what it holds, the other keys of the file kept.
+TEST_F(FichierDisque, ReglagesCoupesGardentLAncien)
+{
+    const QString ini = chemin("Pelmora.ini");
+    QByteArray ancien = "[valeurs]\nt6=12\n";
+    for (int i = 0; i < 4; ++i)
+        ancien += "nom(" + QByteArray::number(i) + ")=droite " + QByteArray::number(i) + "\n";
+    EcritFichier(ini, ancien);
+    ReglagesQt reglages(ini);
+    ASSERT_EQ(reglages.GetSetting(QStringLiteral("Valeurs"), QStringLiteral("Nom(2)")), QStringLiteral("droite 2"));
+    reglages.SaveSetting(QStringLiteral("Valeurs"), QStringLiteral("Nom(3)"), QString(900, QLatin1Char('x')));
+    reglages.SaveSetting(QStringLiteral("Valeurs"), QStringLiteral("T6"), QStringLiteral("13"));
+
+    const ResultatEnfant enfant =
+        SousLimiteDeTaille(500, [&reglages] { return reglages.enregistre() ? QByteArray("ecrit") : "refuse"; });
+    ASSERT_TRUE(enfant.termine);
+    EXPECT_EQ(enfant.sortie, "refuse");
+    EXPECT_EQ(LitFichier(ini), ancien);
+    EXPECT_EQ(Noms(dossier.path()), QStringList({QStringLiteral("Pelmora.ini")}));
+
+    ASSERT_TRUE(reglages.enregistre());
+    const ReglagesQt relus(ini);
+    EXPECT_EQ(relus.GetSetting(QStringLiteral("Valeurs"), QStringLiteral("T6")), QStringLiteral("13"));
+    EXPECT_EQ(relus.GetSetting(QStringLiteral("Valeurs"), QStringLiteral("Nom(3)")), QString(900, QLatin1Char('x')));
+    EXPECT_EQ(relus.GetSetting(QStringLiteral("Valeurs"), QStringLiteral("Nom(1)")), QStringLiteral("droite 1"));
+}
+
+} // namespace
+} // namespace pelmora::test

@@ -1,0 +1,123 @@
+#pragma once
+// Two ways to show, without a special disk, what a full disk and a pipe do
+// to the program.
+//
+// SousLimiteDeTaille runs some code in a child process whose files may not
+// grow beyond a given size: a write that would pass it fails partway (the
+// system says the file is too large, as a full disk says it is full), which
+// is what a disk cut short looks like. The child hands back what the code
+// returns (the texts it showed, say) through a pipe, which no size limit
+// reaches; the parent then looks at the files.
+//
+// GuetteTube watches a named pipe (FIFO) while the program runs: if anything
+// opens it for reading, and so waits for a writer, it opens it for writing at
+// once, which ends the wait, and says so. A reader that waits on a pipe thus
+// fails its test instead of hanging it.
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace pelmora::test {
+
+struct ResultatEnfant {
+    bool termine = false;   // the child ended by itself (not killed by its watchdog)
+    QByteArray sortie;      // what Corps returned
+};
+
+// Corps run in a child process whose files may not grow beyond LimiteOctets.
+// The child is killed after 60 s, should it ever hang.
+inline ResultatEnfant SousLimiteDeTaille(rlim_t limiteOctets, const std::function<QByteArray()>& corps)
+{
+    int tube[2];
+    if (::pipe(tube) != 0)
+        return {};
+    const pid_t enfant = ::fork();
+    if (enfant == 0) {
+        ::close(tube[0]);
+        ::alarm(60);
+        std::signal(SIGXFSZ, SIG_IGN);   // the write fails with EFBIG instead of killing the process
+        const rlimit limite{limiteOctets, limiteOctets};
+        if (::setrlimit(RLIMIT_FSIZE, &limite) != 0)
+            ::_exit(2);
+        const QByteArray sortie = corps();
+        const char* c = sortie.constData();
+        qsizetype reste = sortie.size();
+        while (reste > 0) {
+            const ssize_t n = ::write(tube[1], c, static_cast<std::size_t>(reste));
+            if (n <= 0)
+                ::_exit(3);
+            c += n;
+            reste -= n;
+        }
+        ::_exit(0);   // nothing of the parent's exit handlers runs twice
+    }
+    ::close(tube[1]);
+    ResultatEnfant resultat;
+    if (enfant < 0) {
+        ::close(tube[0]);
+        return resultat;
+    }
+    char tampon[4096];
+    for (;;) {
+        const ssize_t n = ::read(tube[0], tampon, sizeof tampon);
+        if (n > 0)
+            resultat.sortie.append(tampon, n);
+        else if (n == 0 || errno != EINTR)
+            break;
+    }
+    ::close(tube[0]);
+    int etat = 0;
+    while (::waitpid(enfant, &etat, 0) < 0 && errno == EINTR) {
+    }
+    resultat.termine = WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
+    return resultat;
+}
+
+class GuetteTube {
+public:
+    // Makes the pipe Chemin and watches it until the guard goes.
+    explicit GuetteTube(const QString& chemin) : nom_(QFile::encodeName(chemin))
+    {
+        cree_ = ::mkfifo(nom_.constData(), 0600) == 0;
+        guetteur_ = std::thread([this] {
+            while (!fin_) {
+                const int fd = ::open(nom_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) {   // only while a reader has it open
+                    attendu_ = true;
+                    ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+    }
+    ~GuetteTube()
+    {
+        fin_ = true;
+        guetteur_.join();
+    }
+    GuetteTube(const GuetteTube&) = delete;
+    GuetteTube& operator=(const GuetteTube&) = delete;
+
+    bool cree() const { return cree_; }
+    // Something opened the pipe to read it.
+    bool ouvert() const { return attendu_; }
+
+private:
+    QByteArray nom_;
+    bool cree_ = false;
+    std::atomic<bool> fin_{false};
+    std::atomic<bool> attendu_{false};
+    std::thread guetteur_;
+};
+
+} // namespace pelmora::test
