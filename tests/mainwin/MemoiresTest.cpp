@@ -604,5 +604,20 @@ TEST_F(Memoires, CapsEtDistancesDepuisLesMemoires)
     EXPECT_TRUE(f->messages.affichages[1].texte.contains(QStringLiteral("trente")));
 }
 
+// A course that rounds to 360 reads 360: from 0° N 0° E to 10° N 0°02,4' W
+// the course is 360 - 0.2°.
+TEST_F(Memoires, UnCapQuiArrondiA360SeLit360)
+{
+    f->c<QPushButton>("Command9")->click();
+    for (const auto& [nom, texte] : {std::pair{"Text14", "0"}, {"Text16", "0"}, {"Text17", "0"}, {"Text18", "0"},
+                                     {"Text20", "10"}, {"Text19", "0"}, {"Text22", "0"}, {"Text21", "2,4"}})
+        champ(nom)->setText(QString::fromLatin1(texte));
+    option("OptE", 4)->setChecked(true);   // arrival West
+    f->c<QPushButton>("Command10")->click();
+    EXPECT_TRUE(f->messages.affichages.isEmpty());
+    EXPECT_EQ(champ("Text24")->text(), QStringLiteral("360"));
+    EXPECT_EQ(champ("Text23")->text(), QStringLiteral("600,0"));
+}
+
 } // namespace
 } // namespace pelmora::test
