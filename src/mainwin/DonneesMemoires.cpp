@@ -341,8 +341,11 @@ void Donnees::TransporteVersDroite(int index)
 
 void Donnees::TransporteVersEstime(int index)
 {
-    if (!estime_)
+    // The action stays chosen when the panel's fields no longer give a point.
+    if (!estime_) {
+        messages_.MsgBox(texteSansPointEstime(msg_), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
         return;
+    }
     if (!carteExiste()) {
         messages_.MsgBox(texteTransportSansCarte(msg_), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
         return;

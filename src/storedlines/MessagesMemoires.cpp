@@ -28,4 +28,14 @@ QString texteValeurIllisible(const TableMessages& msg, const QString& texte)
     return msg.MSG(54).arg(texte);
 }
 
+QString texteChampEstime(const TableMessages& msg, const QString& champ, const QString& texte, bool negatif)
+{
+    return msg.MSG(negatif ? 133 : 132).arg(champ, texte);
+}
+
+QString texteSansPointEstime(const TableMessages& msg)
+{
+    return msg.MSG(134);
+}
+
 } // namespace pelmora

@@ -18,5 +18,10 @@ QString texteTransportSansCarte(const TableMessages& msg);
 QString texteCibleVide(const TableMessages& msg, int memoire);
 // 54: a number that cannot be read, as typed.
 QString texteValeurIllisible(const TableMessages& msg, const QString& texte);
+// 132, 133: a field of the dead-reckoning panel, named by its caption, with
+// its text: no usable number, or a negative speed or distance.
+QString texteChampEstime(const TableMessages& msg, const QString& champ, const QString& texte, bool negatif);
+// 134: a transport to the dead-reckoning point with no point.
+QString texteSansPointEstime(const TableMessages& msg);
 
 } // namespace pelmora

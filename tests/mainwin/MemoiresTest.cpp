@@ -553,6 +553,107 @@ TEST_F(Memoires, EstimeEtTransportAuPointDEstime)
     EXPECT_FALSE(option("Option1", 4)->isEnabled());
 }
 
+// The dead-reckoning panel never shows a point its fields do not give: a
+// speed typed negative, a course that is no number, a distance too large
+// for a run clear the point and disable the transport to it; "Calcul" names
+// the field. Typing says nothing: the box would stop every keystroke.
+TEST_F(Memoires, EstimeSansPointQuandUnChampEstFaux)
+{
+    enregistre(0, "08", 0, 0, 90, 4);
+    f->c<QPushButton>("Command22")->click();
+    f->c<QComboBox>("Combo3")->setEditText(QStringLiteral("10"));
+    f->c<QComboBox>("Combo4")->setEditText(QStringLiteral("30"));
+    champ("Text1")->setText(QStringLiteral("90"));
+    champ("Text2")->setFocus(Qt::TabFocusReason);   // the speed is given
+    QTest::keyClicks(champ("Text2"), QStringLiteral("6"));
+    ASSERT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W002.38"));
+    ASSERT_TRUE(option("Option1", 4)->isEnabled());
+
+    // The course has no change handler: it is read when the point is
+    // computed ("Calcul", or the speed or the distance typed).
+    const struct {
+        const char* champ;
+        const char* texte;
+        bool effaceEnTapant;
+        const char* dit;   // the box "Calcul" shows
+    } cas[] = {
+        {"Text2", "-6", true, "Vitesse : « -6 » est négatif. Tapez une valeur positive ou nulle. Le point d'estime est effacé."},
+        {"Text1", "est", false, "Route Suivie : « est » n'est pas un nombre utilisable. Tapez par exemple 7,5. Le point "
+                                "d'estime est effacé."},
+        {"Text2", "1e308", true, "Vitesse : « 1e308 » n'est pas un nombre utilisable. Tapez par exemple 7,5. Le point "
+                                 "d'estime est effacé."},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        QLineEdit* faux = champ(c.champ);
+        const QString juste = faux->text();
+        faux->setFocus(Qt::TabFocusReason);
+        faux->selectAll();
+        QTest::keyClicks(faux, QString::fromUtf8(c.texte));
+        EXPECT_TRUE(f->messages.affichages.isEmpty());
+        EXPECT_EQ(etiquette("LabLatEst", -1)->text().isEmpty(), c.effaceEnTapant);
+        EXPECT_EQ(option("Option1", 4)->isEnabled(), !c.effaceEnTapant);
+        f->c<QPushButton>("Command15")->click();
+        EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QString());
+        EXPECT_FALSE(option("Option1", 4)->isEnabled());
+        EXPECT_FALSE(d->estime());
+        ASSERT_EQ(f->messages.affichages.size(), 1);
+        EXPECT_EQ(f->messages.affichages[0].texte, QString::fromUtf8(c.dit));
+        EXPECT_TRUE(faux->hasFocus());
+        EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QString());
+        f->messages.affichages.clear();
+        // Mended: the point again.
+        faux->selectAll();
+        QTest::keyClicks(faux, juste);
+        f->c<QPushButton>("Command15")->click();
+        EXPECT_TRUE(f->messages.affichages.isEmpty());
+        EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W002.38"));
+        EXPECT_TRUE(option("Option1", 4)->isEnabled());
+    }
+
+    // The transport chosen while the point is cleared: said, nothing drawn.
+    f->c<QPushButton>("Command6")->click();
+    action(2);
+    presse(0);
+    action(4);
+    champ("Text2")->setFocus(Qt::TabFocusReason);
+    champ("Text2")->selectAll();
+    QTest::keyClicks(champ("Text2"), QStringLiteral("-"));
+    carte->surface.oublie();
+    presse(0);
+    ASSERT_EQ(f->messages.affichages.size(), 1);
+    EXPECT_EQ(f->messages.affichages[0].texte,
+              QString::fromUtf8("Pas de point d'estime : calculez-le d'abord dans le module Estime."));
+    EXPECT_TRUE(carte->cercles(CouleurRouge).empty());
+}
+
+// A switch of language changes the panels' texts, never their values: the
+// dead-reckoning point, the run in its tooltip, the fields.
+TEST_F(Memoires, UnChangementDeLangueGardeLEstime)
+{
+    f->c<QPushButton>("Command22")->click();
+    visee("08", "00", 0, 0, 90, 4);
+    f->c<QPushButton>("Command2")->click();
+    f->c<QComboBox>("Combo3")->setEditText(QStringLiteral("10"));
+    f->c<QComboBox>("Combo4")->setEditText(QStringLiteral("30"));
+    champ("Text1")->setText(QStringLiteral("90"));
+    champ("Text2")->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(champ("Text2"), QStringLiteral("6"));
+    ASSERT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N47.00"));
+    for (const int drapeau : {1, 0}) {
+        SCOPED_TRACE(drapeau);
+        QTest::mouseClick(etiquette("Image10", drapeau), Qt::LeftButton);
+        EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N47.00"));
+        EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W002.38"));
+        EXPECT_EQ(f->c<QPushButton>("Command15")->toolTip(), QStringLiteral("Temps route = 02:30:00"));
+        EXPECT_EQ(champ("Text2")->text(), QStringLiteral("6"));
+        EXPECT_EQ(champ("Text15")->text(), QStringLiteral("15"));
+        EXPECT_EQ(champ("Text8")->text(), QStringLiteral("47"));
+        EXPECT_TRUE(option("Option1", 4)->isEnabled());
+    }
+    EXPECT_EQ(etiquette("Label40", -1)->text(), QStringLiteral("Vitesse"));   // the texts did change back
+}
+
 // The course-and-distance panel takes the slots' positions, whatever the
 // action chosen, and computes course and distance.
 TEST_F(Memoires, CapsEtDistancesDepuisLesMemoires)
