@@ -236,15 +236,160 @@ TEST_F(Memoires, EnregistrementReduitDAbordOuRefuse)
     EXPECT_EQ(cle("T3", 2), QString());
     EXPECT_TRUE(option("Option1", 0)->isChecked());   // the navigator may try again
 
-    // A sight that gives no line and no reason: the save says so.
+    // A sight whose fields are all accepted but that gives no line, and no
+    // reason: the slot keeps its fields and position, without a line, and
+    // the save says so.
     champ("Text13")->setText(QStringLiteral("20"));
     champ("Text12")->setText(QStringLiteral("59"));
     f->messages.affichages.clear();
     presse(2);
     ASSERT_EQ(f->messages.affichages.size(), 1);
     EXPECT_EQ(f->messages.affichages[0].texte,
-              QString::fromUtf8("Rien à enregistrer : cette visée ne donne pas de droite de hauteur."));
+              QString::fromUtf8("La mémoire n° 3 garde la position estimée et les champs de cette visée, sans droite "
+                                "de hauteur : la visée n'en donne pas."));
+    EXPECT_EQ(cle("T3", 2), QStringLiteral("10"));
+    EXPECT_EQ(cle("In", 2), QString());
+}
+
+// A star line added to the sheet gives the title the star's name. A Sun
+// sight stored afterwards is not stored under it, nor is another star's
+// sight: each goes by its own body. The recall of a slot titles the window
+// with the name of the sight it holds, also for a slot an older store wrote
+// under a star's name.
+TEST_F(Memoires, LeNomEnregistreEstCeluiDeLAstreDeLaVisee)
+{
+    enregistre(0, "08", 0, 0, 90, 5);
+    visee("09", "00", 10, 0, 100, 3, 3);
+    f->c<QComboBox>("Combo6")->setCurrentIndex(1);   // Achenar
+    f->c<QPushButton>("Command2")->click();
+    action(0);
+    presse(1);
+    f->c<QPushButton>("Command6")->click();
+    action(2);
+    presse(0);   // the sheet around slot 1
+    presse(1);   // the star added: the title takes its name
+    EXPECT_EQ(d->NomCourant(), QStringLiteral("Achenar"));
+
+    // The Sun now, stored with F7; then another star, Acrux, with F8.
+    visee("10", "00", 20, 0, 120, 4, 0);
+    f->c<QPushButton>("Command2")->click();
+    action(0);
+    QTest::keyClick(d, Qt::Key_F7);
+    visee("11", "00", 30, 0, 140, 6, 3);
+    f->c<QComboBox>("Combo6")->setCurrentIndex(2);
+    f->c<QPushButton>("Command2")->click();
+    action(0);
+    QTest::keyClick(d, Qt::Key_F8);
+    EXPECT_TRUE(f->messages.affichages.isEmpty());
+    EXPECT_EQ(cle("AS", 2), QStringLiteral("0"));
+    EXPECT_EQ(cle("Nom", 2), QString());
+    EXPECT_EQ(f->c<QPushButton>("Droite", 2)->toolTip(), QStringLiteral("(F7)"));
+    EXPECT_EQ(cle("Nom", 3), QStringLiteral("Acrux"));
+    EXPECT_EQ(f->c<QPushButton>("Droite", 3)->toolTip(), QStringLiteral("Acrux"));
+
+    // The Sun's slot recalled on a new sheet: no star in the title.
+    f->c<QPushButton>("Command6")->click();
+    action(2);
+    QTest::keyClick(d, Qt::Key_F7);
+    EXPECT_TRUE(option("Option7", 0)->isChecked());
+    EXPECT_EQ(d->NomCourant(), QString());
+    d->Timer1_Timer();
+    EXPECT_TRUE(d->windowTitle().endsWith(QString::fromUtf8("Visée : "))) << d->windowTitle().toStdString();
+    // A star's slot recalled: its own name.
+    f->c<QPushButton>("Command6")->click();
+    QTest::keyClick(d, Qt::Key_F8);
+    EXPECT_EQ(d->NomCourant(), QStringLiteral("Acrux"));
+    // A Sun sight an older store keeps under a star's name.
+    f->reglages.SaveSetting(SectionMemoires, QStringLiteral("Nom(0)"), QStringLiteral("Acamar"));
+    f->c<QPushButton>("Command6")->click();
+    QTest::keyClick(d, Qt::Key_F5);
+    EXPECT_EQ(d->NomCourant(), QString());
+}
+
+// Fields that give no line (the sextant reading 0: a position noted with its
+// time) are kept in their slot with the position, without a line, and the
+// save says so; a field the reading refuses is still refused. Shown or
+// transported, such a slot says it has no line; as a target of a transport
+// and in the course-and-distance panel its position serves.
+TEST_F(Memoires, UneMemoireSansDroiteGardeSaPosition)
+{
+    enregistre(0, "08", 0, 0, 90, 5);   // a line at 47°00' N 3°00' W
+    visee("09", "30", 60, 0, 0, 0);     // 48°00' N 3°00' W, sextant 0° 0'
+    action(0);
+    presse(1);
+    ASSERT_EQ(f->messages.affichages.size(), 1);
+    EXPECT_EQ(f->messages.affichages[0].texte,
+              QString::fromUtf8("La mémoire n° 2 garde la position estimée et les champs de cette visée, sans droite "
+                                "de hauteur : la visée n'en donne pas.\nLa hauteur lue au sextant est nulle : "
+                                "tapez-la avant le calcul."));
+    EXPECT_EQ(cle("T8", 1), QStringLiteral("48"));
+    EXPECT_EQ(cle("T4", 1), QStringLiteral("30"));
+    EXPECT_EQ(cle("In", 1), QString());
+    EXPECT_EQ(cle("Az", 1), QString());
+    EXPECT_EQ(etiquette("LHeure", 1)->text(), QStringLiteral("09:30:00"));
+    EXPECT_TRUE(option("Option1", 2)->isChecked());
+    EXPECT_EQ(f->c<QComboBox>("Combo1")->currentText(), QStringLiteral("09"));
+
+    // A latitude of 95 degrees is refused: named, nothing stored.
+    champ("Text8")->setText(QStringLiteral("95"));
+    f->messages.affichages.clear();
+    action(0);
+    presse(2);
+    ASSERT_EQ(f->messages.affichages.size(), 1);
+    EXPECT_TRUE(f->messages.affichages[0].texte.startsWith(QStringLiteral("Latitude"))) 
+        << f->messages.affichages[0].texte.toStdString();
     EXPECT_EQ(cle("T3", 2), QString());
+
+    // Shown: the fields come back to be completed, nothing is drawn.
+    f->c<QPushButton>("Command6")->click();
+    visee("15", "00", 0, 0, 100, 2);
+    f->messages.affichages.clear();
+    action(2);
+    presse(1);
+    ASSERT_EQ(f->messages.affichages.size(), 1);
+    EXPECT_EQ(f->messages.affichages[0].texte,
+              QString::fromUtf8("La mémoire n° 2 ne garde pas de droite de hauteur, seulement une position estimée "
+                                "et les champs d'une visée."));
+    EXPECT_TRUE(cadre().sansCarte());
+    EXPECT_EQ(champ("Text8")->text(), QStringLiteral("48"));
+    EXPECT_EQ(champ("Text3")->text(), QStringLiteral("09"));
+    EXPECT_EQ(couleur("LHeure", 1), Bleu);
+    EXPECT_FALSE(lignes->rangees[1].visible);
+
+    // Transported: said, nothing drawn. As a target: slot 1's line carried
+    // to its position.
+    presse(0);
+    action(1);
+    f->c<QComboBox>("Combo5")->setEditText(QStringLiteral("1"));
+    f->messages.affichages.clear();
+    carte->surface.oublie();
+    presse(1);
+    ASSERT_EQ(f->messages.affichages.size(), 1);
+    EXPECT_EQ(f->messages.affichages[0].texte,
+              QString::fromUtf8("La mémoire n° 2 ne garde pas de droite de hauteur, seulement une position estimée "
+                                "et les champs d'une visée."));
+    EXPECT_TRUE(carte->cercles(CouleurVerte).empty());
+    EXPECT_TRUE(d->droitesAffichees().transports().empty());
+    f->c<QComboBox>("Combo5")->setEditText(QStringLiteral("2"));
+    f->messages.affichages.clear();
+    presse(0);
+    EXPECT_TRUE(f->messages.affichages.isEmpty());
+    const auto cercles = carte->cercles(CouleurVerte);
+    ASSERT_EQ(cercles.size(), 1u);
+    const PointTwips cible = carte->point(48, 3);
+    EXPECT_NEAR(cercles[0].x1Twips, cible.xTwips, 0.5);
+    EXPECT_NEAR(cercles[0].y1Twips, cible.yTwips, 0.5);
+
+    // Course and distance: slot 2's position to slot 1's, 60 miles south.
+    f->c<QPushButton>("Command9")->click();
+    QTest::keyClick(d, Qt::Key_F6);
+    QTest::keyClick(d, Qt::Key_F5);
+    EXPECT_EQ(champ("Text14")->text(), QStringLiteral("48"));
+    EXPECT_EQ(champ("Text20")->text(), QStringLiteral("47"));
+    f->c<QPushButton>("Command10")->click();
+    EXPECT_TRUE(f->messages.affichages.isEmpty());
+    EXPECT_EQ(champ("Text24")->text(), QStringLiteral("180"));
+    EXPECT_EQ(champ("Text23")->text(), QStringLiteral("060,0"));
 }
 
 TEST_F(Memoires, RappelDUneMemoireVideOuEndommagee)
