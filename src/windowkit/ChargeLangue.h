@@ -10,6 +10,7 @@ namespace pelmora {
 class Messages;
 class TableMessages;
 
+// The property that marks a control showing a value (see ChargeLangue).
 inline constexpr const char* ProprieteValeur = "Valeur";
 
 // The program folder: the folder of the executable, where data/ is copied.
