@@ -21,7 +21,8 @@ struct MessageIntegre {
 // 81 (help), 82 to 89 (places editor), 90 (sky view) and 97 to 100 (sight
 // files refused). From 101 on, the program's own texts, which no language
 // file carries (a file's message indexes stop at 100): 101 to 107 why a file
-// could not be read or written (lang/TexteErreurFichier.h). "%1", "%2", "%3"
+// could not be read or written (lang/TexteErreurFichier.h), 130 to 134
+// (stored lines without a line, the dead-reckoning fields). "%1", "%2", "%3"
 // stand for what the message names.
 constexpr MessageIntegre Messages[] = {
     {1, "Le fichier des villes (Villes.txt) est absent ou illisible.", "The cities file (Villes.txt) is missing or unreadable."},
@@ -120,6 +121,11 @@ constexpr MessageIntegre Messages[] = {
     {105, "disque plein, ou fichier plus grand que le système ne le permet", "disk full, or the file is larger than the system allows"},
     {106, "le disque n'a pas pu le lire", "the disk could not read it"},
     {107, "le disque n'a pas pu l'écrire", "the disk could not write it"},
+    {130, "La mémoire n° %1 garde la position estimée et les champs de cette visée, sans droite de hauteur : la visée n'en donne pas.", "Slot no. %1 keeps the estimated position and the fields of this sight, without a line of position: the sight gives none."},
+    {131, "La mémoire n° %1 ne garde pas de droite de hauteur, seulement une position estimée et les champs d'une visée.", "Slot no. %1 holds no line of position, only an estimated position and the fields of a sight."},
+    {132, "%1 : « %2 » n'est pas un nombre utilisable. Tapez par exemple 7,5. Le point d'estime est effacé.", "%1: \"%2\" is not a usable number. Type for example 7.5. The dead-reckoning point is cleared."},
+    {133, "%1 : « %2 » est négatif. Tapez une valeur positive ou nulle. Le point d'estime est effacé.", "%1: \"%2\" is negative. Type a value of zero or more. The dead-reckoning point is cleared."},
+    {134, "Pas de point d'estime : calculez-le d'abord dans le module Estime.", "No dead-reckoning point: compute it first in the dead-reckoning panel."},
 };
 
 } // namespace

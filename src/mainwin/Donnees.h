@@ -118,9 +118,11 @@ public:
     void RedessineDroites();
     const DroitesAffichees& droitesAffichees() const { return droitesAffichees_; }
     // The dead reckoning (DonneesEstime.cpp): the sight's time into the start
-    // of the run, "Calcul", the last point computed.
+    // of the run, "Calcul" (which names a field at fault as Parole says; the
+    // computation the typing runs says nothing), the point the fields give
+    // (none once a field is at fault).
     void HeureVersEstime();
-    void Command15_Click();
+    void Command15_Click(Parole parole = Parole::Dite);
     const std::optional<ResultatEstime>& estime() const { return estime_; }
     // The course-and-distance panel's "Calcul" (DonneesCaps.cpp).
     void Command10_Click();
@@ -268,8 +270,13 @@ private:
     void couleursMemoires();
     // The course-and-distance panel takes slot Index's estimated position.
     void PrendPositionMemoire(int index);
-    // Dead reckoning: the computation and the pick-up of its result.
-    void CalculEstime();
+    // Dead reckoning: the computation and the pick-up of its result; no
+    // point (none shown, no transport to it); the field at fault said.
+    void CalculEstime(Parole parole);
+    void EffacePointEstime();
+    void DitFauteEstime(const FauteEstime& faute);
+    // "Calcul"'s tooltip: the run of the point computed.
+    void BulleTempsRoute();
     void LabLatEst_Click();
     void couleursVitesseDistance();
 

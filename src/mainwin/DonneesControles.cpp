@@ -12,6 +12,7 @@
 #include <QStyle>
 
 #include "windowkit/Cadrans.h"
+#include "windowkit/ChargeLangue.h"
 #include "mainwin/Donnees.h"
 #include "mainwin/Icones.h"
 
@@ -146,6 +147,22 @@ void Donnees::creeControles()
     creeBarreOutils();
     creePanneauDonnees();
     creePanneaux();
+
+    // What shows a value, not a text of the window: the fields and lists,
+    // the results, the slots' labels, the chart tools' readouts. A language
+    // file gives them their tooltips only: a switch of language changes no
+    // value.
+    std::vector<QWidget*> valeurs{LabLatEst,         LabLonEst, Affichage_Azimuth, Affichage_Intercept, LabLon, LabLat,
+                                  LabC,              Label56,   Label15,           Label17,             Bayer1, Bayer2};
+    valeurs.insert(valeurs.end(), Label70.begin(), Label70.end());
+    valeurs.insert(valeurs.end(), Ldate.begin(), Ldate.end());
+    valeurs.insert(valeurs.end(), LHeure.begin(), LHeure.end());
+    for (QLineEdit* champ : findChildren<QLineEdit*>())
+        valeurs.push_back(champ);
+    for (QComboBox* liste : findChildren<QComboBox*>())
+        valeurs.push_back(liste);
+    for (QWidget* valeur : valeurs)
+        valeur->setProperty(ProprieteValeur, true);
 }
 
 void Donnees::creeBarreOutils()

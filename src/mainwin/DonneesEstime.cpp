@@ -3,6 +3,13 @@
 // estimated position (storedlines/Estime.h), and the pick-up of that point
 // into the sight's fields. The point is where "Transporter au point
 // d'Estime" carries a stored line.
+//
+// The panel never shows a point its fields do not give: a course, speed or
+// distance that holds no usable value clears the point and disables the
+// transport until the fields give one again. "Calcul" names the field at
+// fault; the computation that runs as the speed or the distance is typed
+// says nothing (a box at every keystroke of "-6" or "7,5" would stop the
+// typing), it only clears.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +18,8 @@
 
 #include "core/Nombres.h"
 #include "mainwin/Donnees.h"
+#include "platform/Messages.h"
+#include "storedlines/MessagesMemoires.h"
 #include "windowkit/ReglesEvenements.h"
 
 namespace pelmora {
@@ -29,13 +38,13 @@ QString DeuxChiffres(const QString& texte)
 void Donnees::relieEstime()
 {
     connect(Command15, &QPushButton::clicked, this, [this] { Command15_Click(); });
-    SurChangement(Text15, [this] { Command15_Click(); });   // Text15_Change
-    SurChangement(Text2, [this] { Command15_Click(); });    // Text2_Change
+    SurChangement(Text15, [this] { Command15_Click(Parole::Muette); });   // Text15_Change
+    SurChangement(Text2, [this] { Command15_Click(Parole::Muette); });    // Text2_Change
     // Text15_GotFocus: the distance is given; Text2_GotFocus: the speed.
     SurPriseFocus(Text15, [this] {
         vitesseDonnee_ = false;
         couleursVitesseDistance();
-        Command15_Click();
+        Command15_Click(Parole::Muette);
     });
     SurPriseFocus(Text2, [this] {
         vitesseDonnee_ = true;
@@ -60,31 +69,66 @@ void Donnees::HeureVersEstime()
     Combo2->setEditText(DeuxChiffres(Text4->text()));
 }
 
-void Donnees::Command15_Click()
+void Donnees::Command15_Click(Parole parole)
 {
     debutEstime_ = DeuxChiffres(Combo1->currentText()) + QLatin1Char(':') + DeuxChiffres(Combo2->currentText());
     finEstime_ = DeuxChiffres(Combo3->currentText()) + QLatin1Char(':') + DeuxChiffres(Combo4->currentText());
-    CalculEstime();
+    CalculEstime(parole);
 }
 
-void Donnees::CalculEstime()
+void Donnees::CalculEstime(Parole parole)
 {
     const Visee depart = viseeDesChamps();
     const SaisieEstime saisie{Text1->text(), Text2->text(),         Text15->text(),       vitesseDonnee_,
                               debutEstime_,  finEstime_,            depart.latEstimeeDeg, depart.lonEstimeeDeg};
-    const std::optional<ResultatEstime> r = pelmora::CalculEstime(saisie);
-    if (!r)
+    const IssueEstime issue = pelmora::CalculEstime(saisie);
+    if (issue.faute) {
+        EffacePointEstime();
+        if (parole == Parole::Dite)
+            DitFauteEstime(*issue.faute);
         return;
-    estime_ = *r;
+    }
+    if (!issue.resultat)
+        return;
+    const ResultatEstime& r = *issue.resultat;
+    estime_ = r;
     // The derived quantity; its field's change runs the computation once
     // more, which derives the same text.
     QLineEdit* derive = vitesseDonnee_ ? Text15 : Text2;
-    if (derive->text() != r->texteDerive)
-        derive->setText(r->texteDerive);
-    Command15->setToolTip(QStringLiteral("Temps route = ") + r->tempsRoute);
-    LabLatEst->setText(r->latitude);
-    LabLonEst->setText(r->longitude);
+    if (derive->text() != r.texteDerive)
+        derive->setText(r.texteDerive);
+    BulleTempsRoute();
+    LabLatEst->setText(r.latitude);
+    LabLonEst->setText(r.longitude);
     Option1[4]->setEnabled(true);
+}
+
+void Donnees::BulleTempsRoute()
+{
+    if (estime_)
+        Command15->setToolTip(QStringLiteral("Temps route = ") + estime_->tempsRoute);
+}
+
+void Donnees::EffacePointEstime()
+{
+    estime_.reset();
+    LabLatEst->clear();
+    LabLonEst->clear();
+    Option1[4]->setEnabled(false);
+}
+
+void Donnees::DitFauteEstime(const FauteEstime& faute)
+{
+    // The field, named by its caption in the interface language; in the
+    // order of ChampEstime.
+    const std::pair<QLineEdit*, const char*> champs[] = {{Text1, "Label39"}, {Text2, "Label40"}, {Text15, "Label41"}};
+    const auto& [champ, legende] = champs[static_cast<int>(faute.champ)];
+    const auto* etiquette = Frame4->findChild<QLabel*>(QString::fromLatin1(legende));
+    const QString nom = etiquette ? etiquette->text().trimmed() : QString();
+    messages_.MsgBox(texteChampEstime(msg_, nom, champ->text(), faute.negatif), BoutonsMessage::Ok, {},
+                     IconeMessage::Exclamation);
+    champ->setFocus(Qt::OtherFocusReason);
+    champ->selectAll();
 }
 
 void Donnees::LabLatEst_Click()

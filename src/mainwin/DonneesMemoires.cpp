@@ -37,6 +37,29 @@ QColor couleurAffichage(AffichageMemoire affichage)
     return QColor(0, 0, 128);
 }
 
+// The name a slot's sight goes by: Nom as it stands, unless it is the name
+// of a star or a planet (the title takes it when a star or planet line is
+// added to the sheet) and the sight is of another body: the sight then goes
+// by its own star's or planet's name, a Sun or Moon sight by none.
+QString nomDeLaVisee(const QString& nom, const MemoireDroite& m, const QComboBox* etoiles, const QComboBox* planetes)
+{
+    if (nom.isEmpty() || (etoiles->findText(nom) < 0 && planetes->findText(nom) < 0))
+        return nom;
+    switch (m.champs.type) {
+    case TypeAstre::Etoile: return etoiles->itemText(m.positionEtoile);
+    case TypeAstre::Planete: return planetes->itemText(m.champs.indexPlanete);
+    case TypeAstre::Soleil:
+    case TypeAstre::Lune: break;
+    }
+    return {};
+}
+
+// Slot Index holds no line to show or to carry.
+void ditSansDroite(Messages& messages, const TableMessages& msg, int index)
+{
+    messages.MsgBox(texteMemoireSansDroite(msg, index), BoutonsMessage::Ok, {}, IconeMessage::Information);
+}
+
 } // namespace
 
 void Donnees::relieMemoires()
@@ -130,27 +153,46 @@ std::optional<MemoireDroite> Donnees::memoireLisible(int index)
 void Donnees::EnregistreDroite(int index)
 {
     // The line of the sight the fields hold: reduced again unless nothing
-    // changed since the last reduction.
-    if (!(derniereReduction_.droite.existe && champsDesControles() == champsDerniereReduction_))
-        CalculDroiteCourante(Parole::Dite, TraceDroite::Aucune);
-    const ResultatReduction& r = derniereReduction_;
-    if (!r.droite.existe) {
-        // The reduction has said why, unless it had nothing to say.
-        if (!r.refus || texteRefus(*r.refus, msg_).isEmpty())
-            messages_.MsgBox(texteRienAEnregistrer(msg_), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
-        return;
+    // changed since the last reduction. A field the reading refuses is
+    // refused as "Calcul" refuses it (said, the focus on it), and nothing is
+    // stored. Fields that are all accepted but give no line (no sextant
+    // reading, no body chosen, a date the body's theory does not take) are
+    // stored with their position, without a line, and the save says so.
+    if (!(derniereReduction_.droite.existe && champsDesControles() == champsDerniereReduction_)) {
+        const std::optional<Refus> refusLecture = viseeDesChamps().refus;
+        if (refusLecture && refusLecture->motif != MotifRefus::LectureNulle) {
+            CalculDroiteCourante(Parole::Dite, TraceDroite::Aucune);
+            return;
+        }
+        CalculDroiteCourante(Parole::Muette, TraceDroite::Aucune);
+        const ResultatReduction& r = derniereReduction_;
+        if (r.droite.existe && r.sousHorizon)
+            messages_.MsgBox(texteAstreSousHorizon(r.hauteurCalculeeDeg, msg_), BoutonsMessage::Ok, {},
+                             IconeMessage::Exclamation);
     }
+    const ResultatReduction& r = derniereReduction_;
     MemoireDroite m;
     m.champs = champsDesControles();
     m.positionEtoile = Combo6->currentIndex();
-    m.nom = nomCourant_;
-    m.ZnDeg = r.droite.ZnDeg;
-    m.InterceptMilles = r.droite.InterceptMilles;
+    m.nom = nomDeLaVisee(nomCourant_, m, Combo6, Combo7);
+    m.aDroite = r.droite.existe;
+    if (m.aDroite) {
+        m.ZnDeg = r.droite.ZnDeg;
+        m.InterceptMilles = r.droite.InterceptMilles;
+    }
     EcritMemoire(reglages_, index, m);
     if (!reglages_.enregistre())
         messages_.MsgBox(msg_.MSG(35), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
+    if (!m.aDroite) {
+        const QString raison = r.refus ? texteRefus(*r.refus, msg_) : QString();
+        messages_.MsgBox(texteMemoireEnregistreeSansDroite(msg_, index, raison), BoutonsMessage::Ok, {},
+                         IconeMessage::Information);
+    }
     Option1[2]->setChecked(true);
     AfficheMemoiresDroites();
+    // The tooltip names the sight stored, none when it has no name.
+    if (m.nom.isEmpty())
+        Droite[index]->setToolTip(nomMemoireEffacee(index));
     HeureVersEstime();
 }
 
@@ -227,6 +269,13 @@ void Donnees::AfficheDroite(int index, Parole parole)
         return;
     }
     RappelDroite(*memoire);
+    if (!memoire->aDroite) {
+        // The fields are there to be completed; there is no line to draw.
+        if (parole != Parole::Muette)
+            ditSansDroite(messages_, msg_, index);
+        nePlusMontrer();
+        return;
+    }
     const bool ajout = carteExiste();
     CalculDroiteCourante(parole, ajout ? TraceDroite::Ajout : TraceDroite::NouvelleFeuille);
     rappel_ = {index, champsDesControles()};
@@ -244,7 +293,7 @@ void Donnees::AfficheDroite(int index, Parole parole)
         droitesAffichees_.fixe(index, AffichageMemoire::Centre);
         // The slot is the default target of a later transport.
         Combo5->setEditText(QString::number(index + 1));
-        nomCourant_ = Droite[index]->toolTip();
+        nomCourant_ = nomDeLaVisee(memoire->nom, *memoire, Combo6, Combo7);
     }
     couleursMemoires();
     // The slot's row of the print sheet.
@@ -325,6 +374,12 @@ void Donnees::TransporteVersDroite(int index)
     const std::optional<MemoireDroite> source = memoireLisible(index);
     if (!source)
         return;
+    if (!source->aDroite) {
+        ditSansDroite(messages_, msg_, index);
+        return;
+    }
+    // The target gives its estimated position only: a slot without a line
+    // is a target as good as any.
     const LectureMemoire lectureCible = LitMemoire(reglages_, *cible, Combo6->count());
     if (lectureCible.etat == EtatMemoire::Vide) {
         messages_.MsgBox(texteCibleVide(msg_, *cible), BoutonsMessage::Ok, QStringLiteral("Erreur"),
@@ -341,8 +396,11 @@ void Donnees::TransporteVersDroite(int index)
 
 void Donnees::TransporteVersEstime(int index)
 {
-    if (!estime_)
+    // The action stays chosen when the panel's fields no longer give a point.
+    if (!estime_) {
+        messages_.MsgBox(texteSansPointEstime(msg_), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
         return;
+    }
     if (!carteExiste()) {
         messages_.MsgBox(texteTransportSansCarte(msg_), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
         return;
@@ -350,6 +408,10 @@ void Donnees::TransporteVersEstime(int index)
     const std::optional<MemoireDroite> source = memoireLisible(index);
     if (!source)
         return;
+    if (!source->aDroite) {
+        ditSansDroite(messages_, msg_, index);
+        return;
+    }
     services_.carte->traceTransport(droiteTransportee(*source, estime_->point),
                                     RouteEstime{estime_->capDeg, estime_->distanceMilles});
     droitesAffichees_.transporte({index, GenreTransport::VersEstime, -1});
@@ -361,7 +423,7 @@ void Donnees::RejoueTransport(const Transport& t)
     if (!carteExiste())
         return;
     const LectureMemoire source = LitMemoire(reglages_, t.memoire, Combo6->count());
-    if (source.etat != EtatMemoire::Enregistree)
+    if (source.etat != EtatMemoire::Enregistree || !source.memoire.aDroite)
         return;
     if (t.genre == GenreTransport::VersEstime) {
         if (estime_)

@@ -59,8 +59,7 @@ std::optional<CapEtDistance> CapDistance(double latDepartDeg, double lonDepartEs
 
 QString texteCap(float capDeg)
 {
-    const QString texte = FormatNombre(capDeg, QStringLiteral("000"));
-    return texte == QLatin1String("360") ? QStringLiteral("000") : texte;
+    return FormatNombre(capDeg, QStringLiteral("000"));
 }
 
 QString texteDistance(double distanceMilles)

@@ -38,7 +38,8 @@ struct CapEtDistance {
 std::optional<CapEtDistance> CapDistance(double latDepartDeg, double lonDepartEstDeg, double latArriveeDeg,
                                          double lonArriveeEstDeg);
 
-// The course in whole degrees, "000"; one that rounds to 360 is "000".
+// The course in whole degrees, "000": one of 359.5 or more reads "360", a
+// hair west of north, as the rounding gives it.
 QString texteCap(float capDeg);
 // The distance "000.0", the locale's decimal separator.
 QString texteDistance(double distanceMilles);

@@ -13,13 +13,13 @@ namespace pelmora {
 namespace {
 
 // A number typed in the panel: "7,5" or "7.5"; empty is 0; anything else,
-// or a negative value where only a length makes sense, is none.
-std::optional<double> litSaisie(const QString& texte, bool positif)
+// or a number beyond the doubles, is none.
+std::optional<double> litSaisie(const QString& texte)
 {
     if (texte.trimmed().isEmpty())
         return 0.0;
     const std::optional<double> valeur = LitNombreSouple(texte);
-    if (!valeur || (positif && *valeur < 0))
+    if (!valeur || !std::isfinite(*valeur))
         return std::nullopt;
     return valeur;
 }
@@ -112,38 +112,42 @@ QString texteTempsRoute(double intervalle)
     return deux(secondes / 3600) + QLatin1Char(':') + deux(secondes / 60 % 60) + QLatin1Char(':') + deux(secondes % 60);
 }
 
-std::optional<ResultatEstime> CalculEstime(const SaisieEstime& s)
+IssueEstime CalculEstime(const SaisieEstime& s)
 {
     if ((s.vitesse.isEmpty() && s.distance.isEmpty()) || s.cap.isEmpty())
-        return std::nullopt;
+        return {};
+    // The course, and the given one of speed and distance (a length: never
+    // below 0).
+    const std::optional<double> cap = litSaisie(s.cap);
+    if (!cap)
+        return {std::nullopt, FauteEstime{ChampEstime::Cap, false}};
+    const ChampEstime champDonne = s.vitesseDonnee ? ChampEstime::Vitesse : ChampEstime::Distance;
+    const std::optional<double> donnee = litSaisie(s.vitesseDonnee ? s.vitesse : s.distance);
+    if (!donnee || *donnee < 0)
+        return {std::nullopt, FauteEstime{champDonne, donnee.has_value()}};
     const std::optional<double> debut = heureEstime(s.debut), fin = heureEstime(s.fin);
     if (!debut || !fin)
-        return std::nullopt;
+        return {};
     ResultatEstime r;
     r.intervalleJours = intervalleJours(*debut, *fin);
     if (r.intervalleJours == 0.0)
-        return std::nullopt;
-    const std::optional<double> cap = litSaisie(s.cap, false);
-    const std::optional<double> vitesse = litSaisie(s.vitesse, true);
-    const std::optional<double> distance = litSaisie(s.distance, true);
-    if (!cap || !(s.vitesseDonnee ? vitesse : distance))
-        return std::nullopt;
+        return {};
     const double heures = r.intervalleJours * 24.0;
     if (s.vitesseDonnee) {
-        r.distanceMilles = *vitesse * heures;
+        r.distanceMilles = *donnee * heures;
         r.texteDerive = FormatNombre(r.distanceMilles, QStringLiteral("#0"));
     } else {
-        r.distanceMilles = *distance;
+        r.distanceMilles = *donnee;
         r.texteDerive = FormatNombre(r.distanceMilles / heures, QStringLiteral("#0"));
     }
-    if (!std::isfinite(r.distanceMilles) || !std::isfinite(*cap))
-        return std::nullopt;
+    if (!std::isfinite(r.distanceMilles))
+        return {std::nullopt, FauteEstime{champDonne, false}};
     r.capDeg = *cap;
     r.tempsRoute = texteTempsRoute(r.intervalleJours);
     r.point = PointParEstime(s.latDepartDeg, s.lonDepartDeg, r.capDeg, r.distanceMilles);
     r.latitude = texteLatitudeEstime(r.point.latitudeDeg);
     r.longitude = texteLongitudeEstime(r.point.longitudeOuestDeg);
-    return r;
+    return {r, std::nullopt};
 }
 
 std::optional<PositionReprise> RepriseEstime(const QString& latitude, const QString& longitude)

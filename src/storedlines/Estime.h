@@ -65,9 +65,28 @@ struct ResultatEstime {
     QString tempsRoute;               // "hh:mm:ss"
 };
 
-// Nothing when the course is empty, speed and distance both empty, a time
-// invalid, the run of no length, or a number unreadable or negative.
-std::optional<ResultatEstime> CalculEstime(const SaisieEstime& saisie);
+// A field of the panel that holds no usable value: the course, or the given
+// one of speed and distance (the other is written over by the derived one).
+enum class ChampEstime { Cap, Vitesse, Distance };
+struct FauteEstime {
+    ChampEstime champ = ChampEstime::Cap;
+    // A speed or a distance below 0; otherwise the text is no number, or
+    // one that makes no run (an infinite distance).
+    bool negatif = false;
+};
+
+// What the panel's computation gives: the point, or the field at fault (the
+// panel then shows no point), or neither: the computation stops without a
+// word and the panel keeps what it shows, when the course is empty, speed
+// and distance are both empty, a time is invalid or the run is of no length
+// (after a new sight the start of the run is its time: the point already
+// computed stays for the running fix). A field at fault is found before the
+// times are looked at.
+struct IssueEstime {
+    std::optional<ResultatEstime> resultat;
+    std::optional<FauteEstime> faute;
+};
+IssueEstime CalculEstime(const SaisieEstime& saisie);
 
 // The pick-up of the result labels into the sight's fields: latitude
 // degrees and minutes and North, longitude degrees ("00") and minutes and

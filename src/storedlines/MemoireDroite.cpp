@@ -116,8 +116,8 @@ void EcritMemoire(Reglages& reglages, int memoire, const MemoireDroite& m)
     ecrit("T25", c.fractionSextant);
     ecrit("Hem", c.nord ? QStringLiteral("Nord") : QStringLiteral("Sud"));
     ecrit("Lon", c.est ? QStringLiteral("Est") : QStringLiteral("Ouest"));
-    ecrit("In", texteNombreMemoire(static_cast<double>(m.InterceptMilles) * 1000.0));
-    ecrit("Az", texteNombreMemoire(static_cast<double>(m.ZnDeg) * 1000.0));
+    ecrit("In", m.aDroite ? texteNombreMemoire(static_cast<double>(m.InterceptMilles) * 1000.0) : QString());
+    ecrit("Az", m.aDroite ? texteNombreMemoire(static_cast<double>(m.ZnDeg) * 1000.0) : QString());
 }
 
 void EffaceMemoire(Reglages& reglages, int memoire)
@@ -163,8 +163,11 @@ LectureMemoire LitMemoire(const Reglages& reglages, int memoire, int nombreEtoil
     const auto bord = litIndex(cle("Bord"), 1, 0, 2);
     const auto horizon = litIndex(cle("Hor"), 0, 0, 1);
     const auto unite = litIndex(cle("O4"), 1, 0, 1);
-    const auto intercept = litMillemes(cle("In"), InterceptMaxMillemes);
-    const auto azimut = litMillemes(cle("Az"), AzimutMaxMillemes);
+    const QString texteIntercept = cle("In"), texteAzimut = cle("Az");
+    // Both empty: a sight that gave no line.
+    lecture.memoire.aDroite = !(texteIntercept.trimmed().isEmpty() && texteAzimut.trimmed().isEmpty());
+    const auto intercept = litMillemes(texteIntercept, InterceptMaxMillemes);
+    const auto azimut = litMillemes(texteAzimut, AzimutMaxMillemes);
     if (!type || !bord || !horizon || !unite || !intercept || !azimut || *azimut < 0 || cle.tropLongue())
         return lecture;
     c.type = static_cast<TypeAstre>(*type);
@@ -207,7 +210,7 @@ DroiteHauteur DroiteDeMemoire(const MemoireDroite& memoire)
 {
     const Visee visee = LitVisee(memoire.champs);
     DroiteHauteur d;
-    d.existe = true;
+    d.existe = memoire.aDroite;
     d.latEstimeeDeg = visee.latEstimeeDeg;
     d.lonEstimeeDeg = visee.lonEstimeeDeg;
     d.ZnDeg = memoire.ZnDeg;

@@ -21,6 +21,7 @@
 //   Hem     "Nord" or "Sud";  Lon  "Est" or "Ouest"
 //   In      intercept, thousandths of a nautical mile
 //   Az      true azimuth, thousandths of a degree
+//           (In and Az both empty: the slot keeps a sight that gave no line)
 // The fields are kept as typed. Indexes are whole numbers. In and Az are
 // written without regard to the locale, "." as the decimal point, with
 // every digit the value needs, so that a slot reads back identical under
@@ -30,6 +31,12 @@
 // States of a slot: never saved (no key), stored, erased (texts empty, In
 // and Az "0", Nom "(F5)" to "(F8)"; Combo6, Combo7, O4 and T25 kept). A slot
 // whose hour, minute and day are all empty holds no sight. A stored slot
+// holds a line, or, with In and Az both empty, the fields and estimated
+// position of a sight that gave none (no sextant reading, no body chosen):
+// a position to take a course and distance from or to carry a line to, no
+// line to show or to carry. A store written before such slots existed
+// always wrote In and Az: its slots read as lines; one of the two empty
+// alone reads 0, as it always did. A stored slot
 // whose index lies outside its group, whose In or Az is no number, or one of
 // whose values is longer than any field can be, is damaged: it is reported
 // and nothing of it is used.
@@ -63,6 +70,9 @@ struct MemoireDroite {
     // Position of the star in the named-star list, -1 when none was chosen.
     int positionEtoile = -1;
     QString nom;
+    // False when the sight gave no line: the slot keeps its fields and
+    // position only, and Zn and Intercept are 0.
+    bool aDroite = true;
     // The line: true azimuth, degrees, and intercept, nautical miles.
     float ZnDeg = 0.0f;
     float InterceptMilles = 0.0f;
@@ -80,7 +90,7 @@ struct LectureMemoire {
 LectureMemoire LitMemoire(const Reglages& reglages, int memoire, int nombreEtoiles);
 
 // Writes the 26 keys of a save (Combo6 only for a star, Combo7 only for a
-// planet).
+// planet; In and Az empty for a slot without a line).
 void EcritMemoire(Reglages& reglages, int memoire, const MemoireDroite& valeurs);
 
 // The erase: every text empty but Combo6, Combo7, O4 and T25; In and Az "0";
@@ -98,7 +108,8 @@ struct LegendesMemoire {
 };
 LegendesMemoire LitLegendesMemoire(const Reglages& reglages, int memoire);
 
-// The line of a stored slot, at the slot's own estimated position.
+// The line of a stored slot, at the slot's own estimated position (existe
+// false for a slot without a line).
 DroiteHauteur DroiteDeMemoire(const MemoireDroite& memoire);
 
 // A number as In and Az hold it, and back. The text is the shortest that

@@ -3,11 +3,6 @@
 
 namespace pelmora {
 
-QString texteRienAEnregistrer(const TableMessages& msg)
-{
-    return msg.MSG(50);
-}
-
 QString texteMemoireEndommagee(const TableMessages& msg, int memoire)
 {
     return msg.MSG(51).arg(memoire + 1);
@@ -26,6 +21,29 @@ QString texteCibleVide(const TableMessages& msg, int memoire)
 QString texteValeurIllisible(const TableMessages& msg, const QString& texte)
 {
     return msg.MSG(54).arg(texte);
+}
+
+QString texteMemoireEnregistreeSansDroite(const TableMessages& msg, int memoire, const QString& raison)
+{
+    QString texte = msg.MSG(130).arg(memoire + 1);
+    if (!raison.isEmpty())
+        texte += QLatin1Char('\n') + raison.left(1).toUpper() + raison.mid(1);
+    return texte;
+}
+
+QString texteMemoireSansDroite(const TableMessages& msg, int memoire)
+{
+    return msg.MSG(131).arg(memoire + 1);
+}
+
+QString texteChampEstime(const TableMessages& msg, const QString& champ, const QString& texte, bool negatif)
+{
+    return msg.MSG(negatif ? 133 : 132).arg(champ, texte);
+}
+
+QString texteSansPointEstime(const TableMessages& msg)
+{
+    return msg.MSG(134);
 }
 
 } // namespace pelmora

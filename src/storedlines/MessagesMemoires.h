@@ -8,8 +8,6 @@
 
 namespace pelmora {
 
-// 50: a save with no line to store.
-QString texteRienAEnregistrer(const TableMessages& msg);
 // 51: slot Memoire (0 to 3) is damaged.
 QString texteMemoireEndommagee(const TableMessages& msg, int memoire);
 // 52: a transport with no sheet on the chart.
@@ -18,5 +16,15 @@ QString texteTransportSansCarte(const TableMessages& msg);
 QString texteCibleVide(const TableMessages& msg, int memoire);
 // 54: a number that cannot be read, as typed.
 QString texteValeurIllisible(const TableMessages& msg, const QString& texte);
+// 130: slot Memoire (0 to 3) keeps a sight that gave no line; Raison, when
+// not empty, says why it gave none (a line below).
+QString texteMemoireEnregistreeSansDroite(const TableMessages& msg, int memoire, const QString& raison);
+// 131: slot Memoire holds no line to show or to carry.
+QString texteMemoireSansDroite(const TableMessages& msg, int memoire);
+// 132, 133: a field of the dead-reckoning panel, named by its caption, with
+// its text: no usable number, or a negative speed or distance.
+QString texteChampEstime(const TableMessages& msg, const QString& champ, const QString& texte, bool negatif);
+// 134: a transport to the dead-reckoning point with no point.
+QString texteSansPointEstime(const TableMessages& msg);
 
 } // namespace pelmora

@@ -153,18 +153,19 @@ bool ChargeLangue(const QString& fichierLangue, QWidget* fenetre, TableMessages&
     struct Controle {
         QObject* objet;
         std::optional<int> index;
+        bool valeur;   // shows a value: its tooltip only
     };
     std::vector<Controle> controles;
     for (QObject* objet : fenetre->findChildren<QObject*>())
         if (DeLaFenetre(objet, fenetre))
-            controles.push_back({objet, IndexTableau(objet)});
+            controles.push_back({objet, IndexTableau(objet), objet->property(ProprieteValeur).toBool()});
     const CoupesLangue coupes = LitSectionsLangue(*contenu, fenetre->objectName(), table, [&](const LigneControle& ligne) {
-        for (const auto& [controle, index] : controles) {
+        for (const auto& [controle, index, valeur] : controles) {
             if (!LigneAtteint(ligne, controle->objectName(), index))
                 continue;
-            if (ligne.legende)
+            if (ligne.legende && !valeur)
                 FixeLegende(controle, *ligne.legende);
-            if (ligne.texte)
+            if (ligne.texte && !valeur)
                 FixeTexte(controle, *ligne.texte);
             if (ligne.infoBulle)
                 FixeInfoBulle(controle, *ligne.infoBulle);

@@ -10,6 +10,9 @@ namespace pelmora {
 class Messages;
 class TableMessages;
 
+// The property that marks a control showing a value (see ChargeLangue).
+inline constexpr const char* ProprieteValeur = "Valeur";
+
 // The program folder: the folder of the executable, where data/ is copied.
 QString DossierProgramme();
 
@@ -25,6 +28,10 @@ QString DossierProgramme();
 // language) with the file's path is shown through Boites. Only so much of
 // a file is read (FichierLangue.h); for the main window a box tells what
 // was left out.
+// A control whose property "Valeur" (ProprieteValeur) is true shows a value,
+// not a text of the window (a result, a field the navigator types in): a
+// file gives it its tooltip only, so that a switch of language changes
+// texts, never values.
 // After a file was read, the main window's day label Label1 keeps its current
 // caption in its property "Tag".
 // Returns true when the file was read.

@@ -2,8 +2,8 @@
 // into the values of slot 0's 26 keys (in the order a save writes them),
 // read back from the settings store. The reading never fails: a slot is
 // empty, sound or damaged; a sound one holds its indexes within their
-// groups, an intercept and azimuth within their bounds, and a save of what
-// was read reads back the same.
+// groups, an intercept and azimuth within their bounds (0 without a line),
+// and a save of what was read reads back the same.
 #include <QList>
 #include <cmath>
 #include <cstdint>
@@ -44,12 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     fuzz::exige(m.champs.indexPlanete >= -1 && m.champs.indexPlanete <= 3);
     fuzz::exige(std::isfinite(m.InterceptMilles) && std::fabs(m.InterceptMilles) <= 10800.0f);
     fuzz::exige(std::isfinite(m.ZnDeg) && m.ZnDeg >= 0.0f && m.ZnDeg <= 360.0f);
-    fuzz::exige(DroiteDeMemoire(m).existe);
+    fuzz::exige(DroiteDeMemoire(m).existe == m.aDroite);
+    fuzz::exige(m.aDroite || (m.InterceptMilles == 0.0f && m.ZnDeg == 0.0f));
 
     ReglagesMemoire copie;
     EcritMemoire(copie, 1, m);
     const LectureMemoire relue = LitMemoire(copie, 1, NombreEtoiles);
     fuzz::exige(relue.etat == EtatMemoire::Enregistree);
+    fuzz::exige(relue.memoire.aDroite == m.aDroite);
     fuzz::exige(relue.memoire.InterceptMilles == m.InterceptMilles && relue.memoire.ZnDeg == m.ZnDeg);
     fuzz::exige(relue.memoire.champs.heure == m.champs.heure && relue.memoire.nom == m.nom);
     return 0;

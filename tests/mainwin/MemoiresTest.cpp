@@ -236,15 +236,160 @@ TEST_F(Memoires, EnregistrementReduitDAbordOuRefuse)
     EXPECT_EQ(cle("T3", 2), QString());
     EXPECT_TRUE(option("Option1", 0)->isChecked());   // the navigator may try again
 
-    // A sight that gives no line and no reason: the save says so.
+    // A sight whose fields are all accepted but that gives no line, and no
+    // reason: the slot keeps its fields and position, without a line, and
+    // the save says so.
     champ("Text13")->setText(QStringLiteral("20"));
     champ("Text12")->setText(QStringLiteral("59"));
     f->messages.affichages.clear();
     presse(2);
     ASSERT_EQ(f->messages.affichages.size(), 1);
     EXPECT_EQ(f->messages.affichages[0].texte,
-              QString::fromUtf8("Rien à enregistrer : cette visée ne donne pas de droite de hauteur."));
+              QString::fromUtf8("La mémoire n° 3 garde la position estimée et les champs de cette visée, sans droite "
+                                "de hauteur : la visée n'en donne pas."));
+    EXPECT_EQ(cle("T3", 2), QStringLiteral("10"));
+    EXPECT_EQ(cle("In", 2), QString());
+}
+
+// A star line added to the sheet gives the title the star's name. A Sun
+// sight stored afterwards is not stored under it, nor is another star's
+// sight: each goes by its own body. The recall of a slot titles the window
+// with the name of the sight it holds, also for a slot an older store wrote
+// under a star's name.
+TEST_F(Memoires, LeNomEnregistreEstCeluiDeLAstreDeLaVisee)
+{
+    enregistre(0, "08", 0, 0, 90, 5);
+    visee("09", "00", 10, 0, 100, 3, 3);
+    f->c<QComboBox>("Combo6")->setCurrentIndex(1);   // Achenar
+    f->c<QPushButton>("Command2")->click();
+    action(0);
+    presse(1);
+    f->c<QPushButton>("Command6")->click();
+    action(2);
+    presse(0);   // the sheet around slot 1
+    presse(1);   // the star added: the title takes its name
+    EXPECT_EQ(d->NomCourant(), QStringLiteral("Achenar"));
+
+    // The Sun now, stored with F7; then another star, Acrux, with F8.
+    visee("10", "00", 20, 0, 120, 4, 0);
+    f->c<QPushButton>("Command2")->click();
+    action(0);
+    QTest::keyClick(d, Qt::Key_F7);
+    visee("11", "00", 30, 0, 140, 6, 3);
+    f->c<QComboBox>("Combo6")->setCurrentIndex(2);
+    f->c<QPushButton>("Command2")->click();
+    action(0);
+    QTest::keyClick(d, Qt::Key_F8);
+    EXPECT_TRUE(f->messages.affichages.isEmpty());
+    EXPECT_EQ(cle("AS", 2), QStringLiteral("0"));
+    EXPECT_EQ(cle("Nom", 2), QString());
+    EXPECT_EQ(f->c<QPushButton>("Droite", 2)->toolTip(), QStringLiteral("(F7)"));
+    EXPECT_EQ(cle("Nom", 3), QStringLiteral("Acrux"));
+    EXPECT_EQ(f->c<QPushButton>("Droite", 3)->toolTip(), QStringLiteral("Acrux"));
+
+    // The Sun's slot recalled on a new sheet: no star in the title.
+    f->c<QPushButton>("Command6")->click();
+    action(2);
+    QTest::keyClick(d, Qt::Key_F7);
+    EXPECT_TRUE(option("Option7", 0)->isChecked());
+    EXPECT_EQ(d->NomCourant(), QString());
+    d->Timer1_Timer();
+    EXPECT_TRUE(d->windowTitle().endsWith(QString::fromUtf8("Visée : "))) << d->windowTitle().toStdString();
+    // A star's slot recalled: its own name.
+    f->c<QPushButton>("Command6")->click();
+    QTest::keyClick(d, Qt::Key_F8);
+    EXPECT_EQ(d->NomCourant(), QStringLiteral("Acrux"));
+    // A Sun sight an older store keeps under a star's name.
+    f->reglages.SaveSetting(SectionMemoires, QStringLiteral("Nom(0)"), QStringLiteral("Acamar"));
+    f->c<QPushButton>("Command6")->click();
+    QTest::keyClick(d, Qt::Key_F5);
+    EXPECT_EQ(d->NomCourant(), QString());
+}
+
+// Fields that give no line (the sextant reading 0: a position noted with its
+// time) are kept in their slot with the position, without a line, and the
+// save says so; a field the reading refuses is still refused. Shown or
+// transported, such a slot says it has no line; as a target of a transport
+// and in the course-and-distance panel its position serves.
+TEST_F(Memoires, UneMemoireSansDroiteGardeSaPosition)
+{
+    enregistre(0, "08", 0, 0, 90, 5);   // a line at 47°00' N 3°00' W
+    visee("09", "30", 60, 0, 0, 0);     // 48°00' N 3°00' W, sextant 0° 0'
+    action(0);
+    presse(1);
+    ASSERT_EQ(f->messages.affichages.size(), 1);
+    EXPECT_EQ(f->messages.affichages[0].texte,
+              QString::fromUtf8("La mémoire n° 2 garde la position estimée et les champs de cette visée, sans droite "
+                                "de hauteur : la visée n'en donne pas.\nLa hauteur lue au sextant est nulle : "
+                                "tapez-la avant le calcul."));
+    EXPECT_EQ(cle("T8", 1), QStringLiteral("48"));
+    EXPECT_EQ(cle("T4", 1), QStringLiteral("30"));
+    EXPECT_EQ(cle("In", 1), QString());
+    EXPECT_EQ(cle("Az", 1), QString());
+    EXPECT_EQ(etiquette("LHeure", 1)->text(), QStringLiteral("09:30:00"));
+    EXPECT_TRUE(option("Option1", 2)->isChecked());
+    EXPECT_EQ(f->c<QComboBox>("Combo1")->currentText(), QStringLiteral("09"));
+
+    // A latitude of 95 degrees is refused: named, nothing stored.
+    champ("Text8")->setText(QStringLiteral("95"));
+    f->messages.affichages.clear();
+    action(0);
+    presse(2);
+    ASSERT_EQ(f->messages.affichages.size(), 1);
+    EXPECT_TRUE(f->messages.affichages[0].texte.startsWith(QStringLiteral("Latitude"))) 
+        << f->messages.affichages[0].texte.toStdString();
     EXPECT_EQ(cle("T3", 2), QString());
+
+    // Shown: the fields come back to be completed, nothing is drawn.
+    f->c<QPushButton>("Command6")->click();
+    visee("15", "00", 0, 0, 100, 2);
+    f->messages.affichages.clear();
+    action(2);
+    presse(1);
+    ASSERT_EQ(f->messages.affichages.size(), 1);
+    EXPECT_EQ(f->messages.affichages[0].texte,
+              QString::fromUtf8("La mémoire n° 2 ne garde pas de droite de hauteur, seulement une position estimée "
+                                "et les champs d'une visée."));
+    EXPECT_TRUE(cadre().sansCarte());
+    EXPECT_EQ(champ("Text8")->text(), QStringLiteral("48"));
+    EXPECT_EQ(champ("Text3")->text(), QStringLiteral("09"));
+    EXPECT_EQ(couleur("LHeure", 1), Bleu);
+    EXPECT_FALSE(lignes->rangees[1].visible);
+
+    // Transported: said, nothing drawn. As a target: slot 1's line carried
+    // to its position.
+    presse(0);
+    action(1);
+    f->c<QComboBox>("Combo5")->setEditText(QStringLiteral("1"));
+    f->messages.affichages.clear();
+    carte->surface.oublie();
+    presse(1);
+    ASSERT_EQ(f->messages.affichages.size(), 1);
+    EXPECT_EQ(f->messages.affichages[0].texte,
+              QString::fromUtf8("La mémoire n° 2 ne garde pas de droite de hauteur, seulement une position estimée "
+                                "et les champs d'une visée."));
+    EXPECT_TRUE(carte->cercles(CouleurVerte).empty());
+    EXPECT_TRUE(d->droitesAffichees().transports().empty());
+    f->c<QComboBox>("Combo5")->setEditText(QStringLiteral("2"));
+    f->messages.affichages.clear();
+    presse(0);
+    EXPECT_TRUE(f->messages.affichages.isEmpty());
+    const auto cercles = carte->cercles(CouleurVerte);
+    ASSERT_EQ(cercles.size(), 1u);
+    const PointTwips cible = carte->point(48, 3);
+    EXPECT_NEAR(cercles[0].x1Twips, cible.xTwips, 0.5);
+    EXPECT_NEAR(cercles[0].y1Twips, cible.yTwips, 0.5);
+
+    // Course and distance: slot 2's position to slot 1's, 60 miles south.
+    f->c<QPushButton>("Command9")->click();
+    QTest::keyClick(d, Qt::Key_F6);
+    QTest::keyClick(d, Qt::Key_F5);
+    EXPECT_EQ(champ("Text14")->text(), QStringLiteral("48"));
+    EXPECT_EQ(champ("Text20")->text(), QStringLiteral("47"));
+    f->c<QPushButton>("Command10")->click();
+    EXPECT_TRUE(f->messages.affichages.isEmpty());
+    EXPECT_EQ(champ("Text24")->text(), QStringLiteral("180"));
+    EXPECT_EQ(champ("Text23")->text(), QStringLiteral("060,0"));
 }
 
 TEST_F(Memoires, RappelDUneMemoireVideOuEndommagee)
@@ -553,6 +698,107 @@ TEST_F(Memoires, EstimeEtTransportAuPointDEstime)
     EXPECT_FALSE(option("Option1", 4)->isEnabled());
 }
 
+// The dead-reckoning panel never shows a point its fields do not give: a
+// speed typed negative, a course that is no number, a distance too large
+// for a run clear the point and disable the transport to it; "Calcul" names
+// the field. Typing says nothing: the box would stop every keystroke.
+TEST_F(Memoires, EstimeSansPointQuandUnChampEstFaux)
+{
+    enregistre(0, "08", 0, 0, 90, 4);
+    f->c<QPushButton>("Command22")->click();
+    f->c<QComboBox>("Combo3")->setEditText(QStringLiteral("10"));
+    f->c<QComboBox>("Combo4")->setEditText(QStringLiteral("30"));
+    champ("Text1")->setText(QStringLiteral("90"));
+    champ("Text2")->setFocus(Qt::TabFocusReason);   // the speed is given
+    QTest::keyClicks(champ("Text2"), QStringLiteral("6"));
+    ASSERT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W002.38"));
+    ASSERT_TRUE(option("Option1", 4)->isEnabled());
+
+    // The course has no change handler: it is read when the point is
+    // computed ("Calcul", or the speed or the distance typed).
+    const struct {
+        const char* champ;
+        const char* texte;
+        bool effaceEnTapant;
+        const char* dit;   // the box "Calcul" shows
+    } cas[] = {
+        {"Text2", "-6", true, "Vitesse : « -6 » est négatif. Tapez une valeur positive ou nulle. Le point d'estime est effacé."},
+        {"Text1", "est", false, "Route Suivie : « est » n'est pas un nombre utilisable. Tapez par exemple 7,5. Le point "
+                                "d'estime est effacé."},
+        {"Text2", "1e308", true, "Vitesse : « 1e308 » n'est pas un nombre utilisable. Tapez par exemple 7,5. Le point "
+                                 "d'estime est effacé."},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        QLineEdit* faux = champ(c.champ);
+        const QString juste = faux->text();
+        faux->setFocus(Qt::TabFocusReason);
+        faux->selectAll();
+        QTest::keyClicks(faux, QString::fromUtf8(c.texte));
+        EXPECT_TRUE(f->messages.affichages.isEmpty());
+        EXPECT_EQ(etiquette("LabLatEst", -1)->text().isEmpty(), c.effaceEnTapant);
+        EXPECT_EQ(option("Option1", 4)->isEnabled(), !c.effaceEnTapant);
+        f->c<QPushButton>("Command15")->click();
+        EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QString());
+        EXPECT_FALSE(option("Option1", 4)->isEnabled());
+        EXPECT_FALSE(d->estime());
+        ASSERT_EQ(f->messages.affichages.size(), 1);
+        EXPECT_EQ(f->messages.affichages[0].texte, QString::fromUtf8(c.dit));
+        EXPECT_TRUE(faux->hasFocus());
+        EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QString());
+        f->messages.affichages.clear();
+        // Mended: the point again.
+        faux->selectAll();
+        QTest::keyClicks(faux, juste);
+        f->c<QPushButton>("Command15")->click();
+        EXPECT_TRUE(f->messages.affichages.isEmpty());
+        EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W002.38"));
+        EXPECT_TRUE(option("Option1", 4)->isEnabled());
+    }
+
+    // The transport chosen while the point is cleared: said, nothing drawn.
+    f->c<QPushButton>("Command6")->click();
+    action(2);
+    presse(0);
+    action(4);
+    champ("Text2")->setFocus(Qt::TabFocusReason);
+    champ("Text2")->selectAll();
+    QTest::keyClicks(champ("Text2"), QStringLiteral("-"));
+    carte->surface.oublie();
+    presse(0);
+    ASSERT_EQ(f->messages.affichages.size(), 1);
+    EXPECT_EQ(f->messages.affichages[0].texte,
+              QString::fromUtf8("Pas de point d'estime : calculez-le d'abord dans le module Estime."));
+    EXPECT_TRUE(carte->cercles(CouleurRouge).empty());
+}
+
+// A switch of language changes the panels' texts, never their values: the
+// dead-reckoning point, the run in its tooltip, the fields.
+TEST_F(Memoires, UnChangementDeLangueGardeLEstime)
+{
+    f->c<QPushButton>("Command22")->click();
+    visee("08", "00", 0, 0, 90, 4);
+    f->c<QPushButton>("Command2")->click();
+    f->c<QComboBox>("Combo3")->setEditText(QStringLiteral("10"));
+    f->c<QComboBox>("Combo4")->setEditText(QStringLiteral("30"));
+    champ("Text1")->setText(QStringLiteral("90"));
+    champ("Text2")->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(champ("Text2"), QStringLiteral("6"));
+    ASSERT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N47.00"));
+    for (const int drapeau : {1, 0}) {
+        SCOPED_TRACE(drapeau);
+        QTest::mouseClick(etiquette("Image10", drapeau), Qt::LeftButton);
+        EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N47.00"));
+        EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W002.38"));
+        EXPECT_EQ(f->c<QPushButton>("Command15")->toolTip(), QStringLiteral("Temps route = 02:30:00"));
+        EXPECT_EQ(champ("Text2")->text(), QStringLiteral("6"));
+        EXPECT_EQ(champ("Text15")->text(), QStringLiteral("15"));
+        EXPECT_EQ(champ("Text8")->text(), QStringLiteral("47"));
+        EXPECT_TRUE(option("Option1", 4)->isEnabled());
+    }
+    EXPECT_EQ(etiquette("Label40", -1)->text(), QStringLiteral("Vitesse"));   // the texts did change back
+}
+
 // The course-and-distance panel takes the slots' positions, whatever the
 // action chosen, and computes course and distance.
 TEST_F(Memoires, CapsEtDistancesDepuisLesMemoires)
@@ -602,6 +848,21 @@ TEST_F(Memoires, CapsEtDistancesDepuisLesMemoires)
     f->c<QPushButton>("Command10")->click();
     ASSERT_EQ(f->messages.affichages.size(), 2);
     EXPECT_TRUE(f->messages.affichages[1].texte.contains(QStringLiteral("trente")));
+}
+
+// A course that rounds to 360 reads 360: from 0° N 0° E to 10° N 0°02,4' W
+// the course is 360 - 0.2°.
+TEST_F(Memoires, UnCapQuiArrondiA360SeLit360)
+{
+    f->c<QPushButton>("Command9")->click();
+    for (const auto& [nom, texte] : {std::pair{"Text14", "0"}, {"Text16", "0"}, {"Text17", "0"}, {"Text18", "0"},
+                                     {"Text20", "10"}, {"Text19", "0"}, {"Text22", "0"}, {"Text21", "2,4"}})
+        champ(nom)->setText(QString::fromLatin1(texte));
+    option("OptE", 4)->setChecked(true);   // arrival West
+    f->c<QPushButton>("Command10")->click();
+    EXPECT_TRUE(f->messages.affichages.isEmpty());
+    EXPECT_EQ(champ("Text24")->text(), QStringLiteral("360"));
+    EXPECT_EQ(champ("Text23")->text(), QStringLiteral("600,0"));
 }
 
 } // namespace

@@ -27,7 +27,7 @@ TEST(MessagesProgramme, ChaqueMessageMontreAUnTexteIntegre)
         MsgReglagesInutilisables, MsgRendreInscriptible, MsgReessayer, MsgQuitterSansEnregistrer,
         MsgRevenirAuLogiciel, MsgFichierLuEnPartie, MsgFinLaissee, MsgLignesRaccourcies, MsgLignesIllisibles,
         // Stored lines and dead reckoning.
-        50, 51, 52, 53, 54,
+        50, 51, 52, 53, 54, 130, 131, 132, 133, 134,
         // Sight files: written, read, refused.
         58, 59, 97, 98, 99, 100,
         // Sights refused, and a body below the horizon.

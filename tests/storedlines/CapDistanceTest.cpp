@@ -58,16 +58,19 @@ TEST(CapDistance, Table)
     }
 }
 
-TEST(CapDistance, UnCapQuiArrondiA360SEcrit000)
+// A course of 359.5 or more rounds to 360 and reads so: the picture "000"
+// rounds, it does not wrap. A course that rounds to 0 from east of north
+// reads 000.
+TEST(CapDistance, UnCapQuiArrondiA360SEcrit360)
 {
-    EXPECT_EQ(texteCap(359.5f), QStringLiteral("000"));
+    EXPECT_EQ(texteCap(359.5f), QStringLiteral("360"));
     EXPECT_EQ(texteCap(359.4f), QStringLiteral("359"));
     EXPECT_EQ(texteCap(0.4f), QStringLiteral("000"));
     // Nearly due north, a hair west: 360 - 0.2.
     const auto r = CapDistance(0, 0, 10, -0.04);
     ASSERT_TRUE(r);
     EXPECT_GT(r->capDeg, 359.5f);
-    EXPECT_EQ(texteCap(r->capDeg), QStringLiteral("000"));
+    EXPECT_EQ(texteCap(r->capDeg), QStringLiteral("360"));
 }
 
 TEST(CapDistance, MemePoint)

@@ -94,44 +94,79 @@ TEST(Estime, CalculDuPanneau)
 {
     const test::LocaleFixe locale(test::localeFrancaise());
     // Speed 7 knots for 1 h 20 min: 9.33 miles; the distance field shows 9.
-    auto r = CalculEstime(saisie("90", "7", "", true));
+    auto r = CalculEstime(saisie("90", "7", "", true)).resultat;
     ASSERT_TRUE(r);
     EXPECT_NEAR(r->distanceMilles, 28.0 / 3, 1e-12);
     EXPECT_EQ(r->texteDerive, QStringLiteral("9"));
     EXPECT_EQ(r->tempsRoute, QStringLiteral("01:20:00"));
     // The distance given: 9 miles in 1 h 20 min is 6.75 knots, shown 7.
-    r = CalculEstime(saisie("90", "7", "9", false));
+    r = CalculEstime(saisie("90", "7", "9", false)).resultat;
     ASSERT_TRUE(r);
     EXPECT_EQ(r->distanceMilles, 9.0);
     EXPECT_EQ(r->texteDerive, QStringLiteral("7"));
     // "7,5" and "7.5" are the same speed.
-    const auto virgule = CalculEstime(saisie("45,5", "7,5", "", true));
-    const auto point = CalculEstime(saisie("45.5", "7.5", "", true));
+    const auto virgule = CalculEstime(saisie("45,5", "7,5", "", true)).resultat;
+    const auto point = CalculEstime(saisie("45.5", "7.5", "", true)).resultat;
     ASSERT_TRUE(virgule && point);
     EXPECT_NEAR(virgule->distanceMilles, 10.0, 1e-12);
     EXPECT_EQ(virgule->capDeg, 45.5);
     EXPECT_EQ(virgule->point.latitudeDeg, point->point.latitudeDeg);
     EXPECT_EQ(virgule->point.longitudeOuestDeg, point->point.longitudeOuestDeg);
     // Start 23:30, end 01:00, 10 knots: 15 miles.
-    r = CalculEstime(saisie("0", "10", "", true, "23:30", "01:00"));
+    r = CalculEstime(saisie("0", "10", "", true, "23:30", "01:00")).resultat;
     ASSERT_TRUE(r);
     EXPECT_EQ(r->texteDerive, QStringLiteral("15"));
     EXPECT_NEAR(r->point.latitudeDeg, 45.25, 1e-5);
     EXPECT_EQ(r->latitude, QStringLiteral("N45.15"));
     // Distance given but empty: no run, the point is the departure.
-    r = CalculEstime(saisie("90", "", "", false));
+    r = CalculEstime(saisie("90", "", "", false)).resultat;
     EXPECT_FALSE(r);   // both empty: nothing
-    r = CalculEstime(saisie("90", "8", "", false));
+    r = CalculEstime(saisie("90", "8", "", false)).resultat;
     ASSERT_TRUE(r);
     EXPECT_EQ(r->texteDerive, QStringLiteral("0"));
     EXPECT_EQ(r->longitude, QStringLiteral("W005.00"));
 
-    // Nothing is computed from what cannot be read.
+    // Nothing is computed, and nothing said, without a course, a speed or a
+    // distance, or a run: the panel keeps what it shows.
     for (const SaisieEstime& s : {saisie("", "7", "", true), saisie("90", "7", "", true, "10:00", "10:00"),
-                                  saisie("90", "7", "", true, "25:00", "10:00"), saisie("90", "7", "", true, "10:00", "10:75"),
-                                  saisie("x", "7", "", true), saisie("90", "sept", "", true),
-                                  saisie("90", "-7", "", true), saisie("90", "", "1e400", false)})
-        EXPECT_FALSE(CalculEstime(s));
+                                  saisie("90", "7", "", true, "25:00", "10:00"), saisie("90", "7", "", true, "10:00", "10:75")}) {
+        const IssueEstime issue = CalculEstime(s);
+        EXPECT_FALSE(issue.resultat);
+        EXPECT_FALSE(issue.faute);
+    }
+}
+
+// A field that holds no usable value is named, whatever the times: the panel
+// then shows no point. The derived field is not read (it is written over).
+TEST(Estime, LeChampFautifEstNomme)
+{
+    const test::LocaleFixe locale(test::localeFrancaise());
+    const struct {
+        SaisieEstime saisie;
+        ChampEstime champ;
+        bool negatif;
+    } cas[] = {
+        {saisie("x", "7", "", true), ChampEstime::Cap, false},
+        {saisie("1e400", "7", "", true), ChampEstime::Cap, false},
+        {saisie("90", "sept", "", true), ChampEstime::Vitesse, false},
+        {saisie("90", "-7", "", true), ChampEstime::Vitesse, true},
+        {saisie("90", "-", "", true), ChampEstime::Vitesse, false},
+        {saisie("90", "", "1e400", false), ChampEstime::Distance, false},
+        {saisie("90", "", "-0,5", false), ChampEstime::Distance, true},
+        {saisie("90", "1.5e308", "", true), ChampEstime::Vitesse, false},   // no run: an infinite distance
+        {saisie("90", "-7", "", true, "10:00", "10:00"), ChampEstime::Vitesse, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE((c.saisie.cap + " / " + c.saisie.vitesse + " / " + c.saisie.distance).toStdString());
+        const IssueEstime issue = CalculEstime(c.saisie);
+        EXPECT_FALSE(issue.resultat);
+        ASSERT_TRUE(issue.faute);
+        EXPECT_EQ(issue.faute->champ, c.champ);
+        EXPECT_EQ(issue.faute->negatif, c.negatif);
+    }
+    // The derived quantity's field may hold anything.
+    EXPECT_TRUE(CalculEstime(saisie("90", "x", "9", false)).resultat);
+    EXPECT_TRUE(CalculEstime(saisie("-90", "7", "-3", true)).resultat);   // a course is an angle: -90 is 270
 }
 
 TEST(Estime, RepriseDuPoint)

@@ -217,6 +217,57 @@ TEST(MemoireDroite, LegendesEtDroite)
     EXPECT_EQ(d.instant.annee, 2009);
 }
 
+// A sight that gave no line keeps its fields and position: In and Az are
+// written empty and it reads back without a line, under any locale. What an
+// older store wrote (In and Az always numbers, "0" before any reduction)
+// still reads as a line; one of the two empty alone reads 0.
+TEST(MemoireDroite, UneMemoireSansDroiteGardeSaPosition)
+{
+    ReglagesMemoire r;
+    MemoireDroite sansDroite = visee();
+    sansDroite.aDroite = false;
+    sansDroite.ZnDeg = 0.0f;
+    sansDroite.InterceptMilles = 0.0f;
+    {
+        const test::LocaleFixe locale(test::localeFrancaise());
+        EcritMemoire(r, 2, sansDroite);
+    }
+    EXPECT_EQ(cle(r, "In", 2), QString());
+    EXPECT_EQ(cle(r, "Az", 2), QString());
+    const test::LocaleFixe locale(test::localeAnglaise());
+    const LectureMemoire l = LitMemoire(r, 2, 156);
+    ASSERT_EQ(l.etat, EtatMemoire::Enregistree);
+    EXPECT_FALSE(l.memoire.aDroite);
+    attendsMemesChamps(l.memoire, sansDroite);
+    const DroiteHauteur d = DroiteDeMemoire(l.memoire);
+    EXPECT_FALSE(d.existe);
+    EXPECT_FLOAT_EQ(d.latEstimeeDeg, 47.5f);   // the position stays
+    EXPECT_FLOAT_EQ(d.lonEstimeeDeg, 3.0f + 5.0f / 60.0f);
+
+    const struct {
+        const char* in;
+        const char* az;
+        bool aDroite;
+        float intercept;
+    } anciennes[] = {
+        {"0", "0", true, 0.0f},          // saved before any reduction, or a line of intercept 0
+        {"", "123000", true, 0.0f},      // one empty alone reads 0
+        {"1500", "", true, 1.5f},
+        {" ", "", false, 0.0f},
+    };
+    for (const auto& c : anciennes) {
+        SCOPED_TRACE(std::string(c.in) + " / " + c.az);
+        ReglagesMemoire ancienne;
+        EcritMemoire(ancienne, 0, visee());
+        ancienne.SaveSetting(SectionMemoires, QStringLiteral("In(0)"), QString::fromLatin1(c.in));
+        ancienne.SaveSetting(SectionMemoires, QStringLiteral("Az(0)"), QString::fromLatin1(c.az));
+        const LectureMemoire lue = LitMemoire(ancienne, 0, 156);
+        ASSERT_EQ(lue.etat, EtatMemoire::Enregistree);
+        EXPECT_EQ(lue.memoire.aDroite, c.aDroite);
+        EXPECT_EQ(lue.memoire.InterceptMilles, c.intercept);
+    }
+}
+
 TEST(MemoireDroite, NombresDesMemoires)
 {
     EXPECT_EQ(texteNombreMemoire(-2345.5), QStringLiteral("-2345.5"));
