@@ -53,6 +53,7 @@ enum class MotifRefus {
     ChampVide,             // a field the reduction needs is empty (never filled, or emptied by its check)
     ValeurRefusee,         // a field holds no number, or one outside its bounds
     DateInexistante,       // the day, month and year form no date of the calendar (31/02)
+    AngleHorsLimite,       // degrees and minutes each accepted, together beyond their limit (latitude 90° 30')
     LectureNulle,          // sextant reading 0: the sight was not taken
     DateImpossible,        // the date and time form no instant the body's theory takes
     AstreAChoisir,         // no star or planet chosen in its list
@@ -70,7 +71,9 @@ struct Refus {
     MotifRefus motif = MotifRefus::LectureNulle;
     // For an empty field or a value refused: the bounds the field takes
     // (whole numbers) and its text as it stood; for a date that does not
-    // exist, the date as typed, "day/month/year".
+    // exist, the date as typed, "day/month/year"; for an angle beyond its
+    // limit, the limit in degrees (maximum) and the angle as read
+    // ("90° 59'", "90° 00' 30''", "90° 00.50'").
     int minimum = 0;
     int maximum = 0;
     QString texte;
@@ -101,7 +104,8 @@ struct ChampsVisee {
 
 // The sight read.
 struct Visee {
-    // The date and time fields by the plain reading: any number, unchecked.
+    // The date and time fields by their reading (core/ControleChamps.h): the
+    // year in the 2000s from 0 to 99; 0 for a field that holds no value.
     DateHeureLue lue;
     // UT of the sight in decimal hours: (h / 24 + m / 1440 + s / 86400) * 24.
     double heureViseeH = 0.0;
