@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QTime>
 #include <cmath>
+#include <span>
 
 namespace pelmora {
 
@@ -83,23 +84,6 @@ std::optional<Refus> refusAngle(double degres, double minutes, std::optional<dou
 std::optional<Refus> refusDesChamps(const ChampsVisee& c, bool videPermis)
 {
     const bool horizonNormal = c.horizon == Horizon::Normal;
-    const std::pair<ChampVisee, const QString*> champs[] = {
-        {ChampVisee::Jour, &c.jour},
-        {ChampVisee::Mois, &c.mois},
-        {ChampVisee::Annee, &c.annee},
-        {ChampVisee::Heure, &c.heure},
-        {ChampVisee::Minute, &c.minute},
-        {ChampVisee::Seconde, &c.seconde},
-        {ChampVisee::LatitudeDeg, &c.degresLatitude},
-        {ChampVisee::LatitudeMin, &c.minutesLatitude},
-        {ChampVisee::LongitudeDeg, &c.degresLongitude},
-        {ChampVisee::LongitudeMin, &c.minutesLongitude},
-        {ChampVisee::HauteurOeil, &c.hauteurOeil},
-        {ChampVisee::Collimation, &c.collimation},
-        {ChampVisee::DegresSextant, &c.degresSextant},
-        {ChampVisee::MinutesSextant, &c.minutesSextant},
-        {ChampVisee::FractionSextant, &c.fractionSextant},
-    };
     const auto lu = [](const QString& texte, ChampVisee champ) { return LectureChamp(champ, texte); };
     const auto remplis = [](std::initializer_list<const QString*> textes) {
         for (const QString* t : textes)
@@ -107,7 +91,7 @@ std::optional<Refus> refusDesChamps(const ChampsVisee& c, bool videPermis)
                 return false;
         return true;
     };
-    for (const auto& [champ, texte] : champs) {
+    for (const auto& [champ, texte] : textesDesChamps(c)) {
         if (auto refus = refusDuChamp(champ, *texte, BornesDe(champ, horizonNormal, c.unite), videPermis))
             return refus;
         std::optional<Refus> ensemble;
@@ -163,10 +147,10 @@ Visee LitVisee(const ChampsVisee& c)
     v.lue = {lu(ChampVisee::Jour, c.jour),   lu(ChampVisee::Mois, c.mois),     lu(ChampVisee::Annee, c.annee),
              lu(ChampVisee::Heure, c.heure), lu(ChampVisee::Minute, c.minute), lu(ChampVisee::Seconde, c.seconde)};
     v.heureViseeH = (v.lue.heure / 24 + v.lue.minute / 1440 + v.lue.seconde / 86400) * 24;
+    // The first six fields: the date and the time.
+    const auto textes = textesDesChamps(c);
     bool dateHeureLues = true;
-    for (const auto& [champ, texte] : {std::pair{ChampVisee::Jour, &c.jour}, {ChampVisee::Mois, &c.mois},
-                                       {ChampVisee::Annee, &c.annee}, {ChampVisee::Heure, &c.heure},
-                                       {ChampVisee::Minute, &c.minute}, {ChampVisee::Seconde, &c.seconde}})
+    for (const auto& [champ, texte] : std::span(textes).first(6))
         dateHeureLues = dateHeureLues && LectureChamp(champ, *texte).has_value();
     if (dateHeureLues)
         v.instant = instantCalendaire(v.lue);

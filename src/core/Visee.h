@@ -17,6 +17,7 @@
 #include "core/DateHeure.h"
 
 #include <QString>
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -101,6 +102,29 @@ struct ChampsVisee {
 
     bool operator==(const ChampsVisee&) const = default;
 };
+
+// The text fields of a sight with their names, in the order of ChampVisee
+// (the body's list apart).
+inline std::array<std::pair<ChampVisee, const QString*>, 15> textesDesChamps(const ChampsVisee& c)
+{
+    return {{
+        {ChampVisee::Jour, &c.jour},
+        {ChampVisee::Mois, &c.mois},
+        {ChampVisee::Annee, &c.annee},
+        {ChampVisee::Heure, &c.heure},
+        {ChampVisee::Minute, &c.minute},
+        {ChampVisee::Seconde, &c.seconde},
+        {ChampVisee::LatitudeDeg, &c.degresLatitude},
+        {ChampVisee::LatitudeMin, &c.minutesLatitude},
+        {ChampVisee::LongitudeDeg, &c.degresLongitude},
+        {ChampVisee::LongitudeMin, &c.minutesLongitude},
+        {ChampVisee::HauteurOeil, &c.hauteurOeil},
+        {ChampVisee::Collimation, &c.collimation},
+        {ChampVisee::DegresSextant, &c.degresSextant},
+        {ChampVisee::MinutesSextant, &c.minutesSextant},
+        {ChampVisee::FractionSextant, &c.fractionSextant},
+    }};
+}
 
 // The sight read.
 struct Visee {

@@ -154,27 +154,14 @@ std::string decrit(const ChampsVisee& c)
 void ExigeControleFidele(const ChampsVisee& c)
 {
     const bool normal = c.horizon == Horizon::Normal;
-    const std::pair<ChampVisee, const QString*> champs[] = {
-        {ChampVisee::Heure, &c.heure},
-        {ChampVisee::Minute, &c.minute},
-        {ChampVisee::Seconde, &c.seconde},
-        {ChampVisee::LatitudeDeg, &c.degresLatitude},
-        {ChampVisee::LatitudeMin, &c.minutesLatitude},
-        {ChampVisee::LongitudeDeg, &c.degresLongitude},
-        {ChampVisee::LongitudeMin, &c.minutesLongitude},
-        {ChampVisee::HauteurOeil, &c.hauteurOeil},
-        {ChampVisee::Collimation, &c.collimation},
-        {ChampVisee::DegresSextant, &c.degresSextant},
-        {ChampVisee::MinutesSextant, &c.minutesSextant},
-    };
-    for (const auto& [champ, texte] : champs)
-        EXPECT_EQ(LectureChamp(champ, ControleChamp(champ, *texte, normal)), LectureChamp(champ, *texte))
-            << "field " << static_cast<int>(champ);
-    const std::pair<ChampVisee, const QString*> date[] = {
-        {ChampVisee::Jour, &c.jour}, {ChampVisee::Mois, &c.mois}, {ChampVisee::Annee, &c.annee}};
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(LectureChamp(date[i].first, ControleDate(i, *date[i].second)), LectureChamp(date[i].first, *date[i].second))
-            << "date field " << i;
+    int date = 0;
+    for (const auto& [champ, texte] : textesDesChamps(c)) {
+        if (champ == ChampVisee::FractionSextant)
+            continue;   // no check on leaving
+        const bool estDate = champ == ChampVisee::Jour || champ == ChampVisee::Mois || champ == ChampVisee::Annee;
+        const QString garde = estDate ? ControleDate(date++, *texte) : ControleChamp(champ, *texte, normal);
+        EXPECT_EQ(LectureChamp(champ, garde), LectureChamp(champ, *texte)) << "field " << static_cast<int>(champ);
+    }
 }
 
 void ExigeMemeVisee(const Visee& a, const Visee& b)

@@ -49,20 +49,11 @@ struct LectureUnique : ::testing::Test {
         for (const auto& [cle, valeur] : reglages)
             f->reglages.SaveSetting(QStringLiteral("Valeurs"), cle, valeur);
         d = &f->demarre();
-        d->show();
-        QApplication::setActiveWindow(d);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        ASSERT_TRUE(f->montreActive());
     }
     QLineEdit* champ(const char* nom, int index = -1) { return f->c<QLineEdit>(nom, index); }
     QRadioButton* option(const char* nom, int index) { return f->c<QRadioButton>(nom, index); }
-    // Types Texte into a field as the navigator does; the focus stays there.
-    void tape(QLineEdit* c, const QString& texte)
-    {
-        c->setFocus(Qt::TabFocusReason);
-        c->selectAll();
-        QTest::keyClick(c, Qt::Key_Backspace);
-        QTest::keyClicks(c, texte);
-    }
+    void tape(QLineEdit* c, const QString& texte) { Fenetre::tape(c, texte); }
     // A Sun sight on 21 June 2026 at 11:30:00 UT from 47°30' N 3°15' W, the
     // lower limb at 62°17' (the Sun near the meridian, well above the
     // horizon); every field as a navigator leaves it.
