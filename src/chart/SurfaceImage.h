@@ -41,6 +41,8 @@ public:
     // background. The same size changes nothing.
     void redimensionne(QSize taillePixels);
     void police(const QFont& police);
+    // The surface's font at the size and weight in force.
+    QFont policeEnVigueur() const;
 
     // The picture as drawn so far (painting in progress is finished first).
     const QImage& image() const;
@@ -67,8 +69,6 @@ protected:
                     const QImage& image) override;
 
 private:
-    // The surface's font at the size and weight in force.
-    QFont policeEnVigueur() const;
     // One painter stays open across a whole drawing: opening one per line
     // costs several times the line itself. It is closed before the picture is
     // read, resized or its font changed.

@@ -1,6 +1,9 @@
 #include "core/ControleChamps.h"
 
+#include <charconv>
 #include <cmath>
+#include <string>
+#include <system_error>
 
 #include "core/Nombres.h"
 
@@ -14,7 +17,83 @@ double Arrondi(double v, int decimales)
     return std::round(v * facteur) / facteur + 0.0;   // + 0.0: no "-0"
 }
 
+bool EstBlanc(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+QStringView SansBlancs(const QString& texte)
+{
+    QStringView t(texte);
+    while (!t.isEmpty() && EstBlanc(t.front()))
+        t = t.sliced(1);
+    while (!t.isEmpty() && EstBlanc(t.back()))
+        t.chop(1);
+    return t;
+}
+
+bool EstChiffre(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// A number as a field holds it: digits with at most one "." or "," (a sign
+// first when Signe allows it, a fraction other than zeros when Fraction
+// does), nothing else. Nothing when the text is anything else, or a number
+// beyond the range of a double.
+std::optional<double> NombreEcrit(QStringView texte, bool signe, bool fraction)
+{
+    std::string chiffres;
+    qsizetype i = 0;
+    if (signe && !texte.isEmpty() && (texte[0] == QLatin1Char('-') || texte[0] == QLatin1Char('+'))) {
+        if (texte[0] == QLatin1Char('-'))
+            chiffres += '-';
+        ++i;
+    }
+    bool separateur = false, chiffre = false, fractionNonNulle = false;
+    for (; i < texte.size(); ++i) {
+        const QChar c = texte[i];
+        if (EstChiffre(c)) {
+            chiffres += static_cast<char>(c.unicode());
+            chiffre = true;
+            fractionNonNulle = fractionNonNulle || (separateur && c != QLatin1Char('0'));
+        } else if ((c == QLatin1Char('.') || c == QLatin1Char(',')) && !separateur) {
+            chiffres += '.';
+            separateur = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!chiffre || (fractionNonNulle && !fraction))
+        return std::nullopt;
+    double valeur = 0.0;
+    const char* fin = chiffres.data() + chiffres.size();
+    const auto lu = std::from_chars(chiffres.data(), fin, valeur);
+    if (lu.ec != std::errc() || lu.ptr != fin)
+        return std::nullopt;
+    return valeur;
+}
+
+// The sextant's seconds or hundredths: empty, one digit (the tens) or two.
+std::optional<double> Fraction(const QString& texte)
+{
+    if (texte.isEmpty())
+        return 0.0;
+    if (texte.size() > 2)
+        return std::nullopt;
+    for (const QChar c : texte)
+        if (!EstChiffre(c))
+            return std::nullopt;
+    const double valeur = texte.toInt();
+    return texte.size() == 1 ? valeur * 10 : valeur;
+}
+
 } // namespace
+
+bool TexteVide(const QString& texte)
+{
+    return SansBlancs(texte).isEmpty();
+}
 
 BornesChamp BornesDe(ChampVisee champ, bool horizonNormal, UniteFraction unite)
 {
@@ -39,48 +118,58 @@ BornesChamp BornesDe(ChampVisee champ, bool horizonNormal, UniteFraction unite)
     return {0, 0, 0};
 }
 
-std::optional<double> ValeurAcceptee(const QString& texte, const BornesChamp& bornes)
+std::optional<double> LectureChamp(ChampVisee champ, const QString& texte)
 {
-    const std::optional<double> lu = LitNombreSouple(texte);
-    if (!lu)
+    switch (champ) {
+    case ChampVisee::FractionSextant:
+        return Fraction(texte);
+    case ChampVisee::HauteurOeil:
+    case ChampVisee::Collimation:
+        if (const std::optional<double> v = NombreEcrit(SansBlancs(texte), true, true))
+            return Arrondi(*v, 1);
         return std::nullopt;
-    const double garde = Arrondi(*lu, bornes.decimales);
-    if (garde < bornes.minimum || garde > bornes.maximum)
+    case ChampVisee::Astre:
         return std::nullopt;
-    return garde;
+    case ChampVisee::Annee:
+        if (const std::optional<double> v = NombreEcrit(SansBlancs(texte), false, false))
+            return *v < 100 ? *v + 2000 : *v;
+        return std::nullopt;
+    default:
+        return NombreEcrit(SansBlancs(texte), false, false);
+    }
+}
+
+std::optional<double> ValeurChamp(ChampVisee champ, const QString& texte, bool horizonNormal, UniteFraction unite)
+{
+    const std::optional<double> valeur = LectureChamp(champ, texte);
+    const BornesChamp bornes = BornesDe(champ, horizonNormal, unite);
+    if (!valeur || *valeur < bornes.minimum || *valeur > bornes.maximum)
+        return std::nullopt;
+    return valeur;
 }
 
 QString ControleChamp(ChampVisee champ, const QString& texte, bool horizonNormal)
 {
-    if (texte.trimmed().isEmpty())
+    if (TexteVide(texte))
         return texte;
-    const BornesChamp bornes = BornesDe(champ, horizonNormal);
-    const std::optional<double> garde = ValeurAcceptee(texte, bornes);
+    const std::optional<double> garde = ValeurChamp(champ, texte, horizonNormal);
     if (!garde)
         return {};
-    if (bornes.decimales == 0)
+    if (BornesDe(champ, horizonNormal).decimales == 0)
         return FormatNombre(*garde, QStringLiteral("00"));
     return QString::number(*garde, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 QString ControleDate(int index, const QString& texte)
 {
-    if (index < 0 || index > 2 || texte.trimmed().isEmpty())
+    if (index < 0 || index > 2 || TexteVide(texte))
         return texte;
-    const std::optional<double> lu = NombreSimple(texte);
-    if (!lu)
+    const ChampVisee champs[] = {ChampVisee::Jour, ChampVisee::Mois, ChampVisee::Annee};
+    const int maximum[] = {31, 12, 5000};
+    const std::optional<double> v = LectureChamp(champs[index], texte);
+    if (!v || *v > maximum[index])
         return {};
-    const double v = *lu;
-    switch (index) {
-    case 0:
-        return v < 0 || v > 31 ? QString() : FormatNombre(v, QStringLiteral("00"));
-    case 1:
-        return v < 0 || v > 12 ? QString() : FormatNombre(v, QStringLiteral("00"));
-    default:
-        if (v < 0 || v > 5000)
-            return {};
-        return FormatNombre(v < 100 ? v + 2000 : v, QStringLiteral("0000"));
-    }
+    return FormatNombre(*v, index == 2 ? QStringLiteral("0000") : QStringLiteral("00"));
 }
 
 QString LimiteFraction(const QString& texte)

@@ -1,16 +1,27 @@
 #pragma once
-// The bounds of the sight fields, and their checks as the navigator leaves
-// them. Widget-free.
+// The one reading of each sight field, its bounds, and the checks as the
+// navigator leaves a field. Widget-free.
 //
-// A text field is read, rounded to what its picture shows, and kept only when
-// that shown value lies within the field's bounds; otherwise the field is
-// emptied. The check tests the value the field will hold, so a value is never
-// turned into another one that the bounds would refuse (minutes "59,7" would
-// show as 60, and are refused).
-//
-// The same bounds hold when the sight is reduced (core/LectureVisee.h): a
-// field is used only when it holds a value they accept, whoever wrote it
-// (the navigator, a sight file, a stored line).
+// A field's text is read once, by LectureChamp, whatever road it came by:
+// the check on leaving, the reading of a sight for "Calcul" and the slot
+// keys (core/LectureVisee.h), the sight file (core/FichierVisee.h), the
+// settings restored at start-up. The value read is the one the check on
+// leaving leaves in the field, and the reduction uses exactly that value:
+//  - whole-number fields (day, month, year, hour, minute, second, the
+//    degrees and minutes of the estimated position and of the sextant
+//    reading): blanks or tabs around, digits, and at most a "." or a ","
+//    followed by zeros ("14", "007", "14,0", "14.00"); a fraction other
+//    than zeros ("14.4"), a sign ("-0", "+3"), letters, an exponent or any
+//    other character: no value. A year from 0 to 99 is taken in the 2000s
+//    ("26" is 2026), as the year field shows it once left;
+//  - the height of eye and the index correction: blanks or tabs around, a
+//    sign, digits with at most one "." or "," ("2,5" and "2.5" are 2.5 in
+//    any locale), rounded to the tenth the field shows ("2,57" is 2.6);
+//  - the sextant's seconds or hundredths: empty (00), one digit (the tens:
+//    "3" is 30) or two digits; anything else, a blank among it, no value.
+// The bounds (BornesDe) are then asked of that value; the sight as a whole
+// adds what no field can check alone (a date that exists, a latitude of at
+// most 90 degrees with its minutes: core/LectureVisee.h).
 #include "core/Visee.h"
 
 #include <QString>
@@ -40,24 +51,33 @@ struct BornesChamp {
 BornesChamp BornesDe(ChampVisee champ, bool horizonNormal = true,
                      UniteFraction unite = UniteFraction::Secondes);
 
-// The value a text field shows once checked, read in the locale's way or
-// with "." ("7,5" and "7.5") and rounded to the picture; empty when the text
-// is no number or that value lies outside the bounds.
-std::optional<double> ValeurAcceptee(const QString& texte, const BornesChamp& bornes);
+// A text of blanks and tabs only, or none: an empty field.
+bool TexteVide(const QString& texte);
 
-// The text the field holds after the check on leaving: the value in its
-// picture, an empty text when refused. An empty or blank field is left as it
-// is. The height of eye and the index error are written with ",". The date
-// fields have their own check (ControleDate); the sextant's seconds field
-// has none.
+// The reading of a field's text, as above: the value the field holds, in
+// the field's own unit, or nothing when its text holds none (an empty or
+// blank text, but for the sextant's seconds field, which reads 0). Bounds
+// are not asked.
+std::optional<double> LectureChamp(ChampVisee champ, const QString& texte);
+
+// The reading within the field's bounds (BornesDe), or nothing.
+std::optional<double> ValeurChamp(ChampVisee champ, const QString& texte, bool horizonNormal = true,
+                                  UniteFraction unite = UniteFraction::Secondes);
+
+// The text the field holds after the check on leaving: its value
+// (ValeurChamp) in its picture, an empty text when refused. An empty or
+// blank field is left as it is. The height of eye and the index error are
+// written with ",". The date fields have their own check (ControleDate);
+// the sextant's seconds field has none.
 QString ControleChamp(ChampVisee champ, const QString& texte, bool horizonNormal = true);
 
-// The check of a date field on leaving, Index 0 day, 1 month, 2 year. The
-// plain reading of the text: a day outside 0 to 31 or a month outside 0 to
-// 12 empties the field, else it shows as two digits; a year outside 0 to
-// 5000 empties the field, a year below 100 is taken in the 2000s, and it
-// shows as four digits. A text that starts no number is emptied; an empty
-// or blank field is left as it is (it is not a day 00 or the year 2000).
+// The check of a date field on leaving, Index 0 day, 1 month, 2 year: the
+// field's reading (LectureChamp); a day outside 0 to 31 or a month outside
+// 0 to 12 empties the field, else it shows as two digits; a year beyond
+// 5000 empties the field, else it shows as four digits (a year below 100
+// in the 2000s). A text that holds no value is emptied; an empty or blank
+// field is left as it is (it is not a day 00 or the year 2000). Day and
+// month 0 are kept as typed: the sight refuses them.
 QString ControleDate(int index, const QString& texte);
 
 // The seconds field of the sextant reading holds at most two characters.

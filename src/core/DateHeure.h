@@ -6,9 +6,9 @@
 // date and time (core/LectureVisee.h). Sidereal time, the planet places and
 // the visible stars take it.
 //
-// DateHeureLue: the sight's date and time fields as the plain reading gives
-// them, any number, unchecked: the Sun and Moon theories take them as they
-// stand (a day 0 is the day before the first, a fraction of a day counts).
+// DateHeureLue: the sight's date and time fields as their reading gives them
+// (core/ControleChamps.h), unchecked: the Sun and Moon theories take them as
+// they stand (a day 0 would be the day before the first).
 
 namespace pelmora {
 

@@ -3,7 +3,7 @@
 #include <QList>
 
 #include "core/ControleChamps.h"
-#include "core/Nombres.h"
+#include "core/LectureVisee.h"
 
 namespace pelmora {
 
@@ -116,17 +116,18 @@ std::optional<int> Choix(QByteArrayView texte, int premier, int dernier, std::op
     return n;
 }
 
-// A field line passes when the field's own check keeps it.
+// A field line passes when its field takes it as the check on leaving
+// does (core/ControleChamps.h); an empty line is an empty field, the
+// sight's to refuse.
 bool ChampValable(Ligne ligne, const QString& texte, bool horizonNormal)
 {
-    if (texte.trimmed().isEmpty())
+    if (TexteVide(texte) && ligne != LFraction)
         return true;
-    if (!LitNombreSouple(texte))
-        return false;
     switch (ligne) {
     case LJour: return !ControleDate(0, texte).isEmpty();
     case LMois: return !ControleDate(1, texte).isEmpty();
     case LAnnee: return !ControleDate(2, texte).isEmpty();
+    case LFraction: return LectureChamp(ChampVisee::FractionSextant, texte).has_value();
     default: break;
     }
     const ChampVisee champ = [ligne] {
@@ -147,32 +148,21 @@ bool ChampValable(Ligne ligne, const QString& texte, bool horizonNormal)
     return !ControleChamp(champ, texte, horizonNormal).isEmpty();
 }
 
-// The sextant's seconds or hundredths: two digits at most, as its field holds.
-bool FractionValable(QByteArrayView texte)
-{
-    if (texte.size() > 2)
-        return false;
-    for (const char c : texte)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
-}
-
 // One of the two keywords of a line: true for the first, false for the
-// second, nothing for any other text.
+// second (and for an empty line), nothing for any other text.
 std::optional<bool> MotCle(QByteArrayView texte, const char* premier, const char* second)
 {
     const QByteArrayView mot = SansBlancs(texte);
     if (mot == premier)
         return true;
-    if (mot == second)
+    if (mot == second || mot.isEmpty())
         return false;
     return std::nullopt;
 }
 
 LectureFichierVisee Refuse(DefautFichierVisee defaut, int nombreLignes = 0, int ligne = 0, QString texte = {})
 {
-    return {std::nullopt, RefusFichierVisee{defaut, nombreLignes, ligne, std::move(texte)}};
+    return {std::nullopt, RefusFichierVisee{defaut, nombreLignes, ligne, std::move(texte), std::nullopt}};
 }
 
 } // namespace
@@ -220,12 +210,13 @@ LectureFichierVisee LitFichierVisee(QByteArrayView octets, TaillesListes listes)
         return Refuse(DefautFichierVisee::PasDuTexte);
     const QList<QByteArrayView>& lignes = *lues;
     const int nombre = static_cast<int>(lignes.size());
-    if (nombre > LignesFichierViseeListe)
+    if (nombre > LignesMaxFichierVisee)
         return Refuse(DefautFichierVisee::TropLong, nombre);
-    if (nombre < LignesFichierVisee)
+    if (nombre < LignesMinFichierVisee)
         return Refuse(DefautFichierVisee::TropCourt, nombre);
 
-    auto ligne = [&lignes](int n) { return lignes[n - 1]; };
+    // A line the file lacks reads as an empty line.
+    auto ligne = [&lignes, nombre](int n) { return n <= nombre ? lignes[n - 1] : QByteArrayView(); };
     auto horsLimites = [&](int n) {
         return Refuse(DefautFichierVisee::HorsLimites, nombre, n, QString::fromLatin1(ligne(n)));
     };
@@ -274,11 +265,11 @@ LectureFichierVisee LitFichierVisee(QByteArrayView octets, TaillesListes listes)
         return horsLimites(LCote);
     c.est = *est;
 
-    if (!FractionValable(ligne(LFraction)))
-        return horsLimites(LFraction);
     c.fractionSextant = QString::fromLatin1(ligne(LFraction));
+    if (!ChampValable(LFraction, c.fractionSextant, horizonNormal))
+        return horsLimites(LFraction);
 
-    const std::optional<int> astre = Choix(ligne(LAstre), 0, 3, std::nullopt);
+    const std::optional<int> astre = Choix(ligne(LAstre), 0, 3, 0);
     if (!astre)
         return horsLimites(LAstre);
     c.type = static_cast<TypeAstre>(*astre);
@@ -298,9 +289,9 @@ LectureFichierVisee LitFichierVisee(QByteArrayView octets, TaillesListes listes)
         return horsLimites(LUnite);
     c.unite = static_cast<UniteFraction>(*unite);
 
+    // Line 22 for a planet or a star; for the Sun or the Moon it is ignored,
+    // as lines 23 to 31 are.
     if (AvecListe(c.type)) {
-        if (nombre < LignesFichierViseeListe)
-            return Refuse(DefautFichierVisee::TropCourt, nombre);
         const int taille = c.type == TypeAstre::Etoile ? listes.etoiles : listes.planetes;
         const std::optional<int> index = Choix(ligne(LListe), -1, taille - 1, 0);
         if (!index)
@@ -308,9 +299,13 @@ LectureFichierVisee LitFichierVisee(QByteArrayView octets, TaillesListes listes)
         v.indexListe = *index;
         if (c.type == TypeAstre::Planete)
             c.indexPlanete = *index;
-    } else if (nombre == LignesFichierViseeListe && !EstVide(ligne(LListe))) {
-        return Refuse(DefautFichierVisee::TropLong, nombre);
     }
+
+    // The sight as a whole, as "Calcul" reads it typed: a file changes
+    // nothing on screen unless the window would reduce its sight.
+    const Visee lue = LitVisee(c);
+    if (lue.refus)
+        return {std::nullopt, RefusFichierVisee{DefautFichierVisee::ViseeRefusee, nombre, 0, {}, lue.refus}};
     return {v, std::nullopt};
 }
 

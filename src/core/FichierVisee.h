@@ -18,22 +18,34 @@
 // Lines 1 to 14 and 17 are the fields' texts as they stand. Number form: the
 // whole number with a blank before it (a "-" when negative) and a blank after.
 //
-// The reader takes a file only when every line holds what the writer could
-// have written there; anything else is refused, and says why:
-//  - more than TailleMaxFichierVisee bytes, or more than 22 lines (a Sun or
-//    Moon sight's 22nd line may be there, empty): too long;
+// The reader reads a file as the first writer's reader did: a line the file
+// lacks reads as an empty line, and lines 23 to 31 are read and ignored. An
+// empty line gives what an empty line always gave: an empty field (lines 1
+// to 14, 17: the seconds field reads 00), South (15), West (16), the Sun
+// (18), the sea horizon without its handler (19), the lower limb (20),
+// hundredths (21), the first entry of the list (22). Line 22 counts for a
+// planet or a star only. So an 18-line file, ending with the body, loads
+// with the sea horizon, the lower limb and hundredths.
+//
+// It takes a file only when every line holds what its field or choice can
+// hold and the sight as a whole is one the window would reduce; anything
+// else is refused, and says why:
+//  - more than TailleMaxFichierVisee bytes, or more than LignesMaxFichierVisee
+//    lines: too long;
 //  - a control character other than a tab or a line end: not text;
-//  - fewer than 21 lines, or 21 for a planet or a star: short;
-//  - a field line that the field's own check would empty when the navigator
-//    leaves it (core/ControleChamps.h; an empty line is an empty field), a
-//    sextant fraction other than two digits at most, a keyword other than
-//    the two of its line (blanks around it do not count), a number outside
-//    its choices: the line is out of range.
-// Line ends: CR LF or LF alone. Line 19 may be empty (the sea horizon, its
-// handler not run), line 20 too (lower limb), 21 (hundredths) and 22 (the
-// first entry of the list), as the first writer's files may hold them.
-// Nothing depends on the locale: the heights of eye and index errors take
-// "," and "." alike.
+//  - fewer than LignesMinFichierVisee lines (a field the sight needs would be
+//    empty): short;
+//  - a field line that holds no value its field takes (the reading and
+//    bounds of core/ControleChamps.h, as the check on leaving the field
+//    takes it; an empty line is an empty field), a keyword other than the
+//    two of its line (blanks around it do not count), a number outside its
+//    choices: the line is out of range;
+//  - every line passed but the sight refused as a whole, as "Calcul" would
+//    refuse it typed (core/LectureVisee.h: a field empty, a date that does
+//    not exist, a latitude beyond 90° with its minutes, a reading of 0...):
+//    the sight is refused, with the field at fault.
+// Line ends: CR LF or LF alone. Nothing depends on the locale: the heights
+// of eye and index errors take "," and "." alike.
 #include "core/Visee.h"
 
 #include <QByteArray>
@@ -43,10 +55,12 @@
 
 namespace pelmora {
 
-// A limit no sight file reaches: 22 short lines are some 100 bytes.
+// A limit no sight file reaches: 31 short lines are some 200 bytes.
 inline constexpr qsizetype TailleMaxFichierVisee = 4096;
-inline constexpr int LignesFichierVisee = 21;           // every sight
-inline constexpr int LignesFichierViseeListe = 22;      // a planet or a star sight
+inline constexpr int LignesFichierVisee = 21;           // every sight, as written
+inline constexpr int LignesFichierViseeListe = 22;      // a planet or a star sight, as written
+inline constexpr int LignesMinFichierVisee = 14;        // up to the sextant degrees: every field a sight needs
+inline constexpr int LignesMaxFichierVisee = 31;        // lines 23 to 31 are read and ignored
 
 // The sight as its file holds it.
 struct ViseeFichier {
@@ -71,6 +85,7 @@ enum class DefautFichierVisee {
     TropLong,
     PasDuTexte,
     HorsLimites,        // ligne (1 to 22) and its texte
+    ViseeRefusee,       // visee: the sight's refusal, the field at fault
 };
 
 struct RefusFichierVisee {
@@ -78,6 +93,7 @@ struct RefusFichierVisee {
     int nombreLignes = 0;
     int ligne = 0;
     QString texte;
+    std::optional<Refus> visee;
 };
 
 // What the reader made of a file: the sight, or why it was refused.

@@ -1,11 +1,11 @@
 #include "core/LectureVisee.h"
 
 #include "core/ControleChamps.h"
-#include "core/Nombres.h"
 
 #include <QDate>
 #include <QTime>
 #include <cmath>
+#include <span>
 
 namespace pelmora {
 
@@ -29,61 +29,109 @@ std::optional<DateHeureTu> instantCalendaire(const DateHeureLue& lue)
     return DateHeureTu{*annee, *mois, *jour, *heure, *minute, *seconde};
 }
 
-// The refusal of one field, or none when it holds a value its bounds accept.
-// A date field by the plain reading and whole; any other by the reading of
-// its check on leaving.
-std::optional<Refus> refusDuChamp(ChampVisee champ, const QString& texte, const BornesChamp& bornes)
+// The refusal of one field by its reading and bounds (core/ControleChamps.h),
+// or none when it holds a value they accept. An empty field is refused
+// unless VidePermis (the seconds field with no character at all is 00).
+std::optional<Refus> refusDuChamp(ChampVisee champ, const QString& texte, const BornesChamp& bornes, bool videPermis)
 {
-    Refus refus{champ, MotifRefus::ValeurRefusee, bornes.minimum, bornes.maximum, texte};
-    if (texte.trimmed().isEmpty()) {
-        refus.motif = MotifRefus::ChampVide;
-        return refus;
+    // The seconds field alone reads 00 when it holds nothing at all.
+    if (TexteVide(texte) && !(champ == ChampVisee::FractionSextant && texte.isEmpty())) {
+        if (videPermis)
+            return std::nullopt;
+        return Refus{champ, MotifRefus::ChampVide, bornes.minimum, bornes.maximum, texte};
     }
-    const bool date = champ == ChampVisee::Jour || champ == ChampVisee::Mois || champ == ChampVisee::Annee;
-    if (date) {
-        const std::optional<double> v = NombreSimple(texte);
-        if (!v || *v != std::floor(*v) || *v < bornes.minimum || *v > bornes.maximum)
-            return refus;
+    const std::optional<double> v = LectureChamp(champ, texte);
+    if (v && *v >= bornes.minimum && *v <= bornes.maximum)
         return std::nullopt;
-    }
-    if (!ValeurAcceptee(texte, bornes))
-        return refus;
-    return std::nullopt;
+    // The seconds field as the reading takes it: one digit is the tens.
+    const bool dizaines = champ == ChampVisee::FractionSextant && texte.size() == 1;
+    return Refus{champ, MotifRefus::ValeurRefusee, bornes.minimum, bornes.maximum,
+                 dizaines ? texte + QLatin1Char('0') : texte};
 }
 
-// The first field at fault, in the navigator's order; Lue holds the fields'
-// plain readings.
-std::optional<Refus> refusDesChamps(const ChampsVisee& c, const DateHeureLue& lue, const QString& texteFraction)
+QString deuxChiffres(double valeur)
+{
+    return QStringLiteral("%1").arg(static_cast<int>(valeur), 2, 10, QLatin1Char('0'));
+}
+
+// Degrees, minutes and the sextant's fraction, each accepted, that together
+// pass MaximumDeg: the first of the minutes and the fraction that is not 0
+// is named, with the angle as the navigator reads it (90° 59', 90° 00' 30'',
+// 90° 00.50' in hundredths).
+std::optional<Refus> refusAngle(double degres, double minutes, std::optional<double> fraction, UniteFraction unite,
+                                int maximumDeg, ChampVisee champMinutes)
+{
+    const double fractionMinArc =
+        !fraction ? 0.0 : unite == UniteFraction::Secondes ? *fraction / 60 : *fraction / 100;
+    if (degres + (minutes + fractionMinArc) / 60 <= maximumDeg)
+        return std::nullopt;
+    QString angle = QString::number(static_cast<int>(degres)) + QStringLiteral("° ") + deuxChiffres(minutes);
+    if (fraction && unite == UniteFraction::Centiemes)
+        angle += QLatin1Char('.') + deuxChiffres(*fraction) + QLatin1Char('\'');
+    else if (fraction)
+        angle += QStringLiteral("' ") + deuxChiffres(*fraction) + QStringLiteral("''");
+    else
+        angle += QLatin1Char('\'');
+    const ChampVisee champ = minutes > 0 || !fraction ? champMinutes : ChampVisee::FractionSextant;
+    return Refus{champ, MotifRefus::AngleHorsLimite, 0, maximumDeg, angle};
+}
+
+// The first field at fault, in the navigator's order: each field by its
+// reading and bounds, then what only fields together can tell (a date that
+// exists, a latitude, a longitude and a sextant reading within their limit
+// with their minutes). With VidePermis, an empty field passes, and so does
+// whatever it belongs to.
+std::optional<Refus> refusDesChamps(const ChampsVisee& c, bool videPermis)
 {
     const bool horizonNormal = c.horizon == Horizon::Normal;
-    const std::pair<ChampVisee, const QString*> champs[] = {
-        {ChampVisee::Jour, &c.jour},
-        {ChampVisee::Mois, &c.mois},
-        {ChampVisee::Annee, &c.annee},
-        {ChampVisee::Heure, &c.heure},
-        {ChampVisee::Minute, &c.minute},
-        {ChampVisee::Seconde, &c.seconde},
-        {ChampVisee::LatitudeDeg, &c.degresLatitude},
-        {ChampVisee::LatitudeMin, &c.minutesLatitude},
-        {ChampVisee::LongitudeDeg, &c.degresLongitude},
-        {ChampVisee::LongitudeMin, &c.minutesLongitude},
-        {ChampVisee::HauteurOeil, &c.hauteurOeil},
-        {ChampVisee::Collimation, &c.collimation},
-        {ChampVisee::DegresSextant, &c.degresSextant},
-        {ChampVisee::MinutesSextant, &c.minutesSextant},
-        {ChampVisee::FractionSextant, &texteFraction},
+    const auto lu = [](const QString& texte, ChampVisee champ) { return LectureChamp(champ, texte); };
+    const auto remplis = [](std::initializer_list<const QString*> textes) {
+        for (const QString* t : textes)
+            if (TexteVide(*t))
+                return false;
+        return true;
     };
-    for (const auto& [champ, texte] : champs) {
-        if (auto refus = refusDuChamp(champ, *texte, BornesDe(champ, horizonNormal, c.unite)))
+    for (const auto& [champ, texte] : textesDesChamps(c)) {
+        if (auto refus = refusDuChamp(champ, *texte, BornesDe(champ, horizonNormal, c.unite), videPermis))
             return refus;
-        // The date as a whole, once its three fields are each accepted.
-        if (champ == ChampVisee::Annee) {
-            const QDate date(static_cast<int>(lue.annee), static_cast<int>(lue.mois), static_cast<int>(lue.jour));
-            if (!date.isValid())
-                return Refus{ChampVisee::Jour, MotifRefus::DateInexistante, 0, 0,
-                             c.jour.trimmed() + QLatin1Char('/') + c.mois.trimmed() + QLatin1Char('/') +
-                                 c.annee.trimmed()};
+        std::optional<Refus> ensemble;
+        switch (champ) {
+        case ChampVisee::Annee:
+            if (remplis({&c.jour, &c.mois, &c.annee})) {
+                const QDate date(static_cast<int>(*lu(c.annee, ChampVisee::Annee)),
+                                 static_cast<int>(*lu(c.mois, ChampVisee::Mois)),
+                                 static_cast<int>(*lu(c.jour, ChampVisee::Jour)));
+                if (!date.isValid())
+                    ensemble = Refus{ChampVisee::Jour, MotifRefus::DateInexistante, 0, 0,
+                                     c.jour.trimmed() + QLatin1Char('/') + c.mois.trimmed() + QLatin1Char('/') +
+                                         c.annee.trimmed()};
+            }
+            break;
+        case ChampVisee::LatitudeMin:
+            if (remplis({&c.degresLatitude, &c.minutesLatitude}))
+                ensemble = refusAngle(*lu(c.degresLatitude, ChampVisee::LatitudeDeg),
+                                      *lu(c.minutesLatitude, ChampVisee::LatitudeMin), std::nullopt, c.unite,
+                                      BornesDe(ChampVisee::LatitudeDeg).maximum, ChampVisee::LatitudeMin);
+            break;
+        case ChampVisee::LongitudeMin:
+            if (remplis({&c.degresLongitude, &c.minutesLongitude}))
+                ensemble = refusAngle(*lu(c.degresLongitude, ChampVisee::LongitudeDeg),
+                                      *lu(c.minutesLongitude, ChampVisee::LongitudeMin), std::nullopt, c.unite,
+                                      BornesDe(ChampVisee::LongitudeDeg).maximum, ChampVisee::LongitudeMin);
+            break;
+        case ChampVisee::FractionSextant:
+            if (remplis({&c.degresSextant, &c.minutesSextant}))
+                ensemble = refusAngle(*lu(c.degresSextant, ChampVisee::DegresSextant),
+                                      *lu(c.minutesSextant, ChampVisee::MinutesSextant),
+                                      lu(c.fractionSextant, ChampVisee::FractionSextant), c.unite,
+                                      BornesDe(ChampVisee::DegresSextant, horizonNormal).maximum,
+                                      ChampVisee::MinutesSextant);
+            break;
+        default:
+            break;
         }
+        if (ensemble)
+            return ensemble;
     }
     return std::nullopt;
 }
@@ -92,34 +140,44 @@ std::optional<Refus> refusDesChamps(const ChampsVisee& c, const DateHeureLue& lu
 
 Visee LitVisee(const ChampsVisee& c)
 {
+    // Each field by its one reading; a field that holds no value counts 0
+    // here, and the sight is refused below.
+    const auto lu = [](ChampVisee champ, const QString& texte) { return LectureChamp(champ, texte).value_or(0.0); };
     Visee v;
-    v.lue = {LitNombreSimple(c.jour), LitNombreSimple(c.mois), LitNombreSimple(c.annee),
-             LitNombreSimple(c.heure), LitNombreSimple(c.minute), LitNombreSimple(c.seconde)};
+    v.lue = {lu(ChampVisee::Jour, c.jour),   lu(ChampVisee::Mois, c.mois),     lu(ChampVisee::Annee, c.annee),
+             lu(ChampVisee::Heure, c.heure), lu(ChampVisee::Minute, c.minute), lu(ChampVisee::Seconde, c.seconde)};
     v.heureViseeH = (v.lue.heure / 24 + v.lue.minute / 1440 + v.lue.seconde / 86400) * 24;
-    v.instant = instantCalendaire(v.lue);
+    // The first six fields: the date and the time.
+    const auto textes = textesDesChamps(c);
+    bool dateHeureLues = true;
+    for (const auto& [champ, texte] : std::span(textes).first(6))
+        dateHeureLues = dateHeureLues && LectureChamp(champ, *texte).has_value();
+    if (dateHeureLues)
+        v.instant = instantCalendaire(v.lue);
 
-    double lat = LitNombreSimple(c.degresLatitude) + LitNombreSimple(c.minutesLatitude) / 60;
+    double lat = lu(ChampVisee::LatitudeDeg, c.degresLatitude) + lu(ChampVisee::LatitudeMin, c.minutesLatitude) / 60;
     if (c.sud)
         lat = -lat;
-    double lon = LitNombreSimple(c.degresLongitude) + LitNombreSimple(c.minutesLongitude) / 60;
+    double lon =
+        lu(ChampVisee::LongitudeDeg, c.degresLongitude) + lu(ChampVisee::LongitudeMin, c.minutesLongitude) / 60;
     if (c.est)
         lon = -lon;
     v.latEstimeeDeg = static_cast<float>(lat);
     v.lonEstimeeDeg = static_cast<float>(lon);
 
-    const double degres = LitNombreSimple(c.degresSextant);
-    const double minutes = LitNombreSimple(c.minutesSextant);
+    const double degres = lu(ChampVisee::DegresSextant, c.degresSextant);
+    const double minutes = lu(ChampVisee::MinutesSextant, c.minutesSextant);
     v.degresMinutesNuls = degres == 0 && minutes == 0;
     if (c.fractionSextant.size() == 1)
         v.texteFraction = c.fractionSextant + QLatin1Char('0');
     else
         v.texteFraction = c.fractionSextant.isEmpty() ? QStringLiteral("00") : c.fractionSextant;
-    const double fraction = LitNombreSimple(v.texteFraction);
+    const double fraction = lu(ChampVisee::FractionSextant, c.fractionSextant);
     const bool secondes = c.unite == UniteFraction::Secondes;
     v.fractionEnRouge = secondes && fraction > 60;
     v.hsDeg = secondes ? degres + minutes / 60 + fraction / 60 / 60 : degres + minutes / 60 + fraction / 100 / 60;
-    v.hauteurOeilM = LitNombreSouple(c.hauteurOeil);
-    v.collimationMinArc = LitNombreSouple(c.collimation);
+    v.hauteurOeilM = LectureChamp(ChampVisee::HauteurOeil, c.hauteurOeil);
+    v.collimationMinArc = LectureChamp(ChampVisee::Collimation, c.collimation);
 
     v.horizon = c.horizon;
     v.bord = c.bord;
@@ -127,10 +185,15 @@ Visee LitVisee(const ChampsVisee& c)
     v.etoile = c.etoile;
     v.indexPlanete = c.indexPlanete;
 
-    v.refus = refusDesChamps(c, v.lue, v.texteFraction);
+    v.refus = refusDesChamps(c, false);
     if (!v.refus && v.hsDeg == 0)
         v.refus = Refus{ChampVisee::DegresSextant, MotifRefus::LectureNulle};
     return v;
+}
+
+std::optional<Refus> refusDesValeurs(const ChampsVisee& champs)
+{
+    return refusDesChamps(champs, true);
 }
 
 std::optional<Refus> refusSextant(const Visee& visee)

@@ -17,6 +17,7 @@
 #include "core/DateHeure.h"
 
 #include <QString>
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -53,6 +54,7 @@ enum class MotifRefus {
     ChampVide,             // a field the reduction needs is empty (never filled, or emptied by its check)
     ValeurRefusee,         // a field holds no number, or one outside its bounds
     DateInexistante,       // the day, month and year form no date of the calendar (31/02)
+    AngleHorsLimite,       // degrees and minutes each accepted, together beyond their limit (latitude 90° 30')
     LectureNulle,          // sextant reading 0: the sight was not taken
     DateImpossible,        // the date and time form no instant the body's theory takes
     AstreAChoisir,         // no star or planet chosen in its list
@@ -70,7 +72,9 @@ struct Refus {
     MotifRefus motif = MotifRefus::LectureNulle;
     // For an empty field or a value refused: the bounds the field takes
     // (whole numbers) and its text as it stood; for a date that does not
-    // exist, the date as typed, "day/month/year".
+    // exist, the date as typed, "day/month/year"; for an angle beyond its
+    // limit, the limit in degrees (maximum) and the angle as read
+    // ("90° 59'", "90° 00' 30''", "90° 00.50'").
     int minimum = 0;
     int maximum = 0;
     QString texte;
@@ -99,9 +103,33 @@ struct ChampsVisee {
     bool operator==(const ChampsVisee&) const = default;
 };
 
+// The text fields of a sight with their names, in the order of ChampVisee
+// (the body's list apart).
+inline std::array<std::pair<ChampVisee, const QString*>, 15> textesDesChamps(const ChampsVisee& c)
+{
+    return {{
+        {ChampVisee::Jour, &c.jour},
+        {ChampVisee::Mois, &c.mois},
+        {ChampVisee::Annee, &c.annee},
+        {ChampVisee::Heure, &c.heure},
+        {ChampVisee::Minute, &c.minute},
+        {ChampVisee::Seconde, &c.seconde},
+        {ChampVisee::LatitudeDeg, &c.degresLatitude},
+        {ChampVisee::LatitudeMin, &c.minutesLatitude},
+        {ChampVisee::LongitudeDeg, &c.degresLongitude},
+        {ChampVisee::LongitudeMin, &c.minutesLongitude},
+        {ChampVisee::HauteurOeil, &c.hauteurOeil},
+        {ChampVisee::Collimation, &c.collimation},
+        {ChampVisee::DegresSextant, &c.degresSextant},
+        {ChampVisee::MinutesSextant, &c.minutesSextant},
+        {ChampVisee::FractionSextant, &c.fractionSextant},
+    }};
+}
+
 // The sight read.
 struct Visee {
-    // The date and time fields by the plain reading: any number, unchecked.
+    // The date and time fields by their reading (core/ControleChamps.h): the
+    // year in the 2000s from 0 to 99; 0 for a field that holds no value.
     DateHeureLue lue;
     // UT of the sight in decimal hours: (h / 24 + m / 1440 + s / 86400) * 24.
     double heureViseeH = 0.0;

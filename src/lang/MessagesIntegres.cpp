@@ -21,7 +21,9 @@ struct MessageIntegre {
 // 81 (help), 82 to 89 (places editor), 90 (sky view) and 97 to 100 (sight
 // files refused). From 101 on, the program's own texts, which no language
 // file carries (a file's message indexes stop at 100): 101 to 107 why a file
-// could not be read or written (lang/TexteErreurFichier.h), 130 to 134
+// could not be read or written (lang/TexteErreurFichier.h), 115 to 118 a
+// sight refused as a whole (an angle beyond its limit with its minutes; a
+// sight file, a stored line or a save refused for its sight), 130 to 134
 // (stored lines without a line, the dead-reckoning fields). "%1", "%2", "%3"
 // stand for what the message names.
 constexpr MessageIntegre Messages[] = {
@@ -110,10 +112,10 @@ constexpr MessageIntegre Messages[] = {
     {88, "Le fichier des lieux « %1 » ne peut pas être lu en entier : l'éditeur le montre sans le modifier.", "The places file \"%1\" cannot be read whole: the editor shows it without changing it."},
     {89, "La liste est pleine : 2001 lieux au plus.", "The list is full: 2001 places at most."},
     {90, "L'étoile « %1 » ne peut pas être choisie pour la visée : la liste des étoiles de la fenêtre principale ne la contient pas.", "The star \"%1\" cannot be chosen for the sight: the main window's star list does not hold it."},
-    {97, "Le fichier « %1 » n'est pas chargé : il est incomplet, une visée compte 21 lignes (22 pour une planète ou une étoile) et il n'en a que %2.", "File \"%1\" is not loaded: it is incomplete, a sight file has 21 lines (22 for a planet or a star) and this one only %2."},
+    {97, "Le fichier « %1 » n'est pas chargé : il est incomplet. Un fichier de visée tient une valeur par ligne, au moins les 14 premières (de l'heure à la hauteur lue) et au plus 31 lignes ; il n'en a que %2.", "File \"%1\" is not loaded: it is incomplete. A sight file holds one value a line, at least the first 14 (from the hour to the sextant reading) and at most 31 lines; this one has only %2."},
     {98, "Le fichier « %1 » n'est pas chargé : ce n'est pas un fichier texte.", "File \"%1\" is not loaded: it is not a text file."},
     {99, "Le fichier « %1 » n'est pas chargé : sa ligne %2 (« %3 ») ne tient pas une valeur permise.", "File \"%1\" is not loaded: its line %2 (\"%3\") holds no allowed value."},
-    {100, "Le fichier « %1 » n'est pas chargé : il est plus long qu'un fichier de visée (21 lignes, 22 pour une planète ou une étoile).", "File \"%1\" is not loaded: it is longer than a sight file (21 lines, 22 for a planet or a star)."},
+    {100, "Le fichier « %1 » n'est pas chargé : il est plus long qu'un fichier de visée (une valeur par ligne, 31 lignes au plus).", "File \"%1\" is not loaded: it is longer than a sight file (one value a line, 31 lines at most)."},
     {101, "le fichier ou son dossier n'existe pas", "the file or its folder does not exist"},
     {102, "ce n'est pas un fichier ordinaire (c'est un dossier, un tube ou un périphérique)", "it is not an ordinary file (it is a folder, a pipe or a device)"},
     {103, "accès refusé (droits insuffisants, ou disque protégé en écriture)", "access denied (not permitted, or the disk is write-protected)"},
@@ -121,6 +123,10 @@ constexpr MessageIntegre Messages[] = {
     {105, "disque plein, ou fichier plus grand que le système ne le permet", "disk full, or the file is larger than the system allows"},
     {106, "le disque n'a pas pu le lire", "the disk could not read it"},
     {107, "le disque n'a pas pu l'écrire", "the disk could not write it"},
+    {115, "%1 : %2 dépasse %3°. Degrés et minutes ensemble vont de 0 à %3°.", "%1: %2 is beyond %3°. Degrees and minutes together go from 0 to %3°."},
+    {116, "Le fichier « %1 » n'est pas chargé : la visée qu'il tient est refusée. %2", "File \"%1\" is not loaded: the sight it holds is refused. %2"},
+    {117, "La droite n° %1 ne peut pas servir : la visée qu'elle tient est refusée. %2", "Line no. %1 cannot be used: the sight it holds is refused. %2"},
+    {118, "La visée n'est pas sauvegardée. %1", "The sight is not saved. %1"},
     {130, "La mémoire n° %1 garde la position estimée et les champs de cette visée, sans droite de hauteur : la visée n'en donne pas.", "Slot no. %1 keeps the estimated position and the fields of this sight, without a line of position: the sight gives none."},
     {131, "La mémoire n° %1 ne garde pas de droite de hauteur, seulement une position estimée et les champs d'une visée.", "Slot no. %1 holds no line of position, only an estimated position and the fields of a sight."},
     {132, "%1 : « %2 » n'est pas un nombre utilisable. Tapez par exemple 7,5. Le point d'estime est effacé.", "%1: \"%2\" is not a usable number. Type for example 7.5. The dead-reckoning point is cleared."},

@@ -18,7 +18,6 @@
 
 #include "core/ControleChamps.h"
 #include "core/LectureVisee.h"
-#include "core/Nombres.h"
 #include "windowkit/LettreGrecque.h"
 #include "mainwin/ReglagesDonnees.h"
 #include "windowkit/ReglesEvenements.h"
@@ -30,7 +29,6 @@
 #include "reduction/TextesRefus.h"
 #include "sky/widgets/Ciel.h"
 
-#include <cmath>
 
 namespace pelmora {
 
@@ -381,12 +379,17 @@ void Donnees::RefuseVisee(const Refus& refus, const Visee& visee, Parole parole)
     if (refus.champ == ChampVisee::FractionSextant && visee.fractionEnRouge)
         CouleurTexte(Text25, Qt::red);
     messages_.MsgBox(texteRefus(refus, msg_), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
-    QWidget* champ = ControleDuChamp(refus.champ);
-    if (!champ)
+    MontreChamp(refus.champ);
+}
+
+void Donnees::MontreChamp(ChampVisee champ)
+{
+    QWidget* controle = ControleDuChamp(champ);
+    if (!controle)
         return;
     Frame7->show();
-    champ->setFocus(Qt::OtherFocusReason);
-    if (auto* texte = qobject_cast<QLineEdit*>(champ))
+    controle->setFocus(Qt::OtherFocusReason);
+    if (auto* texte = qobject_cast<QLineEdit*>(controle))
         texte->selectAll();
 }
 
@@ -457,15 +460,14 @@ void Donnees::TDate_LostFocus(int index)
 void Donnees::TDate_Change()
 {
     Label1->setText(Label1->property("Tag").toString());
-    const double j = LitNombreSimple(TDate[0]->text());
-    const double m = LitNombreSimple(TDate[1]->text());
-    const double a = LitNombreSimple(TDate[2]->text());
-    // Whole numbers that can name a day, a month and a year (a field being
-    // typed may hold any number, one far beyond an int among them).
-    if (j != std::floor(j) || m != std::floor(m) || a != std::floor(a) || j < 1 || j > 31 || m < 1 || m > 12 ||
-        a < 1 || a > 9999)
+    // The date as the sight reads it ("26" is 2026); a field being typed may
+    // hold any number, one far beyond an int among them.
+    const std::optional<double> j = LectureChamp(ChampVisee::Jour, TDate[0]->text());
+    const std::optional<double> m = LectureChamp(ChampVisee::Mois, TDate[1]->text());
+    const std::optional<double> a = LectureChamp(ChampVisee::Annee, TDate[2]->text());
+    if (!j || !m || !a || *j > 31 || *m > 12 || *a > 9999)
         return;
-    const QDate date(static_cast<int>(a), static_cast<int>(m), static_cast<int>(j));
+    const QDate date(static_cast<int>(*a), static_cast<int>(*m), static_cast<int>(*j));
     if (!date.isValid())
         return;
     // The weekday in the interface language.

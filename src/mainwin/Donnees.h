@@ -266,6 +266,9 @@ private:
     void RappelDroite(const MemoireDroite& memoire);
     // The slot when it holds a sound sight; an empty or damaged one is said.
     std::optional<MemoireDroite> memoireLisible(int index);
+    // Why slot Index cannot serve: the field its sight is refused for, or
+    // its values damaged when Refus is empty.
+    QString texteMemoireRefusee(int index, const std::optional<Refus>& refus) const;
     bool carteExiste() const;
     void couleursMemoires();
     // The course-and-distance panel takes slot Index's estimated position.
@@ -294,6 +297,8 @@ private:
     // No result on screen: the boxes, the details, the tooltip.
     void EffaceResultats();
     void RefuseVisee(const Refus& refus, const Visee& visee, Parole parole);
+    // The panel shown and the focus on the field at fault, its text selected.
+    void MontreChamp(ChampVisee champ);
     // The control where the navigator mends a field of the sight.
     QWidget* ControleDuChamp(ChampVisee champ) const;
     // The estimated position as its fields hold it, as the sheet's grid is
@@ -303,6 +308,10 @@ private:
     LigneImpression LigneImpressionDesChamps(const DroiteHauteur& droite) const;
     // A sight file's fields and options into the controls (DonneesFichiers).
     void AppliqueViseeFichier(const ViseeFichier& visee);
+    // A loaded star in the star box: in the visible-star list when it is
+    // one of them ("Visible" ticked), else in the whole catalogue; its
+    // Greek letter beside it.
+    void MontreEtoileChargee();
     // The list position line 22 of a sight file holds: the star's or the
     // planet's, -1 for the Sun and the Moon or when none is chosen.
     int IndexListeAstre() const;

@@ -3,23 +3,28 @@
 // on a new sheet. The file's format and its checks are in core/FichierVisee.h;
 // the file is chosen through the program's chooser (ServicesDonnees).
 //
-// A load changes nothing until the file has been read whole and every line
-// has passed: a file that cannot be read, or is refused, leaves the fields,
-// the chart, the stored lines and the title as they were, and says why.
+// A load changes nothing until the file has been read whole, every line has
+// passed and its sight is one the window would reduce: a file that cannot
+// be read, or is refused, leaves the fields, the chart, the stored lines,
+// the print sheet and the title as they were, and says why. A save writes
+// only a sight the window would reduce, so that every file written loads.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include "core/FichierVisee.h"
+#include "core/LectureVisee.h"
 #include "core/NomFichierVisee.h"
 #include "lang/TexteErreurFichier.h"
 #include "mainwin/Donnees.h"
 #include "platform/ChoixFichier.h"
 #include "platform/FichierDisque.h"
 #include "platform/Messages.h"
+#include "reduction/TextesRefus.h"
 
 namespace pelmora {
 
@@ -43,6 +48,10 @@ QString TexteRefusFichier(const RefusFichierVisee& refus, const QString& chemin,
         return msg.MSG(98).arg(chemin);
     case DefautFichierVisee::HorsLimites:
         return msg.MSG(99).arg(chemin, QString::number(refus.ligne), ExtraitLigne(refus.texte));
+    case DefautFichierVisee::ViseeRefusee:
+        if (refus.visee)
+            return msg.MSG(MsgFichierViseeRefusee).arg(chemin, texteRefus(*refus.visee, msg));
+        break;
     case DefautFichierVisee::TropLong:
         break;
     }
@@ -65,6 +74,14 @@ void Donnees::Command3_Click()
     if (!services_.choixFichier)
         return;
     const ViseeFichier visee{champsDesControles(), IndexListeAstre(), true};
+    // A sight the window refuses would make a file it refuses to load: it is
+    // said before the chooser opens, with the field to mend.
+    if (const std::optional<Refus> refus = LitVisee(visee.champs).refus) {
+        messages_.MsgBox(msg_.MSG(MsgViseeNonSauvegardee).arg(texteRefus(*refus, msg_)), BoutonsMessage::Ok, {},
+                         IconeMessage::Exclamation);
+        MontreChamp(refus->champ);
+        return;
+    }
     const std::optional<FichierChoisi> choix =
         services_.choixFichier->choisit(DemandeFichier::sauverVisee(NomFichierVisee(visee.champs)));
     if (!choix)
@@ -103,15 +120,17 @@ void Donnees::Command4_Click()
     // The file is read: the chart, its captions, the slots' display state,
     // the print rows and the transports start again, as "CLS" leaves them
     // (so a cancelled or refused load leaves them as they were), and the
-    // full star list comes back.
+    // full star list comes back. The chart's texts that follow are printed
+    // in the font of a loaded sight.
     Check3->setChecked(false);
     Combo6->show();
     Combo8->hide();
     Command6_Click();
+    services_.carte->policeTextes(QStringLiteral("MS Sans Serif"), 9, true);
 
     AppliqueViseeFichier(*lecture.visee);
-    // A sight the window would refuse when typed is refused when loaded:
-    // its fields stay for the navigator to mend, nothing is drawn.
+    // What only the body's reduction can refuse (no star chosen, a date its
+    // theory does not take) is said as "Calcul" says it; nothing is drawn.
     const std::optional<DroiteHauteur> droite = ReduitVisee();
     // The loaded line on the print sheet's second row, as line 1.
     if (droite && services_.lignesImpression)
@@ -140,10 +159,28 @@ void Donnees::AppliqueViseeFichier(const ViseeFichier& visee)
         Option5_MouseUp();
     Option6[static_cast<int>(c.bord)]->setChecked(true);
     Option4[static_cast<int>(c.unite)]->setChecked(true);
-    if (c.type == TypeAstre::Etoile)
+    if (c.type == TypeAstre::Etoile) {
         Combo6->setCurrentIndex(visee.indexListe);
-    else if (c.type == TypeAstre::Planete)
+        MontreEtoileChargee();
+    } else if (c.type == TypeAstre::Planete) {
         Combo7->setCurrentIndex(visee.indexListe);
+    }
+}
+
+void Donnees::MontreEtoileChargee()
+{
+    // The body's choice emptied the Greek letter; the index may not have
+    // changed to show it again.
+    AfficheBayer();
+    const QString nom = Combo6->currentText();
+    const int visible = nom.isEmpty() ? -1 : Combo8->findText(nom, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (visible >= 0) {
+        const QSignalBlocker bloque(Combo8);
+        Combo8->setCurrentIndex(visible);
+        return;
+    }
+    Check3->setChecked(false);
+    Check3_MouseUp();
 }
 
 void Donnees::AfficheModuleDroites()

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/LectureVisee.h"
 #include "mainwin/Donnees.h"
 #include "windowkit/ReglesEvenements.h"
 #include "platform/Messages.h"
@@ -133,6 +134,13 @@ void Donnees::ActionDroite(int index)
         RetireDroite(index);
 }
 
+QString Donnees::texteMemoireRefusee(int index, const std::optional<Refus>& refus) const
+{
+    if (!refus)
+        return texteMemoireEndommagee(msg_, index);
+    return msg_.MSG(MsgMemoireRefusee).arg(QString::number(index + 1), texteRefus(*refus, msg_));
+}
+
 std::optional<MemoireDroite> Donnees::memoireLisible(int index)
 {
     const LectureMemoire lecture = LitMemoire(reglages_, index, Combo6->count());
@@ -141,7 +149,8 @@ std::optional<MemoireDroite> Donnees::memoireLisible(int index)
         messages_.MsgBox(msg_.MSG(11), BoutonsMessage::Ok, QStringLiteral("Erreur"), IconeMessage::Information);
         return std::nullopt;
     case EtatMemoire::Endommagee:
-        messages_.MsgBox(texteMemoireEndommagee(msg_, index), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
+        messages_.MsgBox(texteMemoireRefusee(index, lecture.refus), BoutonsMessage::Ok, {},
+                         IconeMessage::Exclamation);
         return std::nullopt;
     case EtatMemoire::Enregistree: break;
     }
@@ -268,6 +277,16 @@ void Donnees::AfficheDroite(int index, Parole parole)
         nePlusMontrer();
         return;
     }
+    // A slot whose sight the fields would refuse changes nothing on screen:
+    // it says why, with the field. A slot kept without a line for want of a
+    // sextant reading is put back to be completed.
+    const std::optional<Refus> refus = LitVisee(memoire->champs).refus;
+    if (refus && !(!memoire->aDroite && refus->motif == MotifRefus::LectureNulle)) {
+        if (parole != Parole::Muette)
+            messages_.MsgBox(texteMemoireRefusee(index, refus), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
+        nePlusMontrer();
+        return;
+    }
     RappelDroite(*memoire);
     if (!memoire->aDroite) {
         // The fields are there to be completed; there is no line to draw.
@@ -387,7 +406,8 @@ void Donnees::TransporteVersDroite(int index)
         return;
     }
     if (lectureCible.etat == EtatMemoire::Endommagee) {
-        messages_.MsgBox(texteMemoireEndommagee(msg_, *cible), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
+        messages_.MsgBox(texteMemoireRefusee(*cible, lectureCible.refus), BoutonsMessage::Ok, {},
+                         IconeMessage::Exclamation);
         return;
     }
     services_.carte->traceTransport(droiteTransportee(*source, lectureCible.memoire), std::nullopt);

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 #include "core/Nombres.h"
 #include "core/ControleChamps.h"
+#include "core/LectureVisee.h"
 #include "platform/Reglages.h"
 
 namespace pelmora {
@@ -67,6 +69,18 @@ ReglagesDemarrage LitReglagesDemarrage(const Reglages& reglages)
     lit(QStringLiteral("T7"), champ(ChampVisee::LongitudeMin), r.T7);
     lit(QStringLiteral("T8"), champ(ChampVisee::LatitudeDeg), r.T8);
     lit(QStringLiteral("T9"), champ(ChampVisee::LatitudeMin), r.T9);
+    // Degrees and minutes together, as a sight reads them: the minutes that
+    // take a latitude beyond 90° or a longitude beyond 180° are refused.
+    ChampsVisee latitude, longitude;
+    latitude.degresLatitude = r.T8;
+    latitude.minutesLatitude = r.T9;
+    longitude.degresLongitude = r.T6;
+    longitude.minutesLongitude = r.T7;
+    for (const auto& [position, cle, minutes] : {std::tuple{&latitude, "T9", &r.T9}, {&longitude, "T7", &r.T7}})
+        if (refusDesValeurs(*position)) {
+            minutes->clear();
+            r.refusees.append(QString::fromLatin1(cle));
+        }
     lit(QStringLiteral("T10"), champ(ChampVisee::HauteurOeil), r.T10);
     lit(QStringLiteral("T11"), champ(ChampVisee::Collimation), r.T11);
     lit(QStringLiteral("Hem"), texte, r.Hem);

@@ -12,10 +12,12 @@ class Reglages;
 inline const QString SectionValeurs = QStringLiteral("Valeurs");
 
 // The values read at start-up. Each goes through the check its field or
-// control makes of a typed value; a stored value that fails it (a "T8" of
-// 95, a "T10" of 1e308, a "C2" of "x", a "Prec" of 7, a "Langue" of
+// control makes of a typed value (the fields' one reading,
+// core/ControleChamps.h); a stored value that fails it (a "T8" of 95 or
+// 45.5, a "T10" of 1e308, a "C2" of "x", a "Prec" of 7, a "Langue" of
 // "anglais") gives its default, as an absent or blank key does, and its key
-// is listed in Refusees.
+// is listed in Refusees. The minutes that take the latitude beyond 90° ("T8"
+// 90, "T9" 30) or the longitude beyond 180° are refused so.
 struct ReglagesDemarrage {
     QString T6, T7, T8, T9, T10, T11;   // texts as the fields show them
     QString Hem, Lon;                    // "Nord"/"Sud", "Est"/"Ouest"

@@ -1,5 +1,7 @@
 #include "reduction/ReductionCommune.h"
 
+#include "core/Angles.h"
+
 namespace pelmora {
 
 ResultatReduction sansDroite(const Refus& refus, bool sextantLu)
@@ -17,7 +19,9 @@ void termineReduction(ResultatReduction& resultat, const Visee& visee, TypeAstre
     d.existe = true;
     d.latEstimeeDeg = visee.latEstimeeDeg;
     d.lonEstimeeDeg = visee.lonEstimeeDeg;
-    d.ZnDeg = znDeg;
+    // The body's azimuth as the theories give it may be a full turn (the
+    // Sun seen from the pole gives 360): the line's Zn lies in [0, 360).
+    d.ZnDeg = ramene0a360(znDeg);
     d.InterceptMilles = interceptMilles;
     d.type = type;
     d.indexAstre = indexAstre;

@@ -10,7 +10,7 @@ namespace pelmora {
 ResultatReduction sansDroite(const Refus& refus, bool sextantLu);
 
 // The closing of a reduction: the line of position at the sight's estimated
-// position, with Zn, the intercept and the body, and the Hc the intercept
+// position, with Zn brought into [0, 360) degrees, the intercept and the body, and the Hc the intercept
 // was formed with, flagged when that Hc puts the body below the horizon.
 // The body is the reduction's own (type), whatever
 // body the sight's options name.

@@ -43,6 +43,8 @@ QString texteRefus(const Refus& refus, const TableMessages& msg)
         return msg.MSG(MsgValeurRefusee).arg(nom, texteMontre(refus.texte), minimum, maximum);
     case MotifRefus::DateInexistante:
         return msg.MSG(MsgDateInexistante).arg(texteMontre(refus.texte));
+    case MotifRefus::AngleHorsLimite:
+        return msg.MSG(MsgAngleHorsLimite).arg(nom, texteMontre(refus.texte), maximum);
     case MotifRefus::LectureNulle:
         return msg.MSG(MsgLectureNulle);
     case MotifRefus::DateImpossible:

@@ -21,6 +21,10 @@ inline constexpr int MsgDateInexistante = 67;   // %1 the date as typed
 inline constexpr int MsgLectureNulle = 68;
 inline constexpr int MsgAstreSousHorizon = 69;  // %1 the computed altitude
 inline constexpr int MsgAstreAChoisir = 70;
+inline constexpr int MsgAngleHorsLimite = 115;     // %1 field, %2 the angle, %3 its limit in degrees
+inline constexpr int MsgFichierViseeRefusee = 116; // %1 the file, %2 why its sight is refused
+inline constexpr int MsgMemoireRefusee = 117;      // %1 the line's number, %2 why its sight is refused
+inline constexpr int MsgViseeNonSauvegardee = 118; // %1 why the sight is refused
 
 // The name of a field of the sight, as the messages give it.
 QString nomChamp(ChampVisee champ, const TableMessages& msg);

@@ -174,6 +174,11 @@ LectureMemoire LitMemoire(const Reglages& reglages, int memoire, int nombreEtoil
     c.bord = static_cast<Bord>(*bord);
     c.horizon = static_cast<Horizon>(*horizon);
     c.unite = static_cast<UniteFraction>(*unite);
+    // The fields by the reading every road takes (the sextant degrees with
+    // the slot's own horizon, the seconds with its own unit).
+    lecture.refus = refusDesValeurs(c);
+    if (lecture.refus)
+        return lecture;
     if (c.type == TypeAstre::Etoile) {
         const auto position = litIndex(cle("Combo6"), -1, -1, nombreEtoiles - 1);
         if (!position || cle.tropLongue())

@@ -39,7 +39,9 @@
 // alone reads 0, as it always did. A stored slot
 // whose index lies outside its group, whose In or Az is no number, or one of
 // whose values is longer than any field can be, is damaged: it is reported
-// and nothing of it is used.
+// and nothing of it is used. So is a slot one of whose fields holds a value
+// the field's reading refuses (core/LectureVisee.h, refusDesValeurs: an
+// hour "14.4", a latitude of 90° 59'), which names that field.
 #include "core/DroiteHauteur.h"
 #include "core/Visee.h"
 
@@ -83,6 +85,8 @@ enum class EtatMemoire { Vide, Enregistree, Endommagee };
 struct LectureMemoire {
     EtatMemoire etat = EtatMemoire::Vide;
     MemoireDroite memoire;   // meaningful when Enregistree
+    // Endommagee for a field whose value its reading refuses: that field.
+    std::optional<Refus> refus;
 };
 
 // Reads slot Memoire. NombreEtoiles: length of the named-star list, the

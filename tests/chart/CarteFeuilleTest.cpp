@@ -5,6 +5,7 @@
 
 #include "OutilsTest.h"
 
+#include <QFont>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -104,6 +105,29 @@ TEST_F(CarteDansFenetre, LesOutilsDonnentLeurEtatALaFenetre)
     EXPECT_DOUBLE_EQ(outils.placeIndice.xTwips, 8300);
     carte.PrendModule(0, false);
     EXPECT_FALSE(outils.indiceVisible);
+}
+
+// The font of the chart's texts, as a loaded sight sets it: the family
+// asked for (or the platform's nearest sans serif), its size and weight, for
+// every text printed from then on; a sheet drawn again keeps it.
+TEST_F(CarteDansFenetre, PoliceDesTextesQuiSuivent)
+{
+    EXPECT_FALSE(image->surface().policeEnVigueur().bold());
+    const double largeurAvant = image->surface().largeurTexteTwips(QStringLiteral("Milles Nautiques "));
+    carte.policeTextes(QStringLiteral("MS Sans Serif"), 9, true);
+    const QFont police = image->surface().policeEnVigueur();
+    EXPECT_EQ(police.family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(police.styleHint(), QFont::SansSerif);
+    EXPECT_EQ(police.pointSizeF(), 9.0);
+    EXPECT_TRUE(police.bold());
+    EXPECT_NE(image->surface().largeurTexteTwips(QStringLiteral("Milles Nautiques ")), largeurAvant);
+    DroiteHauteur droite;
+    droite.existe = true;
+    droite.ZnDeg = 45.0f;
+    droite.InterceptMilles = 1.0f;
+    carte.traceFeuille(droite, {}, 200);
+    EXPECT_TRUE(image->surface().policeEnVigueur().bold());
+    EXPECT_EQ(image->surface().policeEnVigueur().pointSizeF(), 9.0);
 }
 
 } // namespace

@@ -208,6 +208,71 @@ TEST(FichierVisee, LecturesPermises)
     EXPECT_EQ(lu.visee->champs.collimation, QStringLiteral("0,3"));
 }
 
+// The shorter and longer forms a sight file may have: a line the file lacks
+// reads as an empty line, lines 23 to 31 are read and ignored, and so is
+// line 22 after a Sun or a Moon sight.
+TEST(FichierVisee, FormesCourtesEtLongues)
+{
+    const QList<QByteArray> lignes = lignesSoleil();
+    // 18 lines, ending with the body: the sea horizon without its handler,
+    // the lower limb, hundredths.
+    LectureFichierVisee lu = LitFichierVisee(Joint(lignes.mid(0, 18)), Listes);
+    ASSERT_TRUE(lu.visee);
+    ViseeFichier attendu = viseeSoleil();
+    attendu.champs.unite = UniteFraction::Centiemes;
+    ExigeMemesChamps(lu.visee->champs, attendu.champs);
+    EXPECT_EQ(lu.visee->champs.horizon, Horizon::Normal);
+    EXPECT_FALSE(lu.visee->horizonEcrit);
+    EXPECT_EQ(lu.visee->champs.bord, Bord::Inferieur);
+    EXPECT_EQ(lu.visee->champs.unite, UniteFraction::Centiemes);
+
+    // 14 lines, up to the sextant degrees: South, West, the seconds field
+    // empty (00), the Sun.
+    lu = LitFichierVisee(Joint(lignes.mid(0, 14)), Listes);
+    ASSERT_TRUE(lu.visee);
+    EXPECT_FALSE(lu.visee->champs.nord);
+    EXPECT_TRUE(lu.visee->champs.sud);
+    EXPECT_FALSE(lu.visee->champs.est);
+    EXPECT_EQ(lu.visee->champs.fractionSextant, QString());
+    EXPECT_EQ(lu.visee->champs.type, TypeAstre::Soleil);
+    // An empty line is what a missing one is.
+    QList<QByteArray> vides = lignes;
+    vides[14] = vides[15] = vides[17] = "";
+    lu = LitFichierVisee(Joint(vides), Listes);
+    ASSERT_TRUE(lu.visee);
+    EXPECT_TRUE(lu.visee->champs.sud);
+    EXPECT_FALSE(lu.visee->champs.est);
+    EXPECT_EQ(lu.visee->champs.type, TypeAstre::Soleil);
+
+    // A star sight of 21 lines: the first entry of the list.
+    QList<QByteArray> etoile = lignes;
+    etoile[17] = " 3 ";
+    etoile[19] = " 2 ";
+    lu = LitFichierVisee(Joint(etoile), Listes);
+    ASSERT_TRUE(lu.visee);
+    EXPECT_EQ(lu.visee->champs.type, TypeAstre::Etoile);
+    EXPECT_EQ(lu.visee->indexListe, 0);
+
+    // 25 and 31 lines: lines 22 to 31 of a Sun sight count for nothing,
+    // whatever they hold; a star sight's line 22 is its star.
+    for (const int nombre : {25, 31}) {
+        SCOPED_TRACE(nombre);
+        QList<QByteArray> longues = lignes;
+        while (longues.size() < nombre)
+            longues.append("ligne " + QByteArray::number(longues.size() + 1));
+        lu = LitFichierVisee(Joint(longues), Listes);
+        ASSERT_TRUE(lu.visee);
+        ExigeMemesChamps(lu.visee->champs, viseeSoleil().champs);
+        EXPECT_EQ(lu.visee->indexListe, -1);
+        longues[17] = " 3 ";
+        longues[19] = " 2 ";
+        longues[21] = " 155 ";
+        lu = LitFichierVisee(Joint(longues), Listes);
+        ASSERT_TRUE(lu.visee);
+        EXPECT_EQ(lu.visee->indexListe, 155);
+    }
+}
+
 // Damaged files, each refused with its reason.
 TEST(FichierVisee, FichiersRefuses)
 {
@@ -241,14 +306,13 @@ TEST(FichierVisee, FichiersRefuses)
     while (geant.size() <= TailleMaxFichierVisee)
         geant += "\r\n";
     using D = DefautFichierVisee;
+    QByteArray trenteDeux = soleil;
+    for (int i = 22; i <= 32; ++i)
+        trenteDeux += "x\r\n";
     const Cas cas[] = {
         {"empty file", QByteArray(), D::TropCourt, 0},
-        {"20 lines", Joint(lignesSoleil().mid(0, 20)), D::TropCourt, 0},
-        {"18 lines, up to the body", Joint(lignesSoleil().mid(0, 18)), D::TropCourt, 0},
-        {"star without its list line", astre(3, QByteArray()), D::TropCourt, 0},
-        {"planet without its list line", astre(2, QByteArray()), D::TropCourt, 0},
-        {"23 lines", soleil + " 0 \r\nx\r\n", D::TropLong, 0},
-        {"Sun sight with a list line", soleil + " 3 \r\n", D::TropLong, 0},
+        {"13 lines, no sextant degrees", Joint(lignesSoleil().mid(0, 13)), D::TropCourt, 0},
+        {"32 lines", trenteDeux, D::TropLong, 0},
         {"beyond the size limit", geant, D::TropLong, 0},
         {"binary", binaire, D::PasDuTexte, 0},
         {"NUL byte", remplace(1, QByteArray("1\0" "4", 3)), D::PasDuTexte, 0},
@@ -270,14 +334,23 @@ TEST(FichierVisee, FichiersRefuses)
         {"sextant minutes 60", remplace(13, "60"), D::HorsLimites, 13},
         {"sextant 91 on the sea horizon", remplace(14, "91"), D::HorsLimites, 14},
         {"latitude in lower case", remplace(15, "nord"), D::HorsLimites, 15},
-        {"empty latitude side", remplace(15, ""), D::HorsLimites, 15},
         {"longitude side W", remplace(16, "W"), D::HorsLimites, 16},
         {"three-digit fraction", remplace(17, "123"), D::HorsLimites, 17},
+        {"fraction 000", remplace(17, "000"), D::HorsLimites, 17},
         {"fraction with letters", remplace(17, "3a"), D::HorsLimites, 17},
+        {"fraction with a blank", remplace(17, "3 "), D::HorsLimites, 17},
         {"body 4", remplace(18, " 4 "), D::HorsLimites, 18},
         {"body -1", remplace(18, "-1 "), D::HorsLimites, 18},
         {"body 1.5", remplace(18, " 1.5 "), D::HorsLimites, 18},
-        {"empty body", remplace(18, ""), D::HorsLimites, 18},
+        {"hour 14.4, no hour", remplace(1, "14.4"), D::HorsLimites, 1},
+        {"hour -.4", remplace(1, "-.4"), D::HorsLimites, 1},
+        {"month 1r", remplace(5, "1r"), D::HorsLimites, 5},
+        {"minute -0", remplace(2, "-0"), D::HorsLimites, 2},
+        {"29/02/2027, each line valid alone", remplace(4, "29").replace("\r\n03\r\n2009\r\n", "\r\n02\r\n2027\r\n"), D::ViseeRefusee, 0},
+        {"latitude 90 59", remplace(9, "90").replace("\r\n90\r\n23\r\n", "\r\n90\r\n59\r\n"), D::ViseeRefusee, 0},
+        {"sextant 90 59 59 on the sea horizon", remplace(14, "90").replace("\r\n12\r\n90\r\n", "\r\n59\r\n90\r\n").replace("\r\n4\r\n 0 ", "\r\n59\r\n 0 "), D::ViseeRefusee, 0},
+        {"empty height of eye", remplace(11, ""), D::ViseeRefusee, 0},
+        {"a reading of 0", remplace(13, "00").replace("\r\n34\r\n", "\r\n00\r\n").replace("\r\n4\r\n", "\r\n\r\n"), D::ViseeRefusee, 0},
         {"horizon MER", remplace(19, "MER"), D::HorsLimites, 19},
         {"limb 3", remplace(20, " 3 "), D::HorsLimites, 20},
         {"unit 2", remplace(21, "2"), D::HorsLimites, 21},
@@ -306,9 +379,15 @@ TEST(FichierVisee, FichiersRefuses)
     }
 
     // The lines found are told for a short file; the text of the line for a
-    // value out of range.
-    EXPECT_EQ(LitFichierVisee(Joint(lignesSoleil().mid(0, 18)), Listes).refus->nombreLignes, 18);
+    // value out of range; the field at fault for a sight refused.
+    EXPECT_EQ(LitFichierVisee(Joint(lignesSoleil().mid(0, 13)), Listes).refus->nombreLignes, 13);
     EXPECT_EQ(LitFichierVisee(remplace(13, " 75"), Listes).refus->texte, QStringLiteral(" 75"));
+    const LectureFichierVisee fevrier =
+        LitFichierVisee(remplace(4, "29").replace("\r\n03\r\n2009\r\n", "\r\n02\r\n2027\r\n"), Listes);
+    ASSERT_TRUE(fevrier.refus && fevrier.refus->visee);
+    EXPECT_EQ(fevrier.refus->visee->champ, ChampVisee::Jour);
+    EXPECT_EQ(fevrier.refus->visee->motif, MotifRefus::DateInexistante);
+    EXPECT_EQ(fevrier.refus->visee->texte, QStringLiteral("29/02/2027"));
 
     // The sextant's 91 degrees are refused on the sea horizon only.
     QList<QByteArray> artificiel = lignesSoleil();

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace pelmora {
@@ -51,16 +53,25 @@ TEST(LectureVisee, InstantEtPosition)
     EXPECT_EQ(v.latEstimeeDeg, -47.5f);
     EXPECT_EQ(v.lonEstimeeDeg, -3.25f);
 
-    // The date fields by the plain reading: an empty or unreadable field
-    // reads 0 (and is refused), "2026,5" reads 2026.
+    // The date fields by their one reading: an empty field, a text that is
+    // no whole number ("x", "2026,5") reads 0 (and is refused); zeros after
+    // the separator are no fraction; a year from 0 to 99 is in the 2000s, as
+    // the year field shows it once left.
     c.jour = QString();
     c.mois = QStringLiteral("x");
     c.annee = QStringLiteral("2026,5");
     v = LitVisee(c);
     EXPECT_EQ(v.lue.jour, 0);
     EXPECT_EQ(v.lue.mois, 0);
-    EXPECT_EQ(v.lue.annee, 2026);
+    EXPECT_EQ(v.lue.annee, 0);
     EXPECT_FALSE(v.instant.has_value());
+    for (const auto& [annee, lue] : {std::pair{"2026,0", 2026}, {"26", 2026}, {"0", 2000}, {"99", 2099}, {"100", 100},
+                                     {" 0026 ", 2026}}) {
+        SCOPED_TRACE(annee);
+        c = champsDeBase();
+        c.annee = QString::fromLatin1(annee);
+        EXPECT_EQ(LitVisee(c).lue.annee, lue);
+    }
 }
 
 TEST(LectureVisee, PasDInstantCalendaire)
@@ -75,10 +86,12 @@ TEST(LectureVisee, PasDInstantCalendaire)
         {"29", "2", "2020", "7", true, "a leap day"},
         {"0", "1", "2020", "7", false, "day 0"},
         {"13", "0", "2020", "7", false, "month 0"},
-        {"13", "1", "0", "7", false, "year 0"},
+        {"13", "1", "0", "7", true, "year 0, that is 2000"},
         {"13", "1", "2020", "24", false, "hour 24"},
         {"13", "1", "99999999999999999999", "7", false, "a year beyond any whole number"},
-        {"13.7", "1", "2020", "7.9", true, "fractions taken to the whole unit below"},
+        {"13.7", "1", "2020", "7", false, "a fraction of a day is no day"},
+        {"13", "1", "2020", "7.9", false, "a fraction of an hour is no hour"},
+        {"13,0", "1.00", "2020", "07", true, "zeros after the separator"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.cas);
@@ -90,13 +103,15 @@ TEST(LectureVisee, PasDInstantCalendaire)
         const Visee v = LitVisee(champs);
         EXPECT_EQ(v.instant.has_value(), c.instant);
     }
+    // No field is taken to another value than it shows: an hour "14.4" is
+    // no hour (it is neither 14 nor 14:24), and the sight is refused.
     ChampsVisee fractions = champsDeBase();
-    fractions.jour = QStringLiteral("13.7");
-    fractions.heure = QStringLiteral("7.9");
+    fractions.heure = QStringLiteral("14.4");
     const Visee v = LitVisee(fractions);
-    EXPECT_EQ(v.instant->jour, 13);
-    EXPECT_EQ(v.instant->heure, 7);
-    EXPECT_EQ(v.lue.jour, 13.7);   // the Sun and Moon take the reading as it stands
+    EXPECT_EQ(v.lue.heure, 0);
+    ASSERT_TRUE(v.refus.has_value());
+    EXPECT_EQ(v.refus->champ, ChampVisee::Heure);
+    EXPECT_EQ(v.refus->motif, MotifRefus::ValeurRefusee);
 }
 
 TEST(LectureVisee, Sextant)
@@ -113,7 +128,7 @@ TEST(LectureVisee, Sextant)
         {"30", "15", "75", UniteFraction::Secondes, 30.25 + 75 / 3600.0, "75", true},
         {"30", "15", "60", UniteFraction::Secondes, 30.25 + 60 / 3600.0, "60", false},
         {"30", "15", "50", UniteFraction::Centiemes, 30.25 + 0.5 / 60, "50", false},
-        {"12,5", "1", "00", UniteFraction::Centiemes, 12 + 1 / 60.0, "00", false},
+        {"12,0", "1", "00", UniteFraction::Centiemes, 12 + 1 / 60.0, "00", false},
         // A single digit is the tens: "3" is 30 seconds.
         {"30", "15", "3", UniteFraction::Secondes, 30.25 + 30 / 3600.0, "30", false},
     };
@@ -164,21 +179,21 @@ TEST(LectureVisee, RefusDuPremierChampFautif)
         std::vector<const char*> refuses;   // each refused on its own
         int minimum, maximum;
     } champs[] = {
-        {ChampVisee::Jour, &ChampsVisee::jour, {"", "  ", "abc", "0", "32", "-1", "5.5", "99999999999"}, 1, 31},
-        {ChampVisee::Mois, &ChampsVisee::mois, {"", "x", "0", "13"}, 1, 12},
-        {ChampVisee::Annee, &ChampsVisee::annee, {"", "an", "0", "5001", "-2025"}, 1, 5000},
-        {ChampVisee::Heure, &ChampsVisee::heure, {"", "h", "24", "45", "-1", "23,6"}, 0, 23},
-        {ChampVisee::Minute, &ChampsVisee::minute, {"", "m", "60", "59,7", "-1"}, 0, 59},
-        {ChampVisee::Seconde, &ChampsVisee::seconde, {"", "s", "60", "1e12"}, 0, 59},
-        {ChampVisee::LatitudeDeg, &ChampsVisee::degresLatitude, {"", "abc", "95", "-10", "1e308"}, 0, 90},
-        {ChampVisee::LatitudeMin, &ChampsVisee::minutesLatitude, {"", "x", "60", "-5"}, 0, 59},
-        {ChampVisee::LongitudeDeg, &ChampsVisee::degresLongitude, {"", "ouest", "181", "-3"}, 0, 180},
-        {ChampVisee::LongitudeMin, &ChampsVisee::minutesLongitude, {"", "x", "60"}, 0, 59},
-        {ChampVisee::HauteurOeil, &ChampsVisee::hauteurOeil, {"", "2 m", "-1", "1000,1", "99999999", "1e12"}, 0, 1000},
-        {ChampVisee::Collimation, &ChampsVisee::collimation, {"", "un", "-61", "60,5", "1e12"}, -60, 60},
-        {ChampVisee::DegresSextant, &ChampsVisee::degresSextant, {"", "trente", "91", "-5", "1e9"}, 0, 90},
-        {ChampVisee::MinutesSextant, &ChampsVisee::minutesSextant, {"", "x", "61", "-1"}, 0, 59},
-        {ChampVisee::FractionSextant, &ChampsVisee::fractionSextant, {"x", "-5", "75", "60", "  "}, 0, 59},
+        {ChampVisee::Jour, &ChampsVisee::jour, {"", "  ", "abc", "0", "32", "-1", "5.5", "5,7", "99999999999", "\v5"}, 1, 31},
+        {ChampVisee::Mois, &ChampsVisee::mois, {"", "x", "0", "13", "1r", "3x", "+3"}, 1, 12},
+        {ChampVisee::Annee, &ChampsVisee::annee, {"", "an", "5001", "-2025", "-0", "26.5", "2026a"}, 1, 5000},
+        {ChampVisee::Heure, &ChampsVisee::heure, {"", "h", "24", "45", "-1", "23,6", "14.4", "-.4", "1e1", "14\x0B"}, 0, 23},
+        {ChampVisee::Minute, &ChampsVisee::minute, {"", "m", "60", "59,7", "-1", "-0", "12.5"}, 0, 59},
+        {ChampVisee::Seconde, &ChampsVisee::seconde, {"", "s", "60", "1e12", "0.5"}, 0, 59},
+        {ChampVisee::LatitudeDeg, &ChampsVisee::degresLatitude, {"", "abc", "95", "-10", "1e308", "45.5"}, 0, 90},
+        {ChampVisee::LatitudeMin, &ChampsVisee::minutesLatitude, {"", "x", "60", "-5", "30.5"}, 0, 59},
+        {ChampVisee::LongitudeDeg, &ChampsVisee::degresLongitude, {"", "ouest", "181", "-3", "3.25"}, 0, 180},
+        {ChampVisee::LongitudeMin, &ChampsVisee::minutesLongitude, {"", "x", "60", "15,5"}, 0, 59},
+        {ChampVisee::HauteurOeil, &ChampsVisee::hauteurOeil, {"", "2 m", "-1", "1000,1", "99999999", "1e12", "2,5,0", "0x10"}, 0, 1000},
+        {ChampVisee::Collimation, &ChampsVisee::collimation, {"", "un", "-61", "60,5", "1e12", "--1"}, -60, 60},
+        {ChampVisee::DegresSextant, &ChampsVisee::degresSextant, {"", "trente", "91", "-5", "1e9", "52.5"}, 0, 90},
+        {ChampVisee::MinutesSextant, &ChampsVisee::minutesSextant, {"", "x", "61", "-1", "17,5"}, 0, 59},
+        {ChampVisee::FractionSextant, &ChampsVisee::fractionSextant, {"x", "-5", "75", "60", "  ", "000", "5.", " 5", "\x01"}, 0, 59},
     };
     for (const auto& champ : champs) {
         for (const char* texte : champ.refuses) {
@@ -214,7 +229,7 @@ TEST(LectureVisee, ValeursAcceptees)
         Horizon horizon = Horizon::Normal;
         UniteFraction unite = UniteFraction::Secondes;
     } cas[] = {
-        {&ChampsVisee::jour, "01"},           {&ChampsVisee::jour, "5,7"},   // the plain reading stops at ","
+        {&ChampsVisee::jour, "01"},           {&ChampsVisee::jour, "5,00"},   // zeros after the separator
         {&ChampsVisee::annee, "5000"},        {&ChampsVisee::heure, "00"},
         {&ChampsVisee::heure, "23"},          {&ChampsVisee::minute, "59"},
         {&ChampsVisee::degresLatitude, "90"}, {&ChampsVisee::minutesLatitude, "0"},
@@ -229,6 +244,11 @@ TEST(LectureVisee, ValeursAcceptees)
     for (const auto& c : cas) {
         SCOPED_TRACE(c.valeur);
         ChampsVisee champs = champsDeBase();
+        // Degrees at their limit with no minutes (the angle as a whole is
+        // bounded: LectureVisee.AngleEtSesMinutes).
+        champs.minutesLatitude = champs.minutesLongitude = QStringLiteral("00");
+        if (c.texte == &ChampsVisee::degresSextant && std::string(c.valeur) != "0")
+            champs.minutesSextant = champs.fractionSextant = QStringLiteral("00");
         champs.*c.texte = QString::fromLatin1(c.valeur);
         champs.horizon = c.horizon;
         champs.unite = c.unite;
@@ -265,6 +285,80 @@ TEST(LectureVisee, DateQuiNExistePas)
             EXPECT_EQ(v.refus->texte, QString::fromLatin1(c.jour) + '/' + c.mois + '/' + c.annee);
         }
     }
+}
+
+// Degrees and minutes are one angle: each field within its bounds, the
+// angle within its limit (a latitude of 90° 00' at most, a longitude of
+// 180° 00', a sextant reading of 90° 00' 00'' on the sea horizon and 180° on
+// the artificial one). The first of the minutes and the seconds that passes
+// it is named, with the angle as read.
+TEST(LectureVisee, AngleEtSesMinutes)
+{
+    const struct {
+        const char *degres, *minutes, *fraction;
+        QString ChampsVisee::*champDegres;
+        QString ChampsVisee::*champMinutes;
+        Horizon horizon;
+        UniteFraction unite;
+        std::optional<ChampVisee> refuse;   // none: accepted
+        const char* angle;
+        int limite;
+    } cas[] = {
+        {"90", "00", "", &ChampsVisee::degresLatitude, &ChampsVisee::minutesLatitude, Horizon::Normal, UniteFraction::Secondes, std::nullopt, "", 90},
+        {"89", "59", "", &ChampsVisee::degresLatitude, &ChampsVisee::minutesLatitude, Horizon::Normal, UniteFraction::Secondes, std::nullopt, "", 90},
+        {"90", "59", "", &ChampsVisee::degresLatitude, &ChampsVisee::minutesLatitude, Horizon::Normal, UniteFraction::Secondes, ChampVisee::LatitudeMin, "90° 59'", 90},
+        {"90", "1", "", &ChampsVisee::degresLatitude, &ChampsVisee::minutesLatitude, Horizon::Normal, UniteFraction::Secondes, ChampVisee::LatitudeMin, "90° 01'", 90},
+        {"180", "00", "", &ChampsVisee::degresLongitude, &ChampsVisee::minutesLongitude, Horizon::Normal, UniteFraction::Secondes, std::nullopt, "", 180},
+        {"180", "59", "", &ChampsVisee::degresLongitude, &ChampsVisee::minutesLongitude, Horizon::Normal, UniteFraction::Secondes, ChampVisee::LongitudeMin, "180° 59'", 180},
+        {"90", "00", "00", &ChampsVisee::degresSextant, &ChampsVisee::minutesSextant, Horizon::Normal, UniteFraction::Secondes, std::nullopt, "", 90},
+        {"89", "59", "59", &ChampsVisee::degresSextant, &ChampsVisee::minutesSextant, Horizon::Normal, UniteFraction::Secondes, std::nullopt, "", 90},
+        {"90", "59", "59", &ChampsVisee::degresSextant, &ChampsVisee::minutesSextant, Horizon::Normal, UniteFraction::Secondes, ChampVisee::MinutesSextant, "90° 59' 59''", 90},
+        {"90", "00", "30", &ChampsVisee::degresSextant, &ChampsVisee::minutesSextant, Horizon::Normal, UniteFraction::Secondes, ChampVisee::FractionSextant, "90° 00' 30''", 90},
+        {"90", "00", "5", &ChampsVisee::degresSextant, &ChampsVisee::minutesSextant, Horizon::Normal, UniteFraction::Centiemes, ChampVisee::FractionSextant, "90° 00.50'", 90},
+        {"91", "00", "00", &ChampsVisee::degresSextant, &ChampsVisee::minutesSextant, Horizon::Artificiel, UniteFraction::Secondes, std::nullopt, "", 180},
+        {"180", "00", "00", &ChampsVisee::degresSextant, &ChampsVisee::minutesSextant, Horizon::Artificiel, UniteFraction::Secondes, std::nullopt, "", 180},
+        {"180", "00", "01", &ChampsVisee::degresSextant, &ChampsVisee::minutesSextant, Horizon::Artificiel, UniteFraction::Secondes, ChampVisee::FractionSextant, "180° 00' 01''", 180},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.degres) + " " + c.minutes + " " + c.fraction);
+        ChampsVisee champs = champsDeBase();
+        champs.*c.champDegres = QString::fromLatin1(c.degres);
+        champs.*c.champMinutes = QString::fromLatin1(c.minutes);
+        champs.fractionSextant = QString::fromLatin1(c.fraction);
+        champs.horizon = c.horizon;
+        champs.unite = c.unite;
+        for (const std::optional<Refus>& refus : {LitVisee(champs).refus, refusDesValeurs(champs)}) {
+            ASSERT_EQ(refus.has_value(), c.refuse.has_value());
+            if (!refus)
+                continue;
+            EXPECT_EQ(refus->champ, *c.refuse);
+            EXPECT_EQ(refus->motif, MotifRefus::AngleHorsLimite);
+            EXPECT_EQ(refus->maximum, c.limite);
+            EXPECT_EQ(refus->texte, QString::fromUtf8(c.angle));
+        }
+    }
+}
+
+// The values of a stored line's fields are checked as a sight's are, an
+// empty field passing: the first field whose text its reading refuses.
+TEST(LectureVisee, RefusDesValeursSeules)
+{
+    ChampsVisee c;
+    EXPECT_FALSE(refusDesValeurs(c).has_value());
+    c.degresLatitude = QStringLiteral("90");   // its minutes empty: no angle to check
+    EXPECT_FALSE(refusDesValeurs(c).has_value());
+    c.jour = QStringLiteral("31");
+    c.mois = QStringLiteral("02");   // no year: no date to check
+    EXPECT_FALSE(refusDesValeurs(c).has_value());
+    c.heure = QStringLiteral("14.4");
+    c.minutesLatitude = QStringLiteral("59");
+    ASSERT_TRUE(refusDesValeurs(c).has_value());
+    EXPECT_EQ(refusDesValeurs(c)->champ, ChampVisee::Heure);
+    c.heure = QStringLiteral("14");
+    EXPECT_EQ(refusDesValeurs(c)->champ, ChampVisee::LatitudeMin);
+    c.annee = QStringLiteral("26");
+    EXPECT_EQ(refusDesValeurs(c)->motif, MotifRefus::DateInexistante);
+    EXPECT_FALSE(refusDesValeurs(champsDeBase()).has_value());
 }
 
 // Every field accepted and a reading of 0: the sight was not taken. The

@@ -2,14 +2,16 @@
 // into the values of slot 0's 26 keys (in the order a save writes them),
 // read back from the settings store. The reading never fails: a slot is
 // empty, sound or damaged; a sound one holds its indexes within their
-// groups, an intercept and azimuth within their bounds (0 without a line),
-// and a save of what was read reads back the same.
+// groups, field values the fields' reading takes, an intercept and azimuth
+// within their bounds (0 without a line), and a save of what was read reads
+// back the same.
 #include <QList>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
 #include "Promesses.h"
+#include "core/LectureVisee.h"
 #include "platform/Reglages.h"
 #include "storedlines/MemoireDroite.h"
 
@@ -46,6 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     fuzz::exige(std::isfinite(m.ZnDeg) && m.ZnDeg >= 0.0f && m.ZnDeg <= 360.0f);
     fuzz::exige(DroiteDeMemoire(m).existe == m.aDroite);
     fuzz::exige(m.aDroite || (m.InterceptMilles == 0.0f && m.ZnDeg == 0.0f));
+    // Its fields hold values their one reading takes (an empty one apart).
+    fuzz::exige(!refusDesValeurs(m.champs).has_value());
 
     ReglagesMemoire copie;
     EcritMemoire(copie, 1, m);

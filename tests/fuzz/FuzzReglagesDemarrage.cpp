@@ -1,6 +1,6 @@
 // The settings read at start-up, from any bytes in the settings file. Its
 // promises: every restored field holds what its check lets through (or
-// nothing), every control a value it can take, no value longer than the
+// nothing), the position as a sight reads it, every control a value it can take, no value longer than the
 // store's limit, and only keys it reads reported as refused.
 #include <QFile>
 #include <QStringList>
@@ -10,6 +10,7 @@
 
 #include "Promesses.h"
 #include "core/ControleChamps.h"
+#include "core/LectureVisee.h"
 #include "mainwin/ReglagesDonnees.h"
 #include "platform/Reglages.h"
 
@@ -54,6 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         ExigeChamp(ChampVisee::LatitudeMin, r.T9);
         ExigeChamp(ChampVisee::HauteurOeil, r.T10);
         ExigeChamp(ChampVisee::Collimation, r.T11);
+        // The position as a sight reads it: degrees and minutes together
+        // within 90° and 180°.
+        ChampsVisee position;
+        position.degresLatitude = r.T8;
+        position.minutesLatitude = r.T9;
+        position.degresLongitude = r.T6;
+        position.minutesLongitude = r.T7;
+        fuzz::exige(!refusDesValeurs(position).has_value());
         fuzz::exige(r.Hem.size() <= Reglages::LongueurMaxValeur && r.Lon.size() <= Reglages::LongueurMaxValeur);
         fuzz::exige(r.C2 >= 0 && r.C2 <= 2);
         for (int c : r.c1)

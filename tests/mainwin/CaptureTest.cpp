@@ -2,12 +2,16 @@
 // written to $PELMORA_CAPTURES when it is set. A Sun sight is computed and
 // every panel shown, so that each caption and value is on the picture.
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -15,6 +19,7 @@
 #include "FenetreTest.h"
 #include "chart/widgets/CarteFeuille.h"
 #include "mainwin/ServicesProgramme.h"
+#include "platform/ChoixFichier.h"
 #include "platform/widgets/MessagesQt.h"
 
 namespace pelmora::test {
@@ -54,6 +59,63 @@ TEST(Capture, FenetreDansChaqueLangue)
             image.copy(0, 0, 1024, 700).save(nom + "-gauche.png");
         }
     }
+}
+
+// A star sight saved, then loaded back over another sight with "Ouvre":
+// the star box shows the file's star (here among the stars visible at the
+// sight's instant, "Visible" ticked) with its Greek letter, and the line is
+// on a new sheet.
+TEST(Capture, EtoileChargee)
+{
+    const QByteArray dossierCaptures = qgetenv("PELMORA_CAPTURES");
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    ServicesDonnees services = ServicesProgramme();
+    services.carte = std::make_shared<CarteFeuille>();
+    auto choix = std::make_shared<ChoixFichierScripte>();
+    services.choixFichier = choix;
+    Fenetre f(QSize(1280, 1024), services);
+    for (const auto& [cle, valeur] : {std::pair{"T8", "47"}, {"T9", "30"}, {"Hem", "Nord"}, {"T6", "03"},
+                                      {"T7", "15"}, {"T10", "2,5"}, {"T11", "0,0"}})
+        f.reglages.SaveSetting(QStringLiteral("Valeurs"), QString::fromLatin1(cle), QString::fromLatin1(valeur));
+    Donnees& d = f.demarre();
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    // Capella from 47°30' N 3°15' W on 13 December 2026 at 22:00:00 UT,
+    // high in the east.
+    f.c<QLineEdit>("Text3")->setText(QStringLiteral("22"));
+    f.c<QLineEdit>("Text4")->setText(QStringLiteral("00"));
+    f.c<QLineEdit>("Text5")->setText(QStringLiteral("00"));
+    f.c<QRadioButton>("Option7", 3)->setChecked(true);
+    d.SelAstre(3);
+    f.c<QCheckBox>("Check3")->setChecked(false);
+    d.Check3_MouseUp();
+    f.c<QComboBox>("Combo6")->setCurrentIndex(47);
+    ASSERT_EQ(f.c<QComboBox>("Combo6")->currentText(), QStringLiteral("Capella"));
+    f.c<QLineEdit>("Text13")->setText(QStringLiteral("69"));
+    f.c<QLineEdit>("Text12")->setText(QStringLiteral("20"));
+    choix->repondra(FichierChoisi{dossier.path() + QLatin1Char('/'), QStringLiteral("capella.LoP")});
+    f.c<QPushButton>("Command3")->click();
+
+    // Another sight on screen, then the file.
+    f.c<QRadioButton>("Option7", 0)->setChecked(true);
+    d.SelAstre(0);
+    f.c<QLineEdit>("Text3")->setText(QStringLiteral("12"));
+    f.c<QLineEdit>("Text13")->setText(QStringLiteral("19"));
+    f.c<QPushButton>("Command2")->click();
+    f.messages.affichages.clear();
+    choix->repondra(FichierChoisi{dossier.path() + QLatin1Char('/'), QStringLiteral("capella.LoP")});
+    f.c<QPushButton>("Command4")->click();
+    for (const MessagesScriptes::Affichage& a : f.messages.affichages)
+        ADD_FAILURE() << a.texte.toStdString();
+    EXPECT_TRUE(f.c<QCheckBox>("Check3")->isChecked());
+    EXPECT_FALSE(f.c<QComboBox>("Combo8")->isHidden());
+    EXPECT_EQ(f.c<QComboBox>("Combo8")->currentText(), QStringLiteral("Capella"));
+    EXPECT_EQ(f.c<QLabel>("Bayer1")->text(), QString(QChar(0x03B1)));   // alpha Aurigae
+    EXPECT_EQ(f.c<QLabel>("Bayer2")->text(), QStringLiteral("Aur"));
+    EXPECT_FALSE(f.c<QLabel>("Affichage_Azimuth")->text().isEmpty());
+    if (!dossierCaptures.isEmpty())
+        d.grab().toImage().save(QString::fromLocal8Bit(dossierCaptures) + QStringLiteral("/etoile-chargee.png"));
 }
 
 // The boxes themselves, as Qt shows them over the window: the refusal of a

@@ -11,7 +11,8 @@ namespace {
 // Bounds are those of the quantities themselves: a time of day (hours 0-23,
 // minutes and seconds 0-59), a latitude (0-90) and a longitude (0-180), a
 // height of eye from 0 to 1000 m. The value tested is the one the
-// field keeps, after rounding to its picture.
+// field keeps, after rounding to its picture; a whole-number field takes no
+// fraction and no sign (it would show another time or angle than typed).
 TEST(ControleChamps, ChampsNumeriques)
 {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
@@ -29,7 +30,13 @@ TEST(ControleChamps, ChampsNumeriques)
         {ChampVisee::Heure, "24", ""},
         {ChampVisee::Heure, "45", ""},
         {ChampVisee::Heure, "-1", ""},
-        {ChampVisee::Heure, "-0,2", "00"},
+        {ChampVisee::Heure, "-0,2", ""},
+        {ChampVisee::Heure, "-0", ""},
+        {ChampVisee::Heure, "14.4", ""},
+        {ChampVisee::Heure, "14,0", "14"},
+        {ChampVisee::Heure, " 14\t", "14"},
+        {ChampVisee::Heure, "14\x0B", ""},
+        {ChampVisee::Heure, "1e1", ""},
         {ChampVisee::Heure, "abc", ""},
         {ChampVisee::Heure, "", ""},
         {ChampVisee::Heure, "  ", "  "},
@@ -38,13 +45,15 @@ TEST(ControleChamps, ChampsNumeriques)
         {ChampVisee::Minute, "60,7", ""},   // would show 61
         {ChampVisee::Minute, "60.7", ""},
         {ChampVisee::Minute, "59,7", ""},   // would show 60
-        {ChampVisee::Minute, "12,4", "12"},
-        {ChampVisee::Minute, "12.5", "13"},
+        {ChampVisee::Minute, "12,4", ""},
+        {ChampVisee::Minute, "12.5", ""},
+        {ChampVisee::Minute, "12.00", "12"},
         {ChampVisee::Seconde, "59", "59"},
         {ChampVisee::Seconde, "61", ""},
         {ChampVisee::LatitudeDeg, "5", "05"},
         {ChampVisee::LatitudeDeg, "90", "90"},
         {ChampVisee::LatitudeDeg, "95", ""},
+        {ChampVisee::LatitudeDeg, "45.5", ""},
         {ChampVisee::LatitudeMin, "30", "30"},
         {ChampVisee::LongitudeDeg, "123", "123"},
         {ChampVisee::LongitudeDeg, "180", "180"},
@@ -54,6 +63,8 @@ TEST(ControleChamps, ChampsNumeriques)
         {ChampVisee::HauteurOeil, "2,5", "2,5"},
         {ChampVisee::HauteurOeil, "3", "3,0"},
         {ChampVisee::HauteurOeil, "12,34", "12,3"},
+        {ChampVisee::HauteurOeil, "2,5,0", ""},
+        {ChampVisee::HauteurOeil, "+2.5", "2,5"},
         {ChampVisee::HauteurOeil, "-1", ""},
         {ChampVisee::HauteurOeil, "-0,5", ""},
         {ChampVisee::HauteurOeil, "-0,04", "0,0"},
@@ -80,10 +91,11 @@ TEST(ControleChamps, ChampsNumeriques)
     }
 }
 
-// The date fields take the plain reading (a "," ends the number) and show
-// it as two or four digits. An empty field stays empty (it is no day 00 and
-// no year 2000), a text that starts no number is emptied, and so is a number
-// beyond a double's range ("1" and 400 zeros).
+// The date fields take their field's reading (a whole number: "5,7" is no
+// day, "5,0" is the 5th) and show it as two or four digits. An empty field
+// stays empty (it is no day 00 and no year 2000), a text that holds no
+// whole number is emptied, and so is a number beyond a double's range ("1"
+// and 400 zeros).
 TEST(ControleChamps, ChampsDate)
 {
     struct Cas {
@@ -92,7 +104,8 @@ TEST(ControleChamps, ChampsDate)
         const char* attendu;
     };
     const Cas cas[] = {
-        {0, "0", "00"},    {0, "7", "07"},    {0, "31", "31"},   {0, "32", ""},      {0, "5,7", "05"},
+        {0, "0", "00"},    {0, "7", "07"},    {0, "31", "31"},   {0, "32", ""},      {0, "5,7", ""},
+        {0, "5,0", "05"},  {1, "1r", ""},     {1, "3x", ""},     {2, "26", "2026"},  {2, "-0", ""},
         {0, "", ""},       {0, "-1", ""},     {1, "12", "12"},   {1, "13", ""},      {1, "", ""},
         {2, "9", "2009"},  {2, "99", "2099"}, {2, "100", "0100"}, {2, "2026", "2026"}, {2, "5000", "5000"},
         {2, "5001", ""},   {2, "-5", ""},     {2, "", ""},       {2, "  ", "  "},    {2, "abc", ""},

@@ -1,8 +1,10 @@
 #pragma once
 // A main window on a frozen clock, an in-memory settings store and scripted
 // message boxes, with fake reductions that record the sight they were given.
+#include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QTest>
 #include <memory>
 
 #include "mainwin/Donnees.h"
@@ -28,6 +30,14 @@ struct Fenetre {
         donnees->Form_Load();
         return *donnees;
     }
+    // The window shown and active, so that the focus moves as the
+    // navigator moves it; false when it never became active.
+    bool montreActive()
+    {
+        donnees->show();
+        QApplication::setActiveWindow(donnees.get());
+        return QTest::qWaitForWindowActive(donnees.get());
+    }
     template <class T> T* c(const char* nom, int index = -1) const
     {
         return donnees->controle<T>(QString::fromUtf8(nom), index);
@@ -42,6 +52,16 @@ struct Fenetre {
                                           {"Text10", "2,5"}, {"Text11", "0,0"}, {"Text12", "00"}})
             if (c<QLineEdit>(nom)->text().isEmpty())
                 c<QLineEdit>(nom)->setText(QString::fromLatin1(valeur));
+    }
+
+    // Types Texte into a field as the navigator does (nothing: the field
+    // emptied); the focus stays in the field, which is not left.
+    static void tape(QLineEdit* champ, const QString& texte)
+    {
+        champ->setFocus(Qt::TabFocusReason);
+        champ->selectAll();
+        QTest::keyClick(champ, Qt::Key_Backspace);
+        QTest::keyClicks(champ, texte);
     }
 
     HorlogeFigee horloge;

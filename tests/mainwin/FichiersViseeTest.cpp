@@ -36,6 +36,11 @@ struct CarteTemoin : CarteDonnees {
     void traceFeuille(const DroiteHauteur& d, const ChampsPositionEstimee&, int) override { feuilles.push_back(d); }
     void Efface() override { ++effacements; }
     void OuvreCartes() override { ++cartes; }
+    void policeTextes(const QString& famille, double points, bool gras) override
+    {
+        polices.append(QStringLiteral("%1 %2%3").arg(famille).arg(points).arg(gras ? QStringLiteral(" gras") : QString()));
+    }
+    QStringList polices;
 };
 
 struct FichiersVisee : ::testing::Test {
@@ -292,6 +297,8 @@ TEST_F(FichiersVisee, ChargementRemetLesDroitesEtLaCarte)
     EXPECT_EQ(c<QLabel>("Ldate", 2)->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     EXPECT_EQ(c<QLabel>("LHeure", 2)->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     EXPECT_EQ(carte->cartes, cartes + 1);
+    // The chart's texts that follow in the font of a loaded sight.
+    EXPECT_EQ(carte->polices, QStringList{QStringLiteral("MS Sans Serif 9 gras")});
     QWidget* Frame7 = c<QWidget>("Frame7");
     QWidget* Frame10 = c<QWidget>("Frame10");
     EXPECT_GE(Frame10->x(), Frame7->x() + Frame7->width());
@@ -487,15 +494,17 @@ TEST_F(FichiersVisee, FichiersAbimesRefusesSansRienChanger)
         QByteArray octets;
         const char* message;   // the start of the message after the file's name
     } cas[] = {
-        {"court.LoP", bon.left(bon.indexOf("NATU")), "n'est pas chargé : il est incomplet, une visée compte 21 lignes (22 pour une planète ou une étoile) et il n'en a que 18."},
-        {"long.LoP", bon + "x\r\n", "n'est pas chargé : il est plus long"},
+        {"court.LoP", bon.split('\n').mid(0, 13).join('\n') + '\n', "n'est pas chargé : il est incomplet. Un fichier de visée tient une valeur par ligne, au moins les 14 premières (de l'heure à la hauteur lue) et au plus 31 lignes ; il n'en a que 13."},
+        {"long.LoP", bon + QByteArray("x\r\n").repeated(10), "n'est pas chargé : il est plus long qu'un fichier de visée (une valeur par ligne, 31 lignes au plus)."},
         {"enorme.LoP", bon + QByteArray(100000, ' '), "n'est pas chargé : il est plus long"},
         {"binaire.LoP", binaire, "n'est pas chargé : ce n'est pas un fichier texte"},
         {"heure.LoP", ligne(1, "25"), "n'est pas chargé : sa ligne 1 (« 25 »)"},
         {"latitude.LoP", ligne(9, "1e300"), "n'est pas chargé : sa ligne 9 (« 1e300 »)"},
         {"planete.LoP", ligne(22, " 7 "), "n'est pas chargé : sa ligne 22 (« 7 »)"},
         {"nord.LoP", ligne(15, "nord"), "n'est pas chargé : sa ligne 15 (« nord »)"},
-        {"vide.LoP", QByteArray(), "n'est pas chargé : il est incomplet, une visée compte 21 lignes (22 pour une planète ou une étoile) et il n'en a que 0."},
+        {"vide.LoP", QByteArray(), "n'est pas chargé : il est incomplet. Un fichier de visée tient une valeur par ligne, au moins les 14 premières (de l'heure à la hauteur lue) et au plus 31 lignes ; il n'en a que 0."},
+        {"mois.LoP", ligne(5, "1r"), "n'est pas chargé : sa ligne 5 (« 1r »)"},
+        {"heure-fraction.LoP", ligne(1, "14.4"), "n'est pas chargé : sa ligne 1 (« 14.4 »)"},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.nom);
@@ -527,15 +536,12 @@ TEST_F(FichiersVisee, FichiersAbimesRefusesSansRienChanger)
 }
 
 // A file whose every line passes its field's check but whose sight the
-// window would refuse typed (a date that does not exist, a field left
-// empty): the fields come in for the navigator to mend, and the sight is
-// refused as "Calcul" refuses it: nothing reduced or drawn, no print row,
-// the field named and the focus on it.
-TEST_F(FichiersVisee, ViseeRefuseeCommeSaisie)
+// window would refuse typed (a date that does not exist, such as 29/02/2027,
+// a field left empty, a latitude of 90° with minutes): the load changes
+// nothing on screen (fields, lists, chart, results, title, print rows,
+// stored-line action) and says why, with the field.
+TEST_F(FichiersVisee, ViseeRefuseeNeChangeRien)
 {
-    d().show();
-    QApplication::setActiveWindow(&d());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d()));
     remplit(TypeAstre::Soleil);
     choix->repondra(fichier(QStringLiteral("bon.LoP")));
     d().Command3_Click();
@@ -549,37 +555,115 @@ TEST_F(FichiersVisee, ViseeRefuseeCommeSaisie)
     const struct {
         const char* nom;
         QByteArray octets;
-        const char* champ;
-        int index;
         const char* message;
     } cas[] = {
-        {"fevrier.LoP", avec({{4, "31"}, {5, "02"}}), "TDate", 0,
-         "La date 31/02/2009 n'existe pas : vérifiez le jour, le mois et l'année."},
-        {"latitude.LoP", avec({{9, ""}}), "Text8", -1, "Latitude (degrés) : le champ est vide. Tapez une valeur de 0 à 90."},
-        {"heure.LoP", avec({{1, ""}}), "Text3", -1, "Heure : le champ est vide. Tapez une valeur de 0 à 23."},
+        {"fevrier.LoP", avec({{4, "29"}, {5, "02"}, {6, "2027"}}),
+         "La date 29/02/2027 n'existe pas : vérifiez le jour, le mois et l'année."},
+        {"latitude.LoP", avec({{9, ""}}), "Latitude (degrés) : le champ est vide. Tapez une valeur de 0 à 90."},
+        {"heure.LoP", avec({{1, ""}}), "Heure : le champ est vide. Tapez une valeur de 0 à 23."},
+        {"pole.LoP", avec({{9, "90"}, {10, "59"}}),
+         "Latitude (minutes) : 90° 59' dépasse 90°. Degrés et minutes ensemble vont de 0 à 90°."},
     };
     for (const auto& k : cas) {
         SCOPED_TRACE(k.nom);
         ecrit(QString::fromLatin1(k.nom), k.octets);
         brouille();
         c<QPushButton>("Command2")->click();   // a sight reduced and drawn
-        ASSERT_FALSE(c<QLabel>("Affichage_Azimuth")->text().isEmpty());
-        const std::size_t feuilles = carte->feuilles.size();
-        const std::size_t reductions = reduites.size();
+        const QString azimut = c<QLabel>("Affichage_Azimuth")->text();
+        const QString intercept = c<QLabel>("Affichage_Intercept")->text();
+        ASSERT_FALSE(azimut.isEmpty());
+        const Etat avant = etat();
         f.messages.affichages.clear();
-        rangees->journal.clear();
 
         choix->repondra(fichier(QString::fromLatin1(k.nom)));
         c<QPushButton>("Command4")->click();
-        EXPECT_EQ(reduites.size(), reductions);
-        EXPECT_EQ(carte->feuilles.size(), feuilles);
-        EXPECT_EQ(rangees->journal, QStringList({QStringLiteral("cache toutes")}));
-        EXPECT_TRUE(c<QLabel>("Affichage_Azimuth")->text().isEmpty());
-        EXPECT_TRUE(c<QLabel>("Affichage_Intercept")->text().isEmpty());
-        EXPECT_EQ(champ("Text13")->text(), QStringLiteral("34"));   // the loaded sight, to be mended
+        exigeInchange(avant);
+        EXPECT_TRUE(carte->polices.isEmpty());
+        EXPECT_EQ(c<QLabel>("Affichage_Azimuth")->text(), azimut);
+        EXPECT_EQ(c<QLabel>("Affichage_Intercept")->text(), intercept);
         ASSERT_EQ(f.messages.affichages.size(), 1);
-        EXPECT_EQ(f.messages.affichages[0].texte, QString::fromUtf8(k.message));
-        EXPECT_EQ(QApplication::focusWidget(), champ(k.champ, k.index));
+        EXPECT_EQ(f.messages.affichages[0].texte,
+                  QString::fromUtf8("Le fichier « %1 » n'est pas chargé : la visée qu'il tient est refusée. ")
+                          .arg(QDir::toNativeSeparators(dossier.filePath(QString::fromLatin1(k.nom))))
+                      + QString::fromUtf8(k.message));
+    }
+}
+
+// Files of the shorter form: a line the file lacks reads as an empty line.
+// 18 lines, ending with the body, load with the sea horizon (its handler
+// not run: the sextant fields keep their colour), the lower limb and the
+// hundredths; 25 lines load as the 21 they begin with.
+TEST_F(FichiersVisee, FormesCourteEtLongueChargees)
+{
+    remplit(TypeAstre::Soleil);
+    choix->repondra(fichier(QStringLiteral("bon.LoP")));
+    d().Command3_Click();
+    const QList<QByteArray> lignes = contenu(QStringLiteral("bon.LoP")).split('\n');
+    ASSERT_EQ(lignes.size(), 22);   // 21 lines and what follows the last end
+    ecrit(QStringLiteral("dixhuit.LoP"), lignes.mid(0, 18).join('\n') + '\n');
+    ecrit(QStringLiteral("vingtcinq.LoP"),
+          lignes.mid(0, 21).join('\n') + "\nx\r\n\r\n 3 \r\n-1,5\r\n");
+
+    const ChampsVisee remplis = d().champsDesControles();
+    brouille();
+    c<QRadioButton>("Option5", 1)->setChecked(true);   // artificial: red sextant fields
+    d().Option5_MouseUp();
+    c<QRadioButton>("Option4", 0)->setChecked(true);
+    choix->repondra(fichier(QStringLiteral("dixhuit.LoP")));
+    c<QPushButton>("Command4")->click();
+    EXPECT_TRUE(f.messages.affichages.isEmpty());
+    EXPECT_TRUE(c<QRadioButton>("Option5", 0)->isChecked());
+    EXPECT_EQ(champ("Text13")->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_TRUE(c<QRadioButton>("Option6", 1)->isChecked());
+    EXPECT_TRUE(c<QRadioButton>("Option4", 1)->isChecked());
+    ASSERT_FALSE(reduites.empty());
+    EXPECT_EQ(reduites.back().unite, UniteFraction::Centiemes);
+    EXPECT_EQ(reduites.back().degresSextant, remplis.degresSextant);
+    EXPECT_TRUE(d().windowTitle().endsWith(QStringLiteral("dixhuit")));
+
+    brouille();
+    const std::size_t feuilles = carte->feuilles.size();
+    choix->repondra(fichier(QStringLiteral("vingtcinq.LoP")));
+    c<QPushButton>("Command4")->click();
+    EXPECT_TRUE(f.messages.affichages.isEmpty());
+    ASSERT_FALSE(reduites.empty());
+    ExigeMemesChamps(reduites.back(), remplis);
+    EXPECT_EQ(carte->feuilles.size(), feuilles + 1);
+}
+
+// After "Ouvre" of a star sight, the star box shows the file's star with
+// its Greek letter: in the list of the stars visible at the sight's instant
+// ("Visible" ticked) when it is one of them, else in the whole catalogue.
+TEST_F(FichiersVisee, EtoileChargeeDansSaListe)
+{
+    const struct {
+        int index;
+        const char* nom;
+        bool visible;
+        char16_t lettre;
+        const char* constellation;
+    } cas[] = {{2, "Acrux", true, u'α', "Cru"}, {0, "Acamar", false, u'θ', "Eri"}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.nom);
+        remplit(TypeAstre::Etoile);
+        c<QComboBox>("Combo6")->setCurrentIndex(k.index);
+        const QString nom = QStringLiteral("%1.LoP").arg(QString::fromLatin1(k.nom));
+        choix->repondra(fichier(nom));
+        d().Command3_Click();
+        brouille();
+        choix->repondra(fichier(nom));
+        c<QPushButton>("Command4")->click();
+        EXPECT_TRUE(c<QRadioButton>("Option7", 3)->isChecked());
+        EXPECT_EQ(c<QComboBox>("Combo6")->currentIndex(), k.index);
+        EXPECT_EQ(c<QCheckBox>("Check3")->isChecked(), k.visible);
+        QComboBox* montree = k.visible ? c<QComboBox>("Combo8") : c<QComboBox>("Combo6");
+        EXPECT_FALSE(montree->isHidden());
+        EXPECT_TRUE((k.visible ? c<QComboBox>("Combo6") : c<QComboBox>("Combo8"))->isHidden());
+        EXPECT_EQ(montree->currentText(), QString::fromLatin1(k.nom));
+        EXPECT_EQ(c<QLabel>("Bayer1")->text(), QString(QChar(k.lettre)));
+        EXPECT_EQ(c<QLabel>("Bayer2")->text(), QString::fromLatin1(k.constellation));
+        ASSERT_FALSE(reduites.empty());
+        EXPECT_EQ(reduites.back().etoile, QString::fromLatin1(k.nom));
     }
 }
 
@@ -591,7 +675,7 @@ TEST_F(FichiersVisee, MessagesEnAnglais)
     choix->repondra(fichier(QStringLiteral("court.LoP")));
     d().Command4_Click();
     ASSERT_EQ(f.messages.affichages.size(), 1);
-    EXPECT_TRUE(f.messages.affichages[0].texte.contains(QStringLiteral("is not loaded: it is incomplete, a sight file has 21 lines (22 for a planet or a star) and this one only 1.")))
+    EXPECT_TRUE(f.messages.affichages[0].texte.contains(QStringLiteral("is not loaded: it is incomplete. A sight file holds one value a line, at least the first 14 (from the hour to the sextant reading) and at most 31 lines; this one has only 1.")))
         << f.messages.affichages[0].texte.toStdString();
 }
 

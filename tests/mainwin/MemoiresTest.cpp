@@ -146,6 +146,9 @@ struct Memoires : ::testing::Test {
         champ("Text12")->setText(QString::number(intercept));
         champ("Text25")->setText(QStringLiteral("00"));
         option("Option7", type)->setChecked(true);
+        // A reading beyond 90° (Zn 180, some minutes) is one of the
+        // artificial horizon: the sea horizon's stops at 90° 00'.
+        option("Option5", Zn / 2 * 60 + intercept > 90 * 60 ? 1 : 0)->setChecked(true);
     }
     void action(int index) { option("Option1", index)->setChecked(true); }
     void presse(int memoire) { f->c<QPushButton>("Droite", memoire)->click(); }

@@ -32,7 +32,8 @@ TEST(MessagesProgramme, ChaqueMessageMontreAUnTexteIntegre)
         58, 59, 97, 98, 99, 100,
         // Sights refused, and a body below the horizon.
         MsgDateImpossible, MsgPositionIncalculable, MsgNomsChamps, MsgChampVide, MsgValeurRefusee, MsgDateInexistante,
-        MsgLectureNulle, MsgAstreSousHorizon, MsgAstreAChoisir,
+        MsgLectureNulle, MsgAstreSousHorizon, MsgAstreAChoisir, MsgAngleHorsLimite, MsgFichierViseeRefusee,
+        MsgMemoireRefusee, MsgViseeNonSauvegardee,
         // File chooser, help, places editor, sky view.
         MsgLecteurIllisible, MsgDossierIllisible, MsgNomRefuse, MsgRemplacerFichier, MsgSupprimerFichier,
         MsgRienASupprimer, MsgSuppressionRefusee, MsgSuppressionImpossible, MsgFichierIntrouvable,

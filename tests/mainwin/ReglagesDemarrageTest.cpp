@@ -33,6 +33,9 @@ TEST(ReglagesDemarrage, FichiersEndommages)
         {"a line of garbage", QByteArray(1'000'000, 'x') + "\n" + bon, true, {}},
         {"values the fields refuse", bon + "t7=1e308\nt9=nan\nt10=inf\n", true,
          {QStringLiteral("T7"), QStringLiteral("T9"), QStringLiteral("T10")}},
+        {"a fraction of a degree", bon + "t6=3.5\nt7=15\n", true, {QStringLiteral("T6")}},
+        {"a longitude of 180 degrees with minutes", bon + "t6=180\nt7=1\n", true, {QStringLiteral("T7")}},
+        {"a latitude of 47 degrees with minutes", bon + "t9=59\n", true, {}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);

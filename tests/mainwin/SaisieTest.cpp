@@ -91,21 +91,11 @@ struct Saisie : ::testing::Test {
         ServicesDonnees services = ServicesTemoins(carte);
         f = std::make_unique<Fenetre>(QSize(1280, 1024), services);
         d = &f->demarre();
-        d->show();
-        QApplication::setActiveWindow(d);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        ASSERT_TRUE(f->montreActive());
     }
     QLineEdit* champ(const char* nom, int index = -1) { return f->c<QLineEdit>(nom, index); }
     QRadioButton* option(const char* nom, int index) { return f->c<QRadioButton>(nom, index); }
-    // Types Texte into a field as the navigator does (nothing: the field
-    // emptied).
-    void tape(QLineEdit* c, const QString& texte)
-    {
-        c->setFocus(Qt::TabFocusReason);
-        c->selectAll();
-        QTest::keyClick(c, Qt::Key_Backspace);
-        QTest::keyClicks(c, texte);
-    }
+    void tape(QLineEdit* c, const QString& texte) { Fenetre::tape(c, texte); }
     void clique(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2)); }
 
     std::shared_ptr<CarteEnregistree> carte = std::make_shared<CarteEnregistree>();

@@ -162,14 +162,16 @@ TEST(PlacesEphemeride, ViseeDePlaneteAvecSaParallaxe)
         double hs = ref.hcTopoWgs84Deg;
         for (int passe = 0; passe < 5; ++passe)
             hs = ref.hcTopoWgs84Deg + refractionDeg<double>(hs);
-        const double minutes = (hs - std::floor(hs)) * 60;
+        // The reading to the hundredth of a minute, as the sextant fields hold it.
+        const long centiemes = std::lround(hs * 6000);
         const reference::InstantTu& i = ref.instant;
         ChampsVisee v = champsEssai(i.annee, i.mois, i.jour, i.heure, i.minute, i.seconde, ref.latDeg, ref.lonOuestDeg);
-        v.degresSextant = QString::number(std::floor(hs));
-        v.minutesSextant = QString::number(std::floor(minutes));
-        v.fractionSextant = QString::number((minutes - std::floor(minutes)) * 60, 'f', 2);
+        v.degresSextant = QString::number(centiemes / 6000);
+        v.minutesSextant = QString::number(centiemes / 100 % 60);
+        v.fractionSextant = QStringLiteral("%1").arg(centiemes % 100, 2, 10, QLatin1Char('0'));
+        v.unite = UniteFraction::Centiemes;
         v.indexPlanete = nomPlanete(ref) == std::string("VENUS") ? 0 : est(ref, "MARS") ? 1 : est(ref, "JUPITER") ? 2 : 3;
-        const ResultatReduction r = Calcul_DroitePLA(LitVisee(v));
+        const ResultatReduction r = Calcul_DroitePLA(litEssai(v));
         ASSERT_TRUE(r.droite.existe);
         EXPECT_NEAR(r.droite.InterceptMilles, 0, ToleranceMinArc);
         plusGrandeParallaxeMinArc = std::max(plusGrandeParallaxeMinArc, (ref.hcDeg - ref.hcTopoWgs84Deg) * 60);

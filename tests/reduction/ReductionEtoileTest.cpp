@@ -50,7 +50,7 @@ TEST(ReductionEtoile, PlacesPubliees)
         ChampsVisee v = champsEssai(2020, 1, 13, 7, 12, 34, c.latDeg, c.lonOuestDeg);
         v.type = TypeAstre::Etoile;
         v.etoile = QStringLiteral("Vega");
-        const ResultatReduction r = Calcul_DroiteSTAR(LitVisee(v), catalogue());
+        const ResultatReduction r = Calcul_DroiteSTAR(litEssai(v), catalogue());
         ASSERT_TRUE(r.droite.existe);
         EXPECT_EQ(r.droite.type, TypeAstre::Etoile);
         EXPECT_EQ(r.droite.indexAstre, 147);   // Vega's catalogue entry
@@ -74,7 +74,7 @@ TEST(ReductionEtoile, LignesDeDetail)
     v.hauteurOeil = QStringLiteral("9");
     v.horizon = Horizon::Artificiel;
     v.degresSextant = QStringLiteral("60");
-    const ResultatReduction r = Calcul_DroiteSTAR(LitVisee(v), catalogue());
+    const ResultatReduction r = Calcul_DroiteSTAR(litEssai(v), catalogue());
     ASSERT_TRUE(r.droite.existe);
     // Vega's right ascension of date, 18h37m: Nautical Almanac 2020, SHA 80°34.8'.
     EXPECT_NEAR(r.ascensionDroiteDeg, (18 + 37.5 / 60) * 15, 0.5 / 60 * 15);
@@ -113,7 +113,7 @@ TEST(ReductionEtoile, PasDeDroiteSansEtoileNiDate)
         SCOPED_TRACE(c.cas);
         ChampsVisee v = champsEssai(c.annee, c.mois, c.jour, c.heure, 12, 34, 56, 3);
         v.etoile = QString::fromUtf8(c.etoile);
-        const ResultatReduction r = Calcul_DroiteSTAR(LitVisee(v), catalogue());
+        const ResultatReduction r = Calcul_DroiteSTAR(litEssai(v), catalogue());
         EXPECT_FALSE(r.droite.existe);
         ASSERT_TRUE(r.refus.has_value());
         const QString message = texteRefus(*r.refus, msg);
@@ -122,9 +122,9 @@ TEST(ReductionEtoile, PasDeDroiteSansEtoileNiDate)
     // A leap day is a date.
     ChampsVisee v = champsEssai(2020, 2, 29, 7, 12, 34, 56, 3);
     v.etoile = QStringLiteral("Vega");
-    EXPECT_TRUE(Calcul_DroiteSTAR(LitVisee(v), catalogue()).droite.existe);
+    EXPECT_TRUE(Calcul_DroiteSTAR(litEssai(v), catalogue()).droite.existe);
     // A sight built by hand without an instant.
-    Visee sansInstant = LitVisee(v);
+    Visee sansInstant = litEssai(v);
     sansInstant.instant.reset();
     const ResultatReduction r = Calcul_DroiteSTAR(sansInstant, catalogue());
     ASSERT_TRUE(r.refus.has_value());

@@ -46,7 +46,7 @@ TEST(ReductionLune, BordEtHorizon)
         w.bord = bord;
         w.horizon = horizon;
         w.degresSextant = QString::fromLatin1(degres);
-        const ResultatReduction r = Calcul_DroiteLUN(LitVisee(w));
+        const ResultatReduction r = Calcul_DroiteLUN(litEssai(w));
         EXPECT_TRUE(r.droite.existe);
         const DetailsReduction d = DetailsLune(r, msg);
         EXPECT_FALSE(d.texteHauteurOeil.has_value()); // the height of eye stays as typed

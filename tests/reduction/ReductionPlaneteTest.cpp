@@ -33,7 +33,7 @@ TEST(ReductionPlanete, PlacePubliee)
         const HauteurAzimutAttendus attendu = triangle(gha, dec, l.latDeg, l.lonOuestDeg);
         ChampsVisee c = champsEssai(1992, 12, 20, 0, 0, 0, l.latDeg, l.lonOuestDeg);
         c.indexPlanete = 0;
-        const ResultatReduction r = Calcul_DroitePLA(LitVisee(c));
+        const ResultatReduction r = Calcul_DroitePLA(litEssai(c));
         ASSERT_TRUE(r.droite.existe);
         EXPECT_EQ(r.droite.type, TypeAstre::Planete);
         EXPECT_EQ(r.droite.indexAstre, 0);
@@ -79,7 +79,7 @@ TEST(ReductionPlanete, PasDeDroite)
         v.indexPlanete = c.indexPlanete;
         v.degresSextant = QString::fromUtf8(c.degres);
         v.minutesSextant = QStringLiteral("00");
-        const ResultatReduction r = Calcul_DroitePLA(LitVisee(v));
+        const ResultatReduction r = Calcul_DroitePLA(litEssai(v));
         EXPECT_FALSE(r.droite.existe);
         ASSERT_TRUE(r.refus.has_value());
         const QString message = texteRefus(*r.refus, msg);

@@ -155,7 +155,8 @@ inline double litDMS(const QString& texte)
 }
 
 // The fields of a sight with the common ones filled (C-locale numbers): the
-// estimated position in degrees and minutes of arc, its hemispheres by sign.
+// estimated position in degrees and minutes of arc, its hemispheres by sign
+// (minutes with decimals: read it with litEssai).
 inline ChampsVisee champsEssai(int annee, int mois, int jour, int heure, int minute, int seconde, double latDeg,
                                double lonOuestDeg)
 {
@@ -183,11 +184,27 @@ inline ChampsVisee champsEssai(int annee, int mois, int jour, int heure, int min
     return c;
 }
 
+// A sight of champsEssai read as LitVisee reads it, but for the estimated
+// position: the published examples give it to the fraction of a minute,
+// which the fields do not take (they hold whole minutes); it is put in as
+// the fields' sum would give it.
+inline Visee litEssai(const ChampsVisee& c)
+{
+    ChampsVisee entiers = c;
+    entiers.minutesLatitude = entiers.minutesLongitude = QStringLiteral("00");
+    Visee v = LitVisee(entiers);
+    const double lat = c.degresLatitude.toDouble() + c.minutesLatitude.toDouble() / 60;
+    const double lon = c.degresLongitude.toDouble() + c.minutesLongitude.toDouble() / 60;
+    v.latEstimeeDeg = static_cast<float>(c.sud ? -lat : lat);
+    v.lonEstimeeDeg = static_cast<float>(c.est ? -lon : lon);
+    return v;
+}
+
 // The same sight, read.
 inline Visee viseeEssai(int annee, int mois, int jour, int heure, int minute, int seconde, double latDeg,
                         double lonOuestDeg)
 {
-    return LitVisee(champsEssai(annee, mois, jour, heure, minute, seconde, latDeg, lonOuestDeg));
+    return litEssai(champsEssai(annee, mois, jour, heure, minute, seconde, latDeg, lonOuestDeg));
 }
 
 } // namespace pelmora::essai

@@ -116,7 +116,7 @@ TEST(ReductionSoleil, LignesDeDetailEtChamps)
     c.hauteurOeil = QStringLiteral("9");
     c.collimation = QStringLiteral("0,0");
     c.bord = Bord::Superieur;
-    const Visee v = LitVisee(c);
+    const Visee v = litEssai(c);
     const ResultatReduction r = Calcul_DroiteSOL(v);
     ASSERT_TRUE(r.droite.existe);
     // Ho = 10° − 5.78' − 5.33' + 0.14' − 16.00' = 9° 33.03'
@@ -151,7 +151,7 @@ TEST(ReductionSoleil, LignesDeDetailEtChamps)
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     c.hauteurOeil = QStringLiteral("2.5");
     c.collimation = QStringLiteral("-1,5");
-    const ResultatReduction f = Calcul_DroiteSOL(LitVisee(c));
+    const ResultatReduction f = Calcul_DroiteSOL(litEssai(c));
     ASSERT_TRUE(f.droite.existe);
     EXPECT_EQ(f.hauteurOeilM, 2.5);
     EXPECT_EQ(f.collimationMinArc, -1.5);
@@ -184,7 +184,7 @@ TEST(ReductionSoleil, PasDeDroite)
         champs.fractionSextant = QString::fromUtf8(c.fraction);
         champs.hauteurOeil = QString::fromUtf8(c.oeil);
         champs.collimation = QString::fromUtf8(c.collimation);
-        const Visee v = LitVisee(champs);
+        const Visee v = litEssai(champs);
         const ResultatReduction r = Calcul_DroiteSOL(v);
         EXPECT_FALSE(r.droite.existe);   // no detail line, box or field text to show
         ASSERT_TRUE(r.refus.has_value());
@@ -199,7 +199,7 @@ TEST(ReductionSoleil, PasDeDroite)
     champs.degresSextant = QStringLiteral("30");
     for (const double annee : {40000.0, 1e20, -40000.0}) {
         SCOPED_TRACE(annee);
-        Visee v = LitVisee(champs);
+        Visee v = litEssai(champs);
         v.lue.annee = annee;
         const ResultatReduction r = Calcul_DroiteSOL(v);
         EXPECT_FALSE(r.droite.existe);
@@ -207,7 +207,7 @@ TEST(ReductionSoleil, PasDeDroite)
         EXPECT_EQ(r.refus->champ, ChampVisee::Annee);
         EXPECT_FALSE(texteRefus(*r.refus, msg).isEmpty());
     }
-    Visee limite = LitVisee(champs);
+    Visee limite = litEssai(champs);
     limite.lue.annee = 32767;
     EXPECT_TRUE(Calcul_DroiteSOL(limite).droite.existe);
 }

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace pelmora {
 namespace {
 
@@ -194,6 +197,45 @@ TEST(MemoireDroite, UneMemoireEndommageeEstDite)
         EcritMemoire(r, 0, m);
         r.SaveSetting(SectionMemoires, QString::fromLatin1(c.cle), QString::fromLatin1(c.valeur));
         EXPECT_EQ(LitMemoire(r, 0, 156).etat, c.attendu);
+    }
+}
+
+// The fields a slot keeps are read as the sight's fields are: a value
+// their reading refuses makes the slot damaged and names the field; an
+// empty field is the recall's to refuse.
+TEST(MemoireDroite, ChampsLusCommeLaVisee)
+{
+    const struct {
+        const char* cle;
+        const char* valeur;
+        std::optional<ChampVisee> champ;   // none: sound
+        MotifRefus motif = MotifRefus::ValeurRefusee;
+    } cas[] = {
+        {"T3(0)", "14.4", ChampVisee::Heure},
+        {"T4(0)", "-0", ChampVisee::Minute},
+        {"Td1(0)", "1r", ChampVisee::Mois},
+        {"Td2(0)", "26", std::nullopt},                               // 2026
+        {"T9(0)", "59", std::nullopt},                                // 47° 59'
+        {"T8(0)", "90", ChampVisee::LatitudeMin, MotifRefus::AngleHorsLimite},   // 90° with its minutes
+        {"T13(0)", "90", ChampVisee::MinutesSextant, MotifRefus::AngleHorsLimite},
+        {"T25(0)", "000", ChampVisee::FractionSextant},
+        {"Td0(0)", "31", ChampVisee::Jour, MotifRefus::DateInexistante},
+        {"T5(0)", "", std::nullopt},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.cle) + " = " + c.valeur);
+        ReglagesMemoire r;
+        MemoireDroite m = visee();
+        m.champs.mois = QStringLiteral("11");   // 30 days
+        EcritMemoire(r, 0, m);
+        r.SaveSetting(SectionMemoires, QString::fromLatin1(c.cle), QString::fromLatin1(c.valeur));
+        const LectureMemoire lu = LitMemoire(r, 0, 156);
+        EXPECT_EQ(lu.etat, c.champ ? EtatMemoire::Endommagee : EtatMemoire::Enregistree);
+        ASSERT_EQ(lu.refus.has_value(), c.champ.has_value());
+        if (lu.refus) {
+            EXPECT_EQ(lu.refus->champ, *c.champ);
+            EXPECT_EQ(lu.refus->motif, c.motif);
+        }
     }
 }
 

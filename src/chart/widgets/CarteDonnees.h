@@ -81,6 +81,9 @@ public:
     virtual void metSansCarte() {}
     // The sheet is drawn without (true) or with its latitude and longitude grid.
     virtual void fixeSansGrille(bool /*sansGrille*/) {}
+    // The font of the texts the chart prints from now on: the family (or
+    // the platform's nearest sans serif), its size in points, bold or not.
+    virtual void policeTextes(const QString& /*famille*/, double /*points*/, bool /*gras*/) {}
     // The window's side of the seam.
     virtual void relie(LiensCarte /*liens*/) {}
     // The map layers drawn as the map panel selects them, from the program

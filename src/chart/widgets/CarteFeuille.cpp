@@ -4,6 +4,8 @@
 #include "chart/TraceDroites.h"
 #include "chart/widgets/OuvreCartesQt.h"
 
+#include <QFont>
+
 namespace pelmora {
 
 CarteFeuille::~CarteFeuille() = default;
@@ -75,6 +77,18 @@ void CarteFeuille::OuvreCartes()
             carte_->cadre().centreSurImage(image_->surface().largeurTwips(), image_->surface().hauteurTwips());
         ouvreCartes_(*carte_);
     });
+}
+
+void CarteFeuille::policeTextes(const QString& famille, double points, bool gras)
+{
+    if (!image_)
+        return;
+    QFont police(famille);
+    police.setStyleHint(QFont::SansSerif);
+    SurfaceImage& surface = image_->surface();
+    surface.police(police);
+    surface.taillePolice(points);
+    surface.gras(gras);
 }
 
 EtatMenuCarte CarteFeuille::etatMenu() const

@@ -41,6 +41,7 @@ public:
     void PrendModule(int code, bool indice) override;
     void Efface() override;
     void fixeSansGrille(bool sansGrille) override;
+    void policeTextes(const QString& famille, double points, bool gras) override;
     void relie(LiensCarte liens) override { liens_ = std::move(liens); }
     void brancheCartes(const PanneauCarte& panneau, Messages& boites, const TableMessages& messages,
                        const Horloge& horloge, const QString& dossierProgramme) override;
