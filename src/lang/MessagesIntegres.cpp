@@ -20,7 +20,10 @@ struct MessageIntegre {
 // names, "|" between), 72 to 80 (file chooser),
 // 81 (help), 82 to 89 (places editor), 90 (sky view) and 97 to 100 (sight
 // files refused). From 101 on, the program's own texts, which no language
-// file carries (a file's message indexes stop at 100). "%1", "%2", "%3"
+// file carries (a file's message indexes stop at 100): 145 to 149 the
+// titles of the windows whose title no language file can give (the sky
+// view, the print sheet, the about box, the file chooser to save and to
+// load). "%1", "%2", "%3"
 // stand for what the message names.
 constexpr MessageIntegre Messages[] = {
     {1, "Le fichier des villes (Villes.txt) est absent ou illisible.", "The cities file (Villes.txt) is missing or unreadable."},
@@ -112,6 +115,11 @@ constexpr MessageIntegre Messages[] = {
     {98, "Le fichier « %1 » n'est pas chargé : ce n'est pas un fichier texte.", "File \"%1\" is not loaded: it is not a text file."},
     {99, "Le fichier « %1 » n'est pas chargé : sa ligne %2 (« %3 ») ne tient pas une valeur permise.", "File \"%1\" is not loaded: its line %2 (\"%3\") holds no allowed value."},
     {100, "Le fichier « %1 » n'est pas chargé : il est plus long qu'un fichier de visée (21 lignes, 22 pour une planète ou une étoile).", "File \"%1\" is not loaded: it is longer than a sight file (21 lines, 22 for a planet or a star)."},
+    {145, "Ciel", "Sky"},
+    {146, "Feuille d'impression", "Print sheet"},
+    {147, "A propos de Pelmora", "About Pelmora"},
+    {148, "Sauvegarder le FICHIER", "Save the FILE"},
+    {149, "Charger un FICHIER ", "Load a FILE"},
 };
 
 } // namespace
