@@ -148,9 +148,10 @@ TEST(LangueFenetres, ChaqueFenetreMontreLaLangueDuDrapeau)
         EXPECT_EQ(Controle<QLabel>(fs, "Label2")->text(), U(Francais.liste));
     });
 
-    for (const auto& [drapeau, t] : {std::pair{1, Anglais}, std::pair{0, Francais}}) {
+    for (const auto& langue : {std::pair{1, Anglais}, std::pair{0, Francais}}) {
+        const TextesFenetres& t = langue.second;
         SCOPED_TRACE(t.titreCiel);
-        p.drapeau(drapeau);
+        p.drapeau(langue.first);
 
         p.f.c<QPushButton>("Command13")->click();
         Ciel* ciel = p.ciel();
@@ -164,9 +165,9 @@ TEST(LangueFenetres, ChaqueFenetreMontreLaLangueDuDrapeau)
         ciel->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);   // unloaded when closed
 
-        for (const auto& [bouton, titreAttendu] : {std::pair{"Command3", t.titreSauver}, std::pair{"Command4", t.titreCharger}})
-            p.regardeModale(p.clic(bouton), "Quitter", [&](QWidget* fs) {
-                EXPECT_EQ(fs->windowTitle(), U(titreAttendu));
+        for (const auto& demande : {std::pair{"Command3", t.titreSauver}, std::pair{"Command4", t.titreCharger}})
+            p.regardeModale(p.clic(demande.first), "Quitter", [&](QWidget* fs) {
+                EXPECT_EQ(fs->windowTitle(), U(demande.second));
                 EXPECT_EQ(Controle<QLabel>(fs, "Label2")->text(), U(t.liste));
                 EXPECT_EQ(Controle<QPushButton>(fs, "Quitter")->text(), U(t.annuler));
             });
