@@ -11,7 +11,7 @@ AproposProgramme::AproposProgramme(Messages& boites, Bureau& bureau, const Horlo
 {
 }
 
-void AproposProgramme::relie(QWidget* fenetrePrincipale, const TableMessages& messages,
+void AproposProgramme::relie(QWidget* fenetrePrincipale, TableMessages& messages,
                              std::function<QString()> langFile)
 {
     parent_ = fenetrePrincipale;
@@ -21,8 +21,7 @@ void AproposProgramme::relie(QWidget* fenetrePrincipale, const TableMessages& me
 
 void AproposProgramme::affiche()
 {
-    static const TableMessages sansMessages;
-    apropos boite(boites_, messages_ ? *messages_ : sansMessages, bureau_, horloge_, version_, dossierProgramme_,
+    apropos boite(boites_, messages_ ? *messages_ : tablePropre_, bureau_, horloge_, version_, dossierProgramme_,
                   parent_);
     boite.Form_Load(langFile_ ? langFile_() : QStringLiteral("\\FR.txt"));
     boite.exec();

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "dialogs/apropos.h"
+#include "lang/TableMessages.h"
 
 namespace pelmora {
 
@@ -15,7 +16,7 @@ public:
 
     // The main window (the box's parent and icon), its message table and its
     // current language file.
-    void relie(QWidget* fenetrePrincipale, const TableMessages& messages, std::function<QString()> langFile);
+    void relie(QWidget* fenetrePrincipale, TableMessages& messages, std::function<QString()> langFile);
 
     // PU_Apropos_Click: shows the box modally and returns when it is closed.
     void affiche();
@@ -27,7 +28,8 @@ private:
     VersionProgramme version_;
     QString dossierProgramme_;
     QWidget* parent_ = nullptr;
-    const TableMessages* messages_ = nullptr;
+    TableMessages* messages_ = nullptr;
+    TableMessages tablePropre_;   // before relie: the built-in texts
     std::function<QString()> langFile_;
 };
 

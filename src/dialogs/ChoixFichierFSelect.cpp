@@ -1,18 +1,6 @@
 #include "dialogs/ChoixFichierFSelect.h"
 
-#include "lang/TableMessages.h"
-
 namespace pelmora {
-
-namespace {
-
-const TableMessages& TableVide()
-{
-    static const TableMessages table;
-    return table;
-}
-
-} // namespace
 
 ChoixFichierFSelect::ChoixFichierFSelect(Messages& boites, QString dossierProgramme,
                                          ModeleFSelect::SourceVolumes volumes)
@@ -25,7 +13,7 @@ ChoixFichierFSelect::~ChoixFichierFSelect()
     delete fenetre_;   // null when its parent window already took it away
 }
 
-void ChoixFichierFSelect::relie(QWidget* fenetrePrincipale, const TableMessages& messages,
+void ChoixFichierFSelect::relie(QWidget* fenetrePrincipale, TableMessages& messages,
                                 std::function<QString()> langFile)
 {
     parent_ = fenetrePrincipale;
@@ -36,14 +24,21 @@ void ChoixFichierFSelect::relie(QWidget* fenetrePrincipale, const TableMessages&
 FSelect& ChoixFichierFSelect::fenetre()
 {
     if (!fenetre_) {
-        fenetre_ = new FSelect(boites_, messages_ ? *messages_ : TableVide(), dossierProgramme_, parent_, volumes_);
-        fenetre_->Form_Load(langFile_ ? langFile_() : QStringLiteral("\\FR.txt"));
+        fenetre_ = new FSelect(boites_, messages_ ? *messages_ : tablePropre_, dossierProgramme_, parent_, volumes_);
+        fenetre_->Form_Load(langueCourante());
     }
     return *fenetre_;
 }
 
+QString ChoixFichierFSelect::langueCourante() const
+{
+    return langFile_ ? langFile_() : QStringLiteral("\\FR.txt");
+}
+
 std::optional<FichierChoisi> ChoixFichierFSelect::choisit(const DemandeFichier& demande)
 {
+    if (fenetre_)
+        fenetre_->appliqueLangue(langueCourante());   // hidden since its last use, maybe in another language
     return fenetre().choisit(demande);
 }
 

@@ -1,17 +1,18 @@
 #pragma once
 // The real answer to ChoixFichier: the program's chooser FSelect, created on
-// the first request (with the language of that moment) and only hidden
-// between requests, so that it opens again in the folder where it was left.
+// the first request and only hidden between requests, so that it opens again
+// in the folder where it was left; it takes the language of the moment at
+// each request.
 #include <QPointer>
 #include <functional>
 
 #include "dialogs/FSelect.h"
+#include "lang/TableMessages.h"
 #include "platform/ChoixFichier.h"
 
 namespace pelmora {
 
 class Messages;
-class TableMessages;
 
 class ChoixFichierFSelect final : public ChoixFichier {
 public:
@@ -23,7 +24,7 @@ public:
 
     // The main window: the chooser's parent (and icon), its message table
     // and its current language file.
-    void relie(QWidget* fenetrePrincipale, const TableMessages& messages, std::function<QString()> langFile);
+    void relie(QWidget* fenetrePrincipale, TableMessages& messages, std::function<QString()> langFile);
 
     std::optional<FichierChoisi> choisit(const DemandeFichier& demande) override;
 
@@ -31,11 +32,14 @@ public:
     FSelect& fenetre();
 
 private:
+    QString langueCourante() const;
+
     Messages& boites_;
     QString dossierProgramme_;
     ModeleFSelect::SourceVolumes volumes_;
     QWidget* parent_ = nullptr;
-    const TableMessages* messages_ = nullptr;
+    TableMessages* messages_ = nullptr;
+    TableMessages tablePropre_;   // before relie: the built-in texts
     std::function<QString()> langFile_;
     QPointer<FSelect> fenetre_;
 };

@@ -23,7 +23,7 @@ constexpr int RoleChemin = Qt::UserRole;
 
 } // namespace
 
-FSelect::FSelect(Messages& boites, const TableMessages& messages, const QString& dossierProgramme, QWidget* parent,
+FSelect::FSelect(Messages& boites, TableMessages& messages, const QString& dossierProgramme, QWidget* parent,
                  ModeleFSelect::SourceVolumes volumes)
     : QDialog(parent), boites_(boites), messages_(messages), dossierProgramme_(dossierProgramme),
       modele_(dossierProgramme, std::move(volumes))
@@ -104,8 +104,12 @@ void FSelect::creeControles()
 
 void FSelect::Form_Load(const QString& langFile)
 {
-    TableMessages sansMessages;   // this window's section carries no message
-    ChargeLangue(langFile, this, sansMessages, boites_, dossierProgramme_);
+    appliqueLangue(langFile);
+}
+
+void FSelect::appliqueLangue(const QString& langFile)
+{
+    ChargeLangue(langFile, this, messages_, boites_, dossierProgramme_);
 }
 
 void FSelect::prepare(const DemandeFichier& demande)

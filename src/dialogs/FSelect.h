@@ -25,13 +25,18 @@ class TableMessages;
 class FSelect final : public QDialog {
 public:
     // Messages: the program's message table (read at each message, so that
-    // it follows the interface language); Boites: where questions and
-    // refusals are shown. DossierProgramme: the first folder shown.
-    FSelect(Messages& boites, const TableMessages& messages, const QString& dossierProgramme,
+    // it follows the interface language, and given the message lines of the
+    // window's section); Boites: where questions and refusals are shown.
+    // DossierProgramme: the first folder shown.
+    FSelect(Messages& boites, TableMessages& messages, const QString& dossierProgramme,
             QWidget* parent = nullptr, ModeleFSelect::SourceVolumes volumes = VolumesMontes);
 
     // Creation: the window's section of the language file LangFile.
     void Form_Load(const QString& langFile);
+    // The window's section of LangFile applied again (a window kept between
+    // uses takes the language of the moment); the folder, the name box, the
+    // pattern and the buttons' state stay as they are.
+    void appliqueLangue(const QString& langFile);
 
     // Prepares the window for a request, without showing it.
     void prepare(const DemandeFichier& demande);
@@ -65,7 +70,7 @@ private:
     QString texte(int message, const QString& sujet) const;
 
     Messages& boites_;
-    const TableMessages& messages_;
+    TableMessages& messages_;
     QString dossierProgramme_;
     ModeleFSelect modele_;
     std::optional<FichierChoisi> resultat_;

@@ -54,7 +54,7 @@ Impression::Impression(Messages& boites, const TableMessages& messages, Impriman
       imageCarte_(std::move(imageCarte))
 {
     setObjectName(QStringLiteral("Impression"));
-    setWindowTitle(QStringLiteral(" "));   // no title
+    setWindowTitle(messages_.MSG(MsgTitreImpression));
     FondBlanc(this);
     QFont police(QStringLiteral("MS Sans Serif"));
     police.setPointSizeF(9.75);
@@ -139,6 +139,9 @@ void Impression::Form_Activate()
 {
     if (!icone_.isNull())
         setWindowIcon(icone_);
+    // Only the title follows the interface language: the sheet itself, as
+    // it is printed, keeps its design texts.
+    setWindowTitle(messages_.MSG(MsgTitreImpression));
     Frame1->show();
     Image1->clear();
     if (imageCarte_) {

@@ -29,6 +29,7 @@ class Messages;
 class TableMessages;
 
 inline constexpr int MsgImpressionEchouee = 24;
+inline constexpr int MsgTitreImpression = 146;   // the window's title
 
 class Impression final : public QWidget, public LignesImpression {
 public:
@@ -46,7 +47,8 @@ public:
     // its next activation on.
     void fixeIcone(const QIcon& icone) { icone_ = icone; }
 
-    // The handlers.
+    // The handlers. Each activation copies the chart afresh and gives the
+    // window its title in the table's language of the moment.
     void Form_Activate();
     void Command1_Click();   // "Imprimer"
     void Form_Click();

@@ -34,7 +34,7 @@ QLineEdit* ChampCourt(QWidget* parent, const char* nom)
 
 } // namespace
 
-Utilisateur::Utilisateur(Messages& boites, const TableMessages& messages, QString cheminLieux,
+Utilisateur::Utilisateur(Messages& boites, TableMessages& messages, QString cheminLieux,
                          QString dossierProgramme, LiensUtilisateur liens, QWidget* parent)
     : QDialog(parent), boites_(boites), messages_(messages), cheminLieux_(std::move(cheminLieux)),
       dossierProgramme_(std::move(dossierProgramme)), liens_(std::move(liens))
@@ -169,8 +169,7 @@ void Utilisateur::relieGestionnaires()
 
 void Utilisateur::Form_Load(const QString& langFile)
 {
-    TableMessages sansMessages;   // this window's section carries no message
-    ChargeLangue(langFile, this, sansMessages, boites_, dossierProgramme_);
+    ChargeLangue(langFile, this, messages_, boites_, dossierProgramme_);
     setWindowTitle(texte(MsgTitreUtilisateur));
     MinouCent_ = MinutesArc;
     Modif_ = false;

@@ -58,9 +58,10 @@ struct LiensUtilisateur {
 class Utilisateur final : public QDialog {
 public:
     // Messages: the program's message table, read at each message so that
-    // it follows the interface language. CheminLieux: the places file.
-    // DossierProgramme: where the language files are.
-    Utilisateur(Messages& boites, const TableMessages& messages, QString cheminLieux, QString dossierProgramme,
+    // it follows the interface language, and given the message lines of the
+    // window's section. CheminLieux: the places file. DossierProgramme:
+    // where the language files are.
+    Utilisateur(Messages& boites, TableMessages& messages, QString cheminLieux, QString dossierProgramme,
                 LiensUtilisateur liens, QWidget* parent = nullptr);
 
     // Creation: the window's language section, its caption, then the file.
@@ -107,7 +108,7 @@ private:
     void refuse(int message);
 
     Messages& boites_;
-    const TableMessages& messages_;
+    TableMessages& messages_;
     QString cheminLieux_;
     QString dossierProgramme_;
     LiensUtilisateur liens_;

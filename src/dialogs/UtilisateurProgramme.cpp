@@ -14,7 +14,7 @@ UtilisateurProgramme::~UtilisateurProgramme()
     delete fenetre_;   // null when closed, or when its parent window already took it away
 }
 
-void UtilisateurProgramme::relie(QWidget* fenetrePrincipale, const TableMessages& messages,
+void UtilisateurProgramme::relie(QWidget* fenetrePrincipale, TableMessages& messages,
                                  std::function<QString()> langFile, LiensUtilisateur liens)
 {
     parent_ = fenetrePrincipale;
@@ -26,8 +26,7 @@ void UtilisateurProgramme::relie(QWidget* fenetrePrincipale, const TableMessages
 void UtilisateurProgramme::affiche()
 {
     if (!fenetre_) {
-        static const TableMessages sansMessages;
-        fenetre_ = new Utilisateur(boites_, messages_ ? *messages_ : sansMessages, cheminLieux_, dossierProgramme_,
+        fenetre_ = new Utilisateur(boites_, messages_ ? *messages_ : tablePropre_, cheminLieux_, dossierProgramme_,
                                    liens_, parent_);
         fenetre_->Form_Load(langFile_ ? langFile_() : QStringLiteral("\\FR.txt"));
     }

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "dialogs/Utilisateur.h"
+#include "lang/TableMessages.h"
 
 namespace pelmora {
 
@@ -19,7 +20,7 @@ public:
 
     // The main window (the editor's parent and icon), its message table, its
     // current language file, and what the editor asks of it.
-    void relie(QWidget* fenetrePrincipale, const TableMessages& messages, std::function<QString()> langFile,
+    void relie(QWidget* fenetrePrincipale, TableMessages& messages, std::function<QString()> langFile,
                LiensUtilisateur liens);
 
     // Command18_Click.
@@ -33,7 +34,8 @@ private:
     QString cheminLieux_;
     QString dossierProgramme_;
     QWidget* parent_ = nullptr;
-    const TableMessages* messages_ = nullptr;
+    TableMessages* messages_ = nullptr;
+    TableMessages tablePropre_;   // before relie: the built-in texts
     std::function<QString()> langFile_;
     LiensUtilisateur liens_;
     QPointer<Utilisateur> fenetre_;

@@ -46,13 +46,13 @@ QDateTime InstantTu(const Horloge& horloge)
 
 } // namespace
 
-apropos::apropos(Messages& boites, const TableMessages& messages, Bureau& bureau, const Horloge& horloge,
+apropos::apropos(Messages& boites, TableMessages& messages, Bureau& bureau, const Horloge& horloge,
                  VersionProgramme version, QString dossierProgramme, QWidget* parent)
     : QDialog(parent), boites_(boites), messages_(messages), bureau_(bureau), horloge_(horloge), version_(version),
       dossierProgramme_(std::move(dossierProgramme)), fond_(ImageFondApropos())
 {
     setObjectName(QStringLiteral("apropos"));
-    setWindowTitle(QStringLiteral(" "));   // no title
+    setWindowTitle(messages_.MSG(MsgTitreApropos));
     setModal(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
@@ -135,8 +135,8 @@ void apropos::creeControles()
 
 void apropos::Form_Load(const QString& langFile)
 {
-    TableMessages sansMessages;   // this window's section carries no message
-    ChargeLangue(langFile, this, sansMessages, boites_, dossierProgramme_);
+    ChargeLangue(langFile, this, messages_, boites_, dossierProgramme_);
+    setWindowTitle(messages_.MSG(MsgTitreApropos));
     if (parentWidget())
         setWindowIcon(parentWidget()->windowIcon());
     Label2[3]->setText(QStringLiteral("Version : %1.%2").arg(version_.majeure).arg(version_.mineure));

@@ -21,6 +21,7 @@ class Messages;
 class TableMessages;
 
 inline constexpr int MsgDeuxiemeAuteur = 23;
+inline constexpr int MsgTitreApropos = 147;   // the window's title
 
 // The program's version: the version line shows two numbers, the mail's
 // subject three.
@@ -39,11 +40,13 @@ inline constexpr qint64 IntervalleEchangeMs = 864;
 
 class apropos final : public QDialog {
 public:
-    // Messages: the program's message table. Horloge: the time of the swaps.
-    apropos(Messages& boites, const TableMessages& messages, Bureau& bureau, const Horloge& horloge,
+    // Messages: the program's message table, given the message lines of the
+    // window's section. Horloge: the time of the swaps.
+    apropos(Messages& boites, TableMessages& messages, Bureau& bureau, const Horloge& horloge,
             VersionProgramme version, QString dossierProgramme, QWidget* parent = nullptr);
 
-    // Creation: the language section, the main window's icon, the version.
+    // Creation: the language section, the title in the table's language,
+    // the main window's icon, the version.
     void Form_Load(const QString& langFile);
 
     // The handlers.
@@ -66,7 +69,7 @@ private:
     void creeControles();
 
     Messages& boites_;
-    const TableMessages& messages_;
+    TableMessages& messages_;
     Bureau& bureau_;
     const Horloge& horloge_;
     VersionProgramme version_;

@@ -24,7 +24,10 @@ struct MessageIntegre {
 // could not be read or written (lang/TexteErreurFichier.h), 115 to 118 a
 // sight refused as a whole (an angle beyond its limit with its minutes; a
 // sight file, a stored line or a save refused for its sight), 130 to 134
-// (stored lines without a line, the dead-reckoning fields). "%1", "%2", "%3"
+// (stored lines without a line, the dead-reckoning fields), 145 to 149 the
+// titles of the windows whose title no language file can give (the sky
+// view, the print sheet, the about box, the file chooser to save and to
+// load). "%1", "%2", "%3"
 // stand for what the message names.
 constexpr MessageIntegre Messages[] = {
     {1, "Le fichier des villes (Villes.txt) est absent ou illisible.", "The cities file (Villes.txt) is missing or unreadable."},
@@ -132,6 +135,11 @@ constexpr MessageIntegre Messages[] = {
     {132, "%1 : « %2 » n'est pas un nombre utilisable. Tapez par exemple 7,5. Le point d'estime est effacé.", "%1: \"%2\" is not a usable number. Type for example 7.5. The dead-reckoning point is cleared."},
     {133, "%1 : « %2 » est négatif. Tapez une valeur positive ou nulle. Le point d'estime est effacé.", "%1: \"%2\" is negative. Type a value of zero or more. The dead-reckoning point is cleared."},
     {134, "Pas de point d'estime : calculez-le d'abord dans le module Estime.", "No dead-reckoning point: compute it first in the dead-reckoning panel."},
+    {145, "Ciel", "Sky"},
+    {146, "Feuille d'impression", "Print sheet"},
+    {147, "A propos de Pelmora", "About Pelmora"},
+    {148, "Sauvegarder le FICHIER", "Save the FILE"},
+    {149, "Charger un FICHIER ", "Load a FILE"},
 };
 
 } // namespace

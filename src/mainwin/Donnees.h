@@ -173,6 +173,9 @@ public:
 
     // Shared values for the other panels.
     const TableMessages& tableMessages() const { return msg_; }
+    // The table itself, for the windows that apply their sections of the
+    // language file: their message lines land here.
+    TableMessages& tableMessages() { return msg_; }
     QString MSG(int n) const { return msg_.MSG(n); }
     QString LangFile() const { return langFile_; }
     QString NomCourant() const { return nomCourant_; }

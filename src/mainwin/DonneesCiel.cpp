@@ -34,6 +34,8 @@ void Donnees::Command13_Click()
                          this);
         ciel_->setAttribute(Qt::WA_DeleteOnClose);
         ciel_->Form_Load();
+    } else {
+        ciel_->appliqueLangue(langFile_);   // the language may have changed while it stood open
     }
     ciel_->show();
     ciel_->raise();

@@ -30,6 +30,10 @@ namespace pelmora {
 
 namespace {
 
+// The chooser's titles, in the interface language.
+constexpr int MsgTitreSauverVisee = 148;
+constexpr int MsgTitreChargerVisee = 149;
+
 // A line's text as a message shows it: without the blanks around it, a long
 // one cut.
 QString ExtraitLigne(const QString& ligne)
@@ -82,8 +86,9 @@ void Donnees::Command3_Click()
         MontreChamp(refus->champ);
         return;
     }
-    const std::optional<FichierChoisi> choix =
-        services_.choixFichier->choisit(DemandeFichier::sauverVisee(NomFichierVisee(visee.champs)));
+    DemandeFichier demande = DemandeFichier::sauverVisee(NomFichierVisee(visee.champs));
+    demande.titre = msg_.MSG(MsgTitreSauverVisee);
+    const std::optional<FichierChoisi> choix = services_.choixFichier->choisit(demande);
     if (!choix)
         return;
     if (const std::optional<ErreurFichier> erreur = EcritFichierEntier(choix->chemin(), TexteFichierVisee(visee))) {
@@ -100,7 +105,9 @@ void Donnees::Command4_Click()
 {
     if (!services_.choixFichier)
         return;
-    const std::optional<FichierChoisi> choix = services_.choixFichier->choisit(DemandeFichier::chargerVisee());
+    DemandeFichier demande = DemandeFichier::chargerVisee();
+    demande.titre = msg_.MSG(MsgTitreChargerVisee);
+    const std::optional<FichierChoisi> choix = services_.choixFichier->choisit(demande);
     if (!choix)
         return;
     const QString chemin = QDir::toNativeSeparators(choix->chemin());

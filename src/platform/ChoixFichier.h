@@ -29,13 +29,13 @@ enum class SensFichier { Ouvrir, Sauver };
 
 struct DemandeFichier {
     SensFichier sens = SensFichier::Ouvrir;
-    QString titre;       // the chooser's window title
+    QString titre;       // the chooser's window title (the program gives it in the interface language)
     QString nomPropose;  // the name box's text: the default name to save, or a pattern
     QString motif;       // the file list's pattern (wildcards * and ?, no case)
     QString extension;   // added to a name saved without it (".LoP")
 
-    // The sight files' requests, with the titles, pattern and extension the
-    // sight-file buttons use.
+    // The sight files' requests, with the pattern and extension the
+    // sight-file buttons use, and their French titles.
     static DemandeFichier sauverVisee(const QString& nomParDefaut);
     static DemandeFichier chargerVisee();
 };

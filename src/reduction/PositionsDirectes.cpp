@@ -139,7 +139,8 @@ QString LegendePosition(const PositionDirecte& p, const TableMessages& msg)
 QString TitreFenetre(const QDateTime& heureLocale, const QString& HeureGMT, const TableMessages& msg,
                      const QString& NomCourant)
 {
-    const QLocale locale;
+    // The date in the interface language, whatever the system's.
+    const QLocale locale(msg.langue() == Langue::Anglais ? QLocale::English : QLocale::French);
     const QString texteTitre = locale.toString(heureLocale.date(), QStringLiteral("  dddd   d   MMMM   yyyy  "))
         + msg.MSG(7) + locale.toString(heureLocale.time(), QStringLiteral(" HH:mm:ss "));
     return texteTitre + QStringLiteral("   ~~~   ") + HeureGMT + QStringLiteral("   GMT ")

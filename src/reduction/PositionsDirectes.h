@@ -78,7 +78,8 @@ std::optional<PositionDirecte> PositionAstreChoisi(const Horloge& horloge, float
 QString LegendePosition(const PositionDirecte& position, const TableMessages& msg);
 
 // The main window's title: the local date with the picture
-// "  dddd   d   mmmm   yyyy  " in the locale's language, MSG(7), the local
+// "  dddd   d   mmmm   yyyy  " in the table's language (the interface
+// language, not the system locale's), MSG(7), the local
 // time " hh:mm:ss ", "   ~~~   ", the UTC time, "   GMT ", "   ~~~   ",
 // MSG(8) and the name of the current sight.
 QString TitreFenetre(const QDateTime& heureLocale, const QString& HeureGMT, const TableMessages& msg,

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "FenetreTest.h"
@@ -83,6 +84,37 @@ TEST(ChargeLangue, ModeleDeLaFenetreGardeSesImages)
     EXPECT_EQ(f.c<QLabel>("Image10", 1)->toolTip(), QStringLiteral("English"));
     EXPECT_EQ(f.c<QRadioButton>("Option7", 2)->text(), QString::fromUtf8("Planètes"));
     EXPECT_EQ(f.c<QLabel>("Label14")->text(), QStringLiteral("Hauteur lue"));
+}
+
+// The date at the head of the title bar is written in the interface
+// language, whatever the system's locale, as the weekday label is: Sunday
+// 13 December 2026, 14:05:09 local time.
+TEST(ChargeLangue, DateDuTitreDansLaLangueDeLInterface)
+{
+    const struct {
+        QLocale systeme;
+        int drapeau;   // 0 French, 1 English
+        const char* debut;
+        const char* jour;
+    } cas[] = {
+        {QLocale(QLocale::French, QLocale::France), 1, "  Sunday   13   December   2026   at  14:05:09 ", "Sunday :"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), 0, "  dimanche   13   décembre   2026   à  14:05:09 ",
+         "Dimanche :"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.debut);
+        Fenetre f;
+        Donnees& d = f.demarre();
+        d.show();
+        QLocale::setDefault(c.systeme);
+        if (c.drapeau == 0)   // the other flag first, so that the French one shows
+            QTest::mouseClick(f.c<QLabel>("Image10", 1), Qt::LeftButton);
+        QTest::mouseClick(f.c<QLabel>("Image10", c.drapeau), Qt::LeftButton);
+        d.Timer1_Timer();
+        EXPECT_TRUE(d.windowTitle().startsWith(QString::fromUtf8(c.debut))) << d.windowTitle().toStdString();
+        EXPECT_EQ(f.c<QLabel>("Label1")->text(), QString::fromUtf8(c.jour));
+    }
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
 }
 
 } // namespace

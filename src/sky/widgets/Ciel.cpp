@@ -64,14 +64,14 @@ QFont Police(const QFont& base, double points, bool gras, const QString& famille
 
 } // namespace
 
-Ciel::Ciel(Horloge& horloge, FenetreVisee& visee, std::shared_ptr<const SourceCiel> source, const TableMessages& msg,
+Ciel::Ciel(Horloge& horloge, FenetreVisee& visee, std::shared_ptr<const SourceCiel> source, TableMessages& msg,
            Messages& boites, QString langFile, QString dossier, Images images, QSize ecranPixels, QWidget* parent)
     : QWidget(parent, Qt::Window), horloge_(horloge), visee_(visee), source_(std::move(source)), msg_(msg),
       boites_(boites), langFile_(std::move(langFile)), dossier_(std::move(dossier)), images_(std::move(images)),
       ecranPixels_(ecranPixels), carte_(*source_), surface_(QSize(1, 1))
 {
     setObjectName(QStringLiteral("Ciel"));
-    setWindowTitle(QStringLiteral("Ciel"));
+    setWindowTitle(msg_.MSG(MsgTitreCiel));
     if (ecranPixels_.isEmpty())
         ecranPixels_ = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
     creeControles();
@@ -186,9 +186,7 @@ void LegendeSurDeuxLignes(QCheckBox* boite)
 
 void Ciel::Form_Load()
 {
-    TableMessages messagesSection;   // the sky view's section holds no message
-    ChargeLangue(langFile_, this, messagesSection, boites_, dossier_);
-    LegendeSurDeuxLignes(Check2);
+    appliqueLangue(langFile_);
     setWindowIcon(QIcon(images_.icone));
     resize(px(ecranPixels_.width() * TwipsParPixelEcran - 100), px(ecranPixels_.height() * TwipsParPixelEcran - 300));
     carte_.fixeImages(images_.soleil.toImage(), images_.lune.toImage(), TwipsParPixelEcran);
@@ -196,6 +194,19 @@ void Ciel::Form_Load()
     charge_ = true;
     Timer1->start();
     Form_Resize();
+}
+
+void Ciel::appliqueLangue(const QString& langFile)
+{
+    langFile_ = langFile;
+    ChargeLangue(langFile_, this, msg_, boites_, dossier_);
+    LegendeSurDeuxLignes(Check2);
+    setWindowTitle(msg_.MSG(MsgTitreCiel));
+    // The dials' titles are sized to their text, whichever language gave it.
+    for (QLabel* titre : {Label35, Label36})
+        titre->adjustSize();
+    if (charge_)
+        montreLectures();
 }
 
 void Ciel::resizeEvent(QResizeEvent* evenement)

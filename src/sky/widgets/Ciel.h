@@ -38,6 +38,9 @@ class Messages;
 class SurfaceCadran;
 class VueCarteCiel;
 
+// The window's title, in the interface language.
+inline constexpr int MsgTitreCiel = 145;
+
 class Ciel final : public QWidget {
 public:
     struct Images {
@@ -45,9 +48,11 @@ public:
         QPixmap lune;     // the main window's Moon picture
         QPixmap icone;    // the sky button's picture: the window's icon
     };
-    // ecranPixels: the screen the window is sized for (the primary screen's
-    // when empty). dossier and langFile: the language file to apply.
-    Ciel(Horloge& horloge, FenetreVisee& visee, std::shared_ptr<const SourceCiel> source, const TableMessages& msg,
+    // msg: the program's message table, read for the texts the window builds
+    // and given the message lines of the window's section. ecranPixels: the
+    // screen the window is sized for (the primary screen's when empty).
+    // dossier and langFile: the language file to apply.
+    Ciel(Horloge& horloge, FenetreVisee& visee, std::shared_ptr<const SourceCiel> source, TableMessages& msg,
          Messages& boites, QString langFile, QString dossier, Images images, QSize ecranPixels = {},
          QWidget* parent = nullptr);
     ~Ciel() override;
@@ -55,6 +60,11 @@ public:
     // The load sequence: language, icon, size, pictures, scroll value 0, the
     // stars, then a redraw.
     void Form_Load();
+    // The window's section of LangFile applied to its controls (its message
+    // lines to the message table) and the title in the table's language;
+    // what the map shows, the map kind, the pan and the refresh stay as
+    // they are. Run at load and each time the window is shown again.
+    void appliqueLangue(const QString& langFile);
     // Redraws the whole map for the estimated position and the present instant.
     void AffCiel();
 
@@ -83,7 +93,7 @@ private:
     Horloge& horloge_;
     FenetreVisee& visee_;
     std::shared_ptr<const SourceCiel> source_;
-    const TableMessages& msg_;
+    TableMessages& msg_;
     Messages& boites_;
     QString langFile_;
     QString dossier_;
