@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -142,6 +143,9 @@ QString U(const char* texte)
 TEST(LangueFenetres, ChaqueFenetreMontreLaLangueDuDrapeau)
 {
     Programme p;
+    // A whole sight, which "Sauve" writes.
+    p.f.completeVisee();
+    p.f.c<QLineEdit>("Text13")->setText(QStringLiteral("30"));
     // The chooser first opened in French.
     p.regardeModale(p.clic("Command4"), "Quitter", [](QWidget* fs) {
         EXPECT_EQ(fs->windowTitle(), U(Francais.titreCharger));
