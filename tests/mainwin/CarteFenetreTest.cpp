@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <cmath>
@@ -211,6 +212,45 @@ TEST_F(CarteFenetre, MenuLectureDesCoordonneesEtRecentrage)
 
     choisit(point(0, 0), "PU_Coord");
     EXPECT_FALSE(LabC->isVisible());
+}
+
+// The readout crossing a whole degree, pixel by pixel: 48° N (30 miles north
+// of the centre) and 3° W (30' of longitude, 20.3 miles east at 47.5° N).
+// A pixel is about a fifth of a mile, so some pixels lie within the last
+// half minute before each degree: their minutes carry into the degrees
+// (N48.00, W03.00), never "60".
+TEST_F(CarteFenetre, LectureDesCoordonneesSansSoixanteMinutes)
+{
+    toujoursVisible(false);
+    calcul();
+    choisit(point(0, 0), "PU_Coord");
+    QLabel* LabC = f->c<QLabel>("LabC");
+    const double milleParPixel = image->twipsParPixel() / cadre().echelleYTwipsParMin;
+    ASSERT_LT(milleParPixel, 0.4);
+    QStringList lectures;
+    auto parcourt = [&](QPoint depuis, QPoint jusqua) {
+        const QPoint pas((jusqua.x() > depuis.x()) - (jusqua.x() < depuis.x()),
+                         (jusqua.y() > depuis.y()) - (jusqua.y() < depuis.y()));
+        for (QPoint p = depuis; p != jusqua + pas; p += pas) {
+            QTest::mouseMove(image, p);
+            lectures.append(LabC->text());
+        }
+    };
+    parcourt(point(25, 0), point(35, 0));
+    parcourt(point(0, 15), point(0, 25));
+    static const QRegularExpression forme(QStringLiteral("^([NS])(\\d\\d)\\.(\\d\\d)   ([WE])(\\d\\d)\\.(\\d\\d)$"));
+    for (const QString& lecture : lectures) {
+        const QRegularExpressionMatch m = forme.match(lecture);
+        ASSERT_TRUE(m.hasMatch()) << lecture.toStdString();
+        EXPECT_LT(m.captured(3).toInt(), 60) << lecture.toStdString();
+        EXPECT_LT(m.captured(6).toInt(), 60) << lecture.toStdString();
+    }
+    // Both sides of each degree are read, in order.
+    for (const char* suite : {"N47.59   W03.30", "N48.00   W03.30", "N47.30   W03.01", "N47.30   W03.00"})
+        EXPECT_TRUE(lectures.contains(QString::fromLatin1(suite))) << suite;
+    const auto avant = lectures.lastIndexOf(QStringLiteral("N47.59   W03.30"));
+    ASSERT_LT(avant + 1, lectures.size());
+    EXPECT_EQ(lectures.at(avant + 1), QStringLiteral("N48.00   W03.30")) << lectures.at(avant + 1).toStdString();
 }
 
 // A route of three legs measured with the distance tool: 30 miles east and
