@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
+#include <QTemporaryDir>
+#include <QFile>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -340,6 +343,110 @@ TEST_F(CarteFenetre, CouchesGrilleEtEffacement)
     EXPECT_TRUE(trace(Droite));
     EXPECT_TRUE(trace(Contours));   // drawn after the sheet, which clears the picture first
     EXPECT_FALSE(cadre().sansCarte());
+}
+
+// Counts the paint events a widget receives.
+class CompteurPeintures final : public QObject {
+public:
+    int peintures = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evenement) override
+    {
+        if (evenement->type() == QEvent::Paint)
+            ++peintures;
+        return false;
+    }
+};
+
+// Every redraw of the chart paints the chart picture once, when it is
+// done, whatever it draws: a new sheet and the map layers over it, the map
+// alone, a zoom step, a grid button, with "Toujours Visible" ticked or not.
+// The map drawing hands control back to the event loop after each file,
+// which paints nothing of the picture meanwhile.
+TEST_F(CarteFenetre, UneSeulePeintureParRedessin)
+{
+    auto auRepos = [] {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    };
+    CompteurPeintures compteur;
+    image->installEventFilter(&compteur);
+    const struct {
+        const char* chemin;
+        bool toujoursVisible;
+        std::function<void()> redessin;
+    } chemins[] = {
+        {"Calcul, Toujours Visible", true, [this] { calcul(); }},
+        {"zoom step, Toujours Visible", true, [this] { f->c<QScrollBar>("HScroll1")->setValue(2100); }},
+        {"grid button, Toujours Visible", true, [this] { f->c<QPushButton>("Command12")->click(); }},
+        {"grid button again, Toujours Visible", true, [this] { f->c<QPushButton>("Command14")->click(); }},
+        {"F4, the map", false, [this] { QTest::keyClick(f->c<QLineEdit>("Text13"), Qt::Key_F4); }},
+        {"Calcul, the sheet alone", false, [this] { calcul("15", "10"); }},
+        {"zoom step, the sheet alone", false, [this] { f->c<QScrollBar>("HScroll1")->setValue(2000); }},
+    };
+    for (const auto& c : chemins) {
+        SCOPED_TRACE(c.chemin);
+        toujoursVisible(c.toujoursVisible);
+        auRepos();
+        compteur.peintures = 0;
+        c.redessin();
+        auRepos();
+        EXPECT_EQ(compteur.peintures, 1);
+    }
+    EXPECT_TRUE(trace(Droite));
+    image->removeEventFilter(&compteur);
+}
+
+// A map layer beyond its line limit in the program folder ("Lacs.Asc" of
+// 60,002 lines), "Toujours Visible" ticked: the first drawing says so, the
+// redraws that follow (a new sight, zoom steps) say nothing more, and the
+// other layers are drawn each time.
+TEST(CarteFenetreDossier, CoucheTropLongueDiteUneFois)
+{
+    QTemporaryDir dossier;
+    const QDir source(QString::fromUtf8(PELMORA_SOURCE_DIR "/data"));
+    for (const QString& nom : source.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(source.filePath(nom), dossier.filePath(nom))) << nom.toStdString();
+    QFile lacs(dossier.filePath(QStringLiteral("Lacs.Asc")));
+    ASSERT_TRUE(lacs.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    for (int i = 0; i < 60002; ++i)
+        lacs.write("0.5 0.5\r\n");
+    lacs.close();
+
+    ServicesDonnees services = ServicesProgramme();
+    auto carte = std::make_shared<CarteFeuille>();
+    services.carte = carte;
+    Fenetre f(QSize(1280, 1024), services);
+    f.dossier = dossier.path();
+    for (const auto& [cle, valeur] : {std::pair{"T8", "47"}, {"T9", "30"}, {"Hem", "Nord"}, {"T6", "03"},
+                                      {"T7", "30"}, {"Lon", "Ouest"}, {"T10", "2,5"}, {"T11", "0"}})
+        f.reglages.SaveSetting(QStringLiteral("Valeurs"), QString::fromLatin1(cle), QString::fromLatin1(valeur));
+    Donnees& d = f.demarre();
+    d.show();
+    f.c<QCheckBox>("Check2")->setCheckState(Qt::Checked);
+    f.c<QLineEdit>("Text13")->setText(QStringLiteral("14"));
+    f.c<QLineEdit>("Text12")->setText(QStringLiteral("50"));
+    f.c<QPushButton>("Command2")->click();
+    f.c<QPushButton>("Command2")->click();
+    f.c<QScrollBar>("HScroll1")->setValue(2500);
+    f.c<QScrollBar>("HScroll1")->setValue(2000);
+    int lacsDits = 0;
+    for (const auto& b : f.messages.affichages) {
+        EXPECT_TRUE(b.texte.endsWith(QStringLiteral("Lacs.Asc"))) << b.texte.toStdString();
+        lacsDits += b.texte == d.MSG(3) + QStringLiteral("Lacs.Asc") ? 1 : 0;
+    }
+    EXPECT_EQ(lacsDits, 1);
+    // The coasts, islands and rivers: three layers read at the last drawing.
+    EXPECT_EQ(f.c<QLabel>("Label51")->toolTip().count(QStringLiteral(" + ")), 3);
+    const QImage& im = carte->image()->surface().image();
+    int contours = 0;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x)
+            contours += im.pixel(x, y) == Contours ? 1 : 0;
+    EXPECT_GT(contours, 300);
 }
 
 // The captions stand beside the sheet, clear of the panels shown, tall
