@@ -23,7 +23,7 @@ struct Fenetre {
     // Builds the window (after the test has filled the store) and starts it.
     Donnees& demarre()
     {
-        donnees = std::make_unique<Donnees>(horloge, reglages, messages, services_, ecran, QString::fromUtf8(PELMORA_SOURCE_DIR "/data"));
+        donnees = std::make_unique<Donnees>(horloge, reglages, messages, services_, ecran, dossier);
         donnees->surFin([this] { ++fins; });
         donnees->Form_Load();
         return *donnees;
@@ -49,6 +49,8 @@ struct Fenetre {
     MessagesScriptes messages;
     ServicesDonnees services_;
     QSize ecran;
+    // The program folder: the language files, the map layers, the cities.
+    QString dossier = QString::fromUtf8(PELMORA_SOURCE_DIR "/data");
     std::unique_ptr<Donnees> donnees;
     int fins = 0;
 };
