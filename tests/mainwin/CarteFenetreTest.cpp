@@ -604,8 +604,7 @@ TEST_F(CarteFenetre, CasesDeFermeture)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.panneau);
         QWidget* panneau = d->findChild<QWidget*>(QString::fromLatin1(c.panneau));
-        if (!panneau)
-            continue;   // a panel not in the program yet
+        ASSERT_NE(panneau, nullptr);
         c.montre();
         ASSERT_TRUE(panneau->isVisible());
         QWidget* caseFermeture = panneau->findChild<QWidget*>(QString::fromLatin1(c.caseFermeture));
