@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,20 +38,6 @@ QApplication& Application()
     static QApplication application(argc, argv);
     return application;
 }
-
-// Counts the paint events a widget receives.
-class CompteurPeintures final : public QObject {
-public:
-    int peintures = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* evenement) override
-    {
-        if (evenement->type() == QEvent::Paint)
-            ++peintures;
-        return false;
-    }
-};
 
 // The program folder: the build's copy of data/, or a copy of it whose
 // islands layer holds one line more than a layer may.
@@ -111,8 +96,7 @@ void Redessin(benchmark::State& etat, bool toujoursVisible, bool coucheTropLongu
     zoom->setValue(2010);
     QCoreApplication::processEvents();
 
-    CompteurPeintures compteur;
-    carte->image()->installEventFilter(&compteur);
+    const int peinturesAvant = carte->image()->peintures();
     const qsizetype boitesAvant = messages.affichages.size();
     int valeur = 2000;
     for (auto _ : etat) {
@@ -120,8 +104,8 @@ void Redessin(benchmark::State& etat, bool toujoursVisible, bool coucheTropLongu
         QCoreApplication::processEvents();
         valeur = valeur == 2000 ? 2010 : 2000;
     }
-    carte->image()->removeEventFilter(&compteur);
-    etat.counters["peintures"] = benchmark::Counter(compteur.peintures, benchmark::Counter::kAvgIterations);
+    etat.counters["peintures"] =
+        benchmark::Counter(carte->image()->peintures() - peinturesAvant, benchmark::Counter::kAvgIterations);
     etat.counters["boites"] = benchmark::Counter(static_cast<double>(messages.affichages.size() - boitesAvant),
                                                  benchmark::Counter::kAvgIterations);
 }

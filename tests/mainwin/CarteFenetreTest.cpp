@@ -345,20 +345,6 @@ TEST_F(CarteFenetre, CouchesGrilleEtEffacement)
     EXPECT_FALSE(cadre().sansCarte());
 }
 
-// Counts the paint events a widget receives.
-class CompteurPeintures final : public QObject {
-public:
-    int peintures = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* evenement) override
-    {
-        if (evenement->type() == QEvent::Paint)
-            ++peintures;
-        return false;
-    }
-};
-
 // Every redraw of the chart paints the chart picture once, when it is
 // done, whatever it draws: a new sheet and the map layers over it, the map
 // alone, a zoom step, a grid button, with "Toujours Visible" ticked or not.
@@ -372,8 +358,6 @@ TEST_F(CarteFenetre, UneSeulePeintureParRedessin)
             QCoreApplication::processEvents();
         }
     };
-    CompteurPeintures compteur;
-    image->installEventFilter(&compteur);
     const struct {
         const char* chemin;
         bool toujoursVisible;
@@ -391,13 +375,12 @@ TEST_F(CarteFenetre, UneSeulePeintureParRedessin)
         SCOPED_TRACE(c.chemin);
         toujoursVisible(c.toujoursVisible);
         auRepos();
-        compteur.peintures = 0;
+        const int avant = image->peintures();
         c.redessin();
         auRepos();
-        EXPECT_EQ(compteur.peintures, 1);
+        EXPECT_EQ(image->peintures() - avant, 1);
     }
     EXPECT_TRUE(trace(Droite));
-    image->removeEventFilter(&compteur);
 }
 
 // A map layer beyond its line limit in the program folder ("Lacs.Asc" of
