@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSet>
 
@@ -89,6 +90,9 @@ public:
 protected:
     bool eventFilter(QObject* cible, QEvent* evenement) override
     {
+        // The focus gone, a key held here is released elsewhere.
+        if (evenement->type() == QEvent::FocusOut)
+            tenues_.clear();
         const bool presse = evenement->type() == QEvent::KeyPress;
         if (!presse && evenement->type() != QEvent::KeyRelease)
             return false;
@@ -108,7 +112,10 @@ protected:
             return true;
         }
         QWidget* const avant = QApplication::focusWidget();
+        const QPointer<GestesClavier> vivant(this);
         AccesEvenement::traite(controle, evenement);
+        if (!vivant)
+            return true;   // the key took the control away
         if (GestesClavier* proprietaire = proprietaireApres(controle, avant)) {
             proprietaire->tenues_.insert(touche->key());
             for (const auto& gestionnaire : proprietaire->enfoncee)
