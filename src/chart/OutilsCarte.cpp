@@ -1,6 +1,7 @@
 // OutilsCarte: popup, readout, re-centring and the distance-and-course tool.
 #include "chart/OutilsCarte.h"
 
+#include "core/Conversions.h"
 #include "core/Nombres.h"
 
 #include <cmath>
@@ -15,12 +16,13 @@ int arrondiPair(double valeur)
     return static_cast<int>(std::nearbyint(valeur));
 }
 
+// Whole degrees "." whole minutes, the minutes carried into the degrees
+// when they round to 60.
 QString degresMinutes(double valeurDeg)
 {
-    const double absolu = std::fabs(valeurDeg);
-    const double degres = std::trunc(absolu);
-    return FormatNombre(degres, QStringLiteral("00")) + QStringLiteral(".")
-        + FormatNombre(std::fabs(absolu - degres) * 60, QStringLiteral("00"));
+    const DegresMinutes dm = DegresMinutesArrondis(valeurDeg);
+    return FormatNombre(dm.degres, QStringLiteral("00")) + QStringLiteral(".")
+        + FormatNombre(dm.minutes, QStringLiteral("00"));
 }
 
 } // namespace

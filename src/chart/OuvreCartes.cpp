@@ -179,7 +179,11 @@ OuvreCartes::Suite OuvreCartes::ChargePolygones(const QString& nomFichier, Coule
     const LectureMemorisee<CoucheCarte> lecture = memoire_.couche(nomFichier);
     const CoucheCarte& couche = *lecture.contenu;
     if (couche.etat != EtatLecture::Lu) {
-        contexte_.boites.MsgBox(contexte_.messages.MSG(MsgCoucheIllisible) + nomFichier);
+        // A file beyond a limit stays so until it changes: it is told once,
+        // as what a reader cuts is; a missing or unreadable one at every
+        // drawing.
+        if (couche.etat != EtatLecture::TropLong || lecture.nouveau)
+            contexte_.boites.MsgBox(contexte_.messages.MSG(MsgCoucheIllisible) + nomFichier);
         return apresAttente();
     }
     signaleCoupes(nomFichier, lecture.nouveau, couche.coupes);

@@ -22,7 +22,9 @@
 // skipped; a missing, unreadable, empty or binary cities file shows message
 // 1. A missing or empty places file is normal (a fresh install has none)
 // and shows nothing; one that cannot be read or is binary shows message 2.
-// These show at every drawing, as long as the file stays so. What a reader
+// These show at every drawing, as long as the file stays so, but for a
+// layer beyond its limits: that one shows when the file is first read or
+// has changed, as what a reader cut does. What a reader
 // cut to keep within its limits, and the lines it could not read (skipped,
 // the rest still drawn), are told once, when the file is first read or has
 // changed: message 46 and the file name, then on a line each message 47 and

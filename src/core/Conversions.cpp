@@ -30,6 +30,18 @@ double DegresEnHeures(double xDeg)
     return xDeg * 24 / 360;
 }
 
+DegresMinutes DegresMinutesArrondis(double xDeg)
+{
+    const double absolu = std::fabs(xDeg);
+    DegresMinutes dm{std::trunc(absolu), 0.0};
+    dm.minutes = std::round((absolu - dm.degres) * 60);
+    if (dm.minutes >= 60) {
+        dm.degres += 1;
+        dm.minutes = 0;
+    }
+    return dm;
+}
+
 namespace {
 
 // Degrees (or hours), minutes and seconds of an angle, split before any

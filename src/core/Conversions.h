@@ -27,6 +27,16 @@ double DMSEnDegres(const QString& degres, double minutes, double secondes = 0.0)
 // DegresEnHeures: an angle in degrees as hours (x * 24 / 360).
 double DegresEnHeures(double xDeg);
 
+// DegresMinutesArrondis: |x| in whole degrees and whole minutes, the
+// minutes rounded half away from zero and carried into the degrees when
+// they round to 60: 8.995 gives 9° 00', 8.99 gives 8° 59', -59.9999 gives
+// 60° 00'. For the positions a navigator reads to the minute.
+struct DegresMinutes {
+    double degres = 0.0;    // whole degrees, 0 or more
+    double minutes = 0.0;   // whole minutes, 0 to 59
+};
+DegresMinutes DegresMinutesArrondis(double xDeg);
+
 // FormatDMS: the sexagesimal text of an angle in decimal degrees, as the
 // reduction details show it: degrees, minutes and seconds each written with
 // the picture "00" (nearest whole number, at least two digits) followed by

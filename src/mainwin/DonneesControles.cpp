@@ -13,6 +13,7 @@
 
 #include "windowkit/Cadrans.h"
 #include "windowkit/ChargeLangue.h"
+#include "windowkit/ReglesEvenements.h"
 #include "mainwin/Donnees.h"
 #include "mainwin/Icones.h"
 
@@ -75,14 +76,6 @@ QFrame* Boite(QWidget* parent, const char* nom, const QRect& place)
     auto* f = Cree<QFrame>(parent, nom, place);
     f->setFrameStyle(QFrame::Box | QFrame::Sunken);
     return f;
-}
-
-QButtonGroup* Groupe(QObject* parent, std::initializer_list<QAbstractButton*> boutons)
-{
-    auto* g = new QButtonGroup(parent);
-    for (auto* b : boutons)
-        g->addButton(b);
-    return g;
 }
 
 QFont Gras(QFont f, double points = 0)
@@ -293,7 +286,7 @@ void Donnees::creePanneauDonnees()
         Etiquette(g, signeMin, Place(1125, 315, 90, 240), QStringLiteral("'"));
         cotes[0] = Legende(Cree<QRadioButton>(g, option, Place(1290, 315, 780, 270), 0), QString::fromUtf8(cote0));
         cotes[1] = Legende(Cree<QRadioButton>(g, option, Place(2100, 315, 840, 270), 1), QString::fromUtf8(cote1));
-        Groupe(g, {cotes[0], cotes[1]});
+        GroupeOptions(g, {cotes[0], cotes[1]});
         return g;
     };
     Frame5 = position("Frame5", "Latitude estimée", 1365, "Text8", "Text9", "Label7", "Label8", "OptN", "Nord", "Sud",
@@ -328,9 +321,9 @@ void Donnees::creePanneauDonnees()
     Text10 = Cree<QLineEdit>(Frame7, "Text10", Place(870, 3705, 570, 315));
     Etiquette(Frame7, "Label13", Place(1515, 3735, 720, 240), QStringLiteral("Collim. :"));
     Text11 = Cree<QLineEdit>(Frame7, "Text11", Place(2250, 3705, 690, 315));
-    Groupe(Frame7, {Option4[0], Option4[1]});
-    Groupe(Frame7, {Option5[0], Option5[1]});
-    Groupe(Frame7, {Option6[0], Option6[1], Option6[2]});
+    GroupeOptions(Frame7, {Option4[0], Option4[1]});
+    GroupeOptions(Frame7, {Option5[0], Option5[1]});
+    GroupeOptions(Frame7, {Option6[0], Option6[1], Option6[2]});
     Option5[0]->setChecked(true);
     Option6[1]->setChecked(true);
 
@@ -345,7 +338,7 @@ void Donnees::creePanneauDonnees()
         ImAstre[i]->setPixmap(ImageAstre(i));
         ImAstre[i]->setVisible(i == 0);
     }
-    Groupe(Frame17, {Option7[0], Option7[1], Option7[2], Option7[3]});
+    GroupeOptions(Frame17, {Option7[0], Option7[1], Option7[2], Option7[3]});
     Option7[0]->setChecked(true);
     Check3 = Legende(Cree<QCheckBox>(Frame17, "Check3", Place(1500, 1005, 1400, 255)), QStringLiteral("Visible"));
     Check3->hide();
@@ -466,7 +459,7 @@ void Donnees::creePanneaux()
     for (int i = 0; i < 2; ++i)
         OpCarte[i] = Legende(Cree<QRadioButton>(FOptionCarte, "OpCarte", Place(90, 690 + 255 * i, 1750, 255), i),
                              QString::fromUtf8(cartes[i]));
-    Groupe(FOptionCarte, {OpCarte[0], OpCarte[1]});
+    GroupeOptions(FOptionCarte, {OpCarte[0], OpCarte[1]});
     const char* couches[4] = {"Villes", "Objets définis", "Lacs et rivières", "Iles"};
     for (int i = 0; i < 4; ++i)
         Check1[i] = Legende(Cree<QCheckBox>(FOptionCarte, "Check1", Place(1860, 690 + 255 * i, 1770, 255), i),
@@ -565,7 +558,7 @@ void Donnees::creeCapsDistances()
         Etiquette(g, "", Place(1020, 315, 75, 240), QStringLiteral("'"));
         cote0 = Legende(Cree<QRadioButton>(g, c.option, Place(1095, 240, 870, 255), c.index0), QString::fromUtf8(c.legende0));
         cote1 = Legende(Cree<QRadioButton>(g, c.option, Place(1095, 495, 870, 255), c.index1), QString::fromUtf8(c.legende1));
-        Groupe(g, {cote0, cote1});
+        GroupeOptions(g, {cote0, cote1});
         cote0->setChecked(true);
     };
     Etiquette(Frame2, "Label46", Place(90, 390, 1950, 240), QString::fromUtf8("Départ"))->setFont(Gras(font()));
@@ -588,7 +581,7 @@ void Donnees::creeCapsDistances()
                                                "QRadioButton { border: 1px solid gray; padding: 2px; }"
                                                "QRadioButton:checked { background: #c8d8f0; }"));
     }
-    Groupe(Frame2, {Option2, Option3});
+    GroupeOptions(Frame2, {Option2, Option3});
     Option2->setChecked(true);
 
     Command10 = Legende(Cree<QPushButton>(Frame2, "Command10", Place(90, 2460, 1200, 1020)), QStringLiteral("Calcul"));

@@ -80,10 +80,13 @@ std::optional<PositionDirecte> PosEtoile(const Horloge& horloge, float latitudeD
     const std::optional<int> index = catalogue.indexDuNom(nomEtoile);
     if (nomEtoile.isEmpty() || !index)
         return std::nullopt;
-    const std::optional<PositionEquatoriale> place = catalogue.CoordEtoile(*index, false);
+    // The star where the sight reduction and the sky view put it: carried
+    // to the day by precession and proper motion.
+    const DateHeureTu instant = dateHeureHorloge(horloge);
+    const std::optional<PositionEquatoriale> place = catalogue.PlaceDuJour(*index, instant);
     if (!place)
         return std::nullopt;
-    const PositionHorizontale h = HauteurAzimut(dateHeureHorloge(horloge), place->ascensionDroiteDeg,
+    const PositionHorizontale h = HauteurAzimut(instant, place->ascensionDroiteDeg,
                                                 place->declinaisonDeg, latitudeDeg, -double(longitudeOuestDeg));
     return depuisHorizontale(TypeAstre::Etoile, h, place->ascensionDroiteDeg, place->declinaisonDeg, nomEtoile);
 }

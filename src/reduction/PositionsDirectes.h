@@ -48,8 +48,9 @@ PositionDirecte PosSoleil(const Horloge& horloge, float latitudeDeg, float longi
 // PosLune: the Moon seen from the place (topocentric).
 PositionDirecte PosLune(const Horloge& horloge, float latitudeDeg, float longitudeOuestDeg);
 
-// PosEtoile: the catalogued (J2000.0) place of the named star. Nothing when
-// no star is chosen (empty or unknown name).
+// PosEtoile: the named star at its place of date (CatalogueEtoiles::
+// PlaceDuJour), the place the sight reduction and the sky view use. Nothing
+// when no star is chosen (empty or unknown name).
 std::optional<PositionDirecte> PosEtoile(const Horloge& horloge, float latitudeDeg, float longitudeOuestDeg,
                                          const CatalogueEtoiles& catalogue, const QString& nomEtoile);
 

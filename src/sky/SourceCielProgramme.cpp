@@ -25,11 +25,7 @@ bool SourceCielProgramme::EtoileNavigation(int index) const
 
 std::optional<PositionEquatoriale> SourceCielProgramme::CoordEtoile(int index, const DateHeureTu& instant) const
 {
-    DateHeureLue date;
-    date.jour = instant.jour;
-    date.mois = instant.mois;
-    date.annee = instant.annee;
-    return catalogue_->CoordEtoile(index, true, date);
+    return catalogue_->PlaceDuJour(index, instant);
 }
 
 PositionHorizontale SourceCielProgramme::HauteurAzimut(const DateHeureTu& instant, double adDeg, double decDeg,

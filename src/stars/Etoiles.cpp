@@ -188,4 +188,13 @@ std::optional<PositionEquatoriale> CatalogueEtoiles::CoordEtoile(int index, bool
     return position;
 }
 
+std::optional<PositionEquatoriale> CatalogueEtoiles::PlaceDuJour(int index, const DateHeureTu& instant) const
+{
+    DateHeureLue date;
+    date.jour = instant.jour;
+    date.mois = instant.mois;
+    date.annee = instant.annee;
+    return CoordEtoile(index, true, date);
+}
+
 } // namespace pelmora

@@ -108,6 +108,10 @@ public:
     // Index outside 1 to 246: empty.
     std::optional<PositionEquatoriale> CoordEtoile(int index, bool precession = false,
                                                    const DateHeureLue& date = {}) const;
+    // The place of date the program shows and reduces a star at: CoordEtoile
+    // with precession to 0 h UT of the instant's day. The live position, the
+    // sky view and a sight taken at that instant all use it.
+    std::optional<PositionEquatoriale> PlaceDuJour(int index, const DateHeureTu& instant) const;
 
 private:
     std::vector<FicheEtoile> fiches_;   // entry 0 unused, 1 to 246

@@ -9,9 +9,10 @@
 //   - a stored-line slot button with "Afficher", once the slot's line has
 //     been recalled, computed and drawn: afficheRangee(i, i + 1, ligne);
 //   - the same button with "Retirer du graphe": cacheRangee(i);
-//   - loading a sight file: cacheRangees() before the chooser opens (the rows
-//     stay hidden when the user cancels); once the loaded sight has been
-//     computed and drawn, afficheRangee(1, 1, ligne);
+//   - loading a sight file: cacheRangees() once a file has been chosen and
+//     read whole, as "CLS" clears the chart (a cancelled or refused load
+//     leaves the rows as they were); once the loaded sight has been computed
+//     and drawn, afficheRangee(1, 1, ligne);
 //   - clearing the chart ("CLS", Command6): cacheRangees().
 // A hidden row keeps its texts until its next write; a later write to a row
 // replaces what it showed.

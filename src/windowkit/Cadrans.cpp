@@ -19,7 +19,8 @@ double twipsParPixel(const QWidget* w)
 
 } // namespace
 
-SurfaceCadran::SurfaceCadran(Genre genre, QWidget* parent) : QWidget(parent), genre_(genre)
+SurfaceCadran::SurfaceCadran(Genre genre, QWidget* parent, MarquesHauteur marques)
+    : QWidget(parent), genre_(genre), marques_(marques)
 {
     QFont police(QStringLiteral("Arial"));
     police.setPointSizeF(8.25);
@@ -52,7 +53,7 @@ void SurfaceCadran::paintEvent(QPaintEvent*)
     if (genre_ == Genre::Azimut)
         dessineCompasAzimut(peintre, surface, *valeurDeg_, fond, palette().color(QPalette::Text));
     else
-        dessineQuartHauteur(peintre, surface, *valeurDeg_, fond);
+        dessineQuartHauteur(peintre, surface, *valeurDeg_, fond, marques_);
 }
 
 Cadrans::Cadrans(const TableMessages& msg, QWidget* parent) : QWidget(parent), msg_(msg)

@@ -3,6 +3,7 @@
 // (left) and the azimuth compass PicAZ (right), each under its label
 // (Label36 "Hauteur", Label35 "Azimut"). TraceCadrans redraws all four.
 #include "lang/TableMessages.h"
+#include "windowkit/CadransDessin.h"
 
 #include <QWidget>
 #include <optional>
@@ -17,10 +18,13 @@ class SurfaceCadran final : public QWidget {
     Q_OBJECT
 public:
     enum class Genre { Azimut, Hauteur };
-    explicit SurfaceCadran(Genre genre, QWidget* parent = nullptr);
+    // marques: how an altitude dial draws its marks (see CadransDessin.h).
+    explicit SurfaceCadran(Genre genre, QWidget* parent = nullptr,
+                           MarquesHauteur marques = MarquesHauteur::Cercles);
 
     void fixeValeur(double valeurDeg);
     std::optional<double> valeurDeg() const { return valeurDeg_; }
+    MarquesHauteur marques() const { return marques_; }
     QSize sizeHint() const override;
 
 protected:
@@ -28,6 +32,7 @@ protected:
 
 private:
     Genre genre_;
+    MarquesHauteur marques_;
     std::optional<double> valeurDeg_;
 };
 

@@ -40,6 +40,19 @@ public:
         const double r = rayonTwips / s_.twipsParPixel;
         p_.drawEllipse(pixels(xc, yc), r, r);
     }
+    // An arc of the circle from debutRad to finRad, counter-clockwise from
+    // the positive x axis.
+    void arc(double xc, double yc, double rayonTwips, double debutRad, double finRad, const QColor& couleur)
+    {
+        p_.setPen(stylo(couleur));
+        p_.setBrush(Qt::NoBrush);
+        const double r = rayonTwips / s_.twipsParPixel;
+        const QPointF centre = pixels(xc, yc);
+        // Qt counts angles in sixteenths of a degree.
+        const double seiziemes = 16 * 180 / Pi;
+        p_.drawArc(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), qRound(debutRad * seiziemes),
+                   qRound((finRad - debutRad) * seiziemes));
+    }
     // Text with its top left corner at (x, y).
     void texte(double x, double y, const QString& t, const QColor& couleur)
     {
@@ -117,7 +130,8 @@ void dessineCompasAzimut(QPainter& peintre, const SurfaceTwips& s, double azDeg,
     peintre.restore();
 }
 
-void dessineQuartHauteur(QPainter& peintre, const SurfaceTwips& s, double htDeg, const QColor& fond)
+void dessineQuartHauteur(QPainter& peintre, const SurfaceTwips& s, double htDeg, const QColor& fond,
+                         MarquesHauteur marques)
 {
     peintre.save();
     peintre.setRenderHint(QPainter::Antialiasing, true);
@@ -132,7 +146,11 @@ void dessineQuartHauteur(QPainter& peintre, const SurfaceTwips& s, double htDeg,
     const double rayon = W / 1.5;
     for (double i = 6; i <= 9; i += 0.5) {
         const double angle = TourComplet * i / 12;
-        t.cercle(hx + std::sin(angle) * rayon, hy + std::cos(angle) * rayon, 30, CouleurGraduations);
+        const double x = hx + std::sin(angle) * rayon, y = hy + std::cos(angle) * rayon;
+        if (marques == MarquesHauteur::Arcs)
+            t.arc(x, y, 30, 1.0, TourComplet, CouleurGraduations);
+        else
+            t.cercle(x, y, 30, CouleurGraduations);
     }
 
     t.style(Qt::DotLine);

@@ -34,11 +34,17 @@ inline const QColor CouleurAiguilleHauteur{192, 64, 0};    // &H40C0
 void dessineCompasAzimut(QPainter& peintre, const SurfaceTwips& surface, double azDeg,
                          const QColor& fond, const QColor& texte);
 
+// The seven marks of the quarter-dial, every 15° of altitude: full circles
+// (the main window's position panel), or arcs from 1 radian to a full turn,
+// angles counter-clockwise from the positive x axis, so that each mark is
+// open toward its upper right (the sky view).
+enum class MarquesHauteur { Cercles, Arcs };
+
 // Quarter-dial: the needle leaves the pivot near the lower right corner,
 // along the horizon (to the left) at 0° and straight up at 90°; a negative
 // altitude points below the horizon guide and is not clamped.
 void dessineQuartHauteur(QPainter& peintre, const SurfaceTwips& surface, double htDeg,
-                         const QColor& fond);
+                         const QColor& fond, MarquesHauteur marques = MarquesHauteur::Cercles);
 
 // Label texts: MSG(21) or MSG(22), the value with the picture "###.00",
 // then " °".

@@ -2,13 +2,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
+#include <QSet>
+
+#include <vector>
 
 namespace pelmora {
 
@@ -57,6 +62,107 @@ private:
     Test test_;
     Ordre ordre_;
     std::function<void(QEvent*)> gestionnaire_;
+};
+
+// The key gestures of one control: its KeyDown and KeyUp handlers, and the
+// keys whose press it owns (see rule 2), until their release.
+class GestesClavier final : public QObject {
+public:
+    // The control's gestures, made on first use; the control owns them.
+    static GestesClavier& de(QWidget* controle)
+    {
+        if (GestesClavier* gestes = trouve(controle))
+            return *gestes;
+        return *new GestesClavier(controle);
+    }
+    static GestesClavier* trouve(QWidget* controle)
+    {
+        if (!controle)
+            return nullptr;
+        for (QObject* enfant : controle->children())
+            if (auto* gestes = dynamic_cast<GestesClavier*>(enfant))
+                return gestes;
+        return nullptr;
+    }
+
+    std::vector<std::function<void(int)>> enfoncee, relachee;
+
+protected:
+    bool eventFilter(QObject* cible, QEvent* evenement) override
+    {
+        // The focus gone, a key held here is released elsewhere.
+        if (evenement->type() == QEvent::FocusOut)
+            tenues_.clear();
+        const bool presse = evenement->type() == QEvent::KeyPress;
+        if (!presse && evenement->type() != QEvent::KeyRelease)
+            return false;
+        auto* touche = static_cast<QKeyEvent*>(evenement);
+        if (touche->isAutoRepeat() || estModificateur(touche->key()))
+            return false;
+        auto* controle = static_cast<QWidget*>(cible);
+        if (!presse) {
+            // A release whose press this control did not own is no gesture
+            // of its own: the control has it as usual.
+            if (!tenues_.remove(touche->key()))
+                return false;
+            AccesEvenement::traite(controle, evenement);
+            for (const auto& gestionnaire : relachee)
+                gestionnaire(touche->key());
+            evenement->accept();
+            return true;
+        }
+        QWidget* const avant = QApplication::focusWidget();
+        const QPointer<GestesClavier> vivant(this);
+        AccesEvenement::traite(controle, evenement);
+        if (!vivant)
+            return true;   // the key took the control away
+        if (GestesClavier* proprietaire = proprietaireApres(controle, avant)) {
+            proprietaire->tenues_.insert(touche->key());
+            for (const auto& gestionnaire : proprietaire->enfoncee)
+                gestionnaire(touche->key());
+        }
+        evenement->accept();
+        return true;
+    }
+
+private:
+    // Shift, Control, Alt and the like are held for another key (Shift+Tab):
+    // alone they are no gesture.
+    static bool estModificateur(int touche)
+    {
+        switch (touche) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    explicit GestesClavier(QWidget* controle) : QObject(controle) { controle->installEventFilter(this); }
+
+    // Who owns a key the control has just handled: the control when the
+    // focus stayed where it was; the option button the key selected in the
+    // control's group (an arrow key); nobody when the key took the focus
+    // elsewhere.
+    GestesClavier* proprietaireApres(QWidget* controle, QWidget* focusAvant)
+    {
+        QWidget* const focus = QApplication::focusWidget();
+        if (focus == focusAvant)
+            return this;
+        auto* bouton = qobject_cast<QAbstractButton*>(controle);
+        auto* choisi = qobject_cast<QAbstractButton*>(focus);
+        if (bouton && choisi && bouton->group() && choisi->group() == bouton->group() && choisi->isChecked())
+            return &de(choisi);
+        return nullptr;
+    }
+
+    QSet<int> tenues_;
 };
 
 bool MouvementDeFenetre(QEvent* evenement)
@@ -114,12 +220,9 @@ void SurClicFond(QWidget* panneau, std::function<void()> gestionnaire)
 
 void SurTouche(QWidget* controle, MomentTouche moment, std::function<void(int)> gestionnaire)
 {
-    const QEvent::Type type = moment == MomentTouche::Enfoncee ? QEvent::KeyPress : QEvent::KeyRelease;
-    auto g = std::make_shared<std::function<void(int)>>(std::move(gestionnaire));
-    auto surveille = [type, g](QWidget* w) {
-        new Filtre(
-            w, [type](QEvent* e) { return e->type() == type && !static_cast<QKeyEvent*>(e)->isAutoRepeat(); },
-            Filtre::Ordre::ApresControle, [g](QEvent* e) { (*g)(static_cast<QKeyEvent*>(e)->key()); });
+    auto surveille = [moment, &gestionnaire](QWidget* w) {
+        GestesClavier& gestes = GestesClavier::de(w);
+        (moment == MomentTouche::Enfoncee ? gestes.enfoncee : gestes.relachee).push_back(gestionnaire);
     };
     surveille(controle);
     if (auto* liste = qobject_cast<QComboBox*>(controle); liste && liste->lineEdit())
@@ -162,6 +265,44 @@ bool ApercuClavier::eventFilter(QObject* cible, QEvent* evenement)
         return false;
     const auto* touche = static_cast<QKeyEvent*>(evenement);
     return gestionnaire_(touche->key(), touche->modifiers());
+}
+
+namespace {
+
+// The Tab stop of a group on its selected button, or on the first when none
+// is selected.
+void placeArretTab(QButtonGroup* groupe)
+{
+    const QList<QAbstractButton*> boutons = groupe->buttons();
+    QAbstractButton* arret = groupe->checkedButton();
+    if (!arret && !boutons.isEmpty())
+        arret = boutons.first();
+    for (QAbstractButton* b : boutons)
+        b->setFocusPolicy(Qt::FocusPolicy(b == arret ? b->focusPolicy() | Qt::TabFocus
+                                                     : b->focusPolicy() & ~Qt::TabFocus));
+}
+
+} // namespace
+
+QButtonGroup* GroupeOptions(QObject* parent, std::initializer_list<QAbstractButton*> boutons)
+{
+    auto* groupe = new QButtonGroup(parent);
+    for (QAbstractButton* b : boutons)
+        groupe->addButton(b);
+    placeArretTab(groupe);
+    QObject::connect(groupe, &QButtonGroup::buttonToggled, groupe, [groupe](QAbstractButton* bouton, bool coche) {
+        if (!coche)
+            return;
+        placeArretTab(groupe);
+        // The focus goes with a selection the program made.
+        const QList<QAbstractButton*> boutons = groupe->buttons();
+        for (QAbstractButton* b : boutons)
+            if (b != bouton && b->hasFocus()) {
+                bouton->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+    });
+    return groupe;
 }
 
 } // namespace pelmora

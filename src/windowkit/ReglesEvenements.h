@@ -15,16 +15,33 @@
 //     MouseUp handler on an option button sees the button already selected,
 //     and the gesture goes to no parent control (SurRelachementSouris,
 //     SurTouche, SurClicFond).
+//     A key belongs to the control that holds the focus once the control
+//     has handled its press: the control itself, or the option button an
+//     arrow key selected in its group; its KeyDown and KeyUp handlers run
+//     there. A key that took the focus elsewhere (Tab) runs none, and a
+//     key's release runs none on a control that did not own its press: Qt
+//     hands the release of a Tab to the control the Tab brought the focus
+//     to, and the focus alone is no gesture. Nor is a modifier key alone
+//     (Shift, Control, Alt): it is held for another key, as for Shift+Tab.
 //  3. LostFocus and GotFocus run when the focus moves between controls of
 //     the program. Qt also moves the focus out and back in when the window
 //     is deactivated or a popup opens; those moves run no handler
 //     (SurPerteFocus, SurPriseFocus).
 //  4. Function keys reach the window before the control that has the focus
 //     (ApercuClavier, the window's key preview).
+//  5. An option group is one stop of the Tab order, on its selected button,
+//     whoever selected it (Qt moves the stop only when a button of the
+//     group takes the focus): Tab enters the group on the choice it shows,
+//     and the arrow keys move the choice and the focus together (Qt's own).
+//     When the program selects a button while another button of the group
+//     has the focus, the focus goes with the selection. A group with no
+//     selection is entered on its first button (GroupeOptions).
 #include <QObject>
 #include <functional>
+#include <initializer_list>
 
 class QAbstractButton;
+class QButtonGroup;
 class QComboBox;
 class QEvent;
 class QLineEdit;
@@ -68,5 +85,8 @@ private:
     QWidget* fenetre_;
     std::function<bool(int, Qt::KeyboardModifiers)> gestionnaire_;
 };
+
+// Rule 5: an exclusive group of option buttons, owned by Parent.
+QButtonGroup* GroupeOptions(QObject* parent, std::initializer_list<QAbstractButton*> boutons);
 
 } // namespace pelmora

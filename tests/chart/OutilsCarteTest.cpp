@@ -122,7 +122,11 @@ TEST(OutilsCarte, TexteDuCurseur)
         {45.5, 10.5, "N45.30   W10.30"},
         {-33.25, -151.2, "S33.15   E151.12"},
         {0.0, 0.0, "S00.00   E00.00"},       // the equator reads S, Greenwich E
-        {5.0 + 59.6 / 60, 1.0 / 60, "N05.60   W00.01"},   // minutes rounded field by field
+        // Minutes that round to 60 carry into the degrees.
+        {5.0 + 59.6 / 60, 1.0 / 60, "N06.00   W00.01"},
+        {59.0 + 59.7 / 60, 8.995, "N60.00   W09.00"},
+        {-(59.0 + 59.49 / 60), -179.9999, "S59.59   E180.00"},
+        {0.0, 8.99, "S00.00   W08.59"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.texte);

@@ -217,6 +217,9 @@ TEST(OuvreCartes, FichiersEndommages)
         villes100001 += "+50.00 -000.10 1C Le Havre\r\n";
         objets100001 += "+50.05 -000.05 3 Mouillage\r\n";
     }
+    QByteArray lacs60002;
+    for (int i = 0; i < 60002; ++i)
+        lacs60002 += "0.5 0.5\r\n";
     const QByteArray lacsLigneLongue = "0.500000 0.549972" + QByteArray(300, '0') + "\r\n0.500500 0.550500\r\n";
     const QByteArray villeLongue = "+50.00 -000.10 1C Le Havre" + QByteArray(1200, 'e') + "\r\n";
     const QByteArray objetLong = "+50.05 -000.05 3 Mouillage" + QByteArray(1200, 'e') + "\r\n";
@@ -233,6 +236,8 @@ TEST(OuvreCartes, FichiersEndommages)
         {"empty layer: its message, the rest drawn", "Lacs.Asc", "", {lacsIllisible}, 0, 1, 2, true},
         {"blank layer: its message", "Lacs.Asc", "\r\n \r\n", {lacsIllisible}, 0, 1, 2, true},
         {"binary layer: its message", "Lacs.Asc", binaire, {lacsIllisible}, 0, 1, 2, true},
+        {"layer of 60,002 lines: its message, nothing of it, told once", "Lacs.Asc", lacs60002, {lacsIllisible}, 0,
+         1, 2, false},
         {"layer line of 317 characters: cut, told, drawn", "Lacs.Asc", lacsLigneLongue,
          {QStringLiteral("Fichier lu en partie : Lacs.Asc\r\nLignes coupées : 1")}, 1, 1, 2, false},
         {"empty cities file: message 1, the layers drawn", "Villes.txt", "", {villesIllisible}, 1, 1, 0, true},
@@ -263,7 +268,8 @@ TEST(OuvreCartes, FichiersEndommages)
         EXPECT_EQ(banc.lignes(CouleurRivieres), k.rivieres);
         EXPECT_EQ(banc.lignes(CouleurContours), 1u);
         EXPECT_EQ(banc.surface.traces(GenreTrace::Cercle).size(), k.cercles);
-        // Drawn again, unchanged: a failure is said again, a cut is not.
+        // Drawn again, unchanged: a failure is said again, a cut or a file
+        // beyond its limit is not.
         banc.boites.affichages.clear();
         banc.cartes.trace(OptionsCarte{});
         EXPECT_EQ(banc.boites.affichages.size(), k.repete ? 1 : 0);
@@ -303,6 +309,27 @@ TEST(OuvreCartes, FichierChangeSurLeDisque)
     banc.surface.oublie();
     banc.cartes.trace(OptionsCarte{});
     EXPECT_EQ(banc.surface.lignes(CouleurLacs).size(), 1u);
+
+    // A layer beyond its line limit is told when it comes, and again when
+    // it changes while still beyond it.
+    QByteArray tropLong;
+    for (int i = 0; i < 60002; ++i)
+        tropLong += "0.5 0.5\r\n";
+    auto boitesLacs = [&banc] {
+        qsizetype n = 0;
+        for (const auto& b : banc.boites.affichages)
+            n += b.texte == QStringLiteral("Fichier de carte illisible : Lacs.Asc") ? 1 : 0;
+        return n;
+    };
+    banc.boites.affichages.clear();
+    banc.dossier.ecrit("Lacs.Asc", tropLong);
+    banc.cartes.trace(OptionsCarte{});
+    banc.cartes.trace(OptionsCarte{});
+    EXPECT_EQ(boitesLacs(), 1);
+    banc.dossier.ecrit("Lacs.Asc", tropLong + "0.5 0.5\r\n");
+    banc.cartes.trace(OptionsCarte{});
+    banc.cartes.trace(OptionsCarte{});
+    EXPECT_EQ(boitesLacs(), 2);
 }
 
 // Label51's caption: message 26, the whole seconds, message 27 and "s" from

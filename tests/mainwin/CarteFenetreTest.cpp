@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
+#include <QFile>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +18,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -217,6 +221,45 @@ TEST_F(CarteFenetre, MenuLectureDesCoordonneesEtRecentrage)
     EXPECT_FALSE(LabC->isVisible());
 }
 
+// The readout crossing a whole degree, pixel by pixel: 48° N (30 miles north
+// of the centre) and 3° W (30' of longitude, 20.3 miles east at 47.5° N).
+// A pixel is about a fifth of a mile, so some pixels lie within the last
+// half minute before each degree: their minutes carry into the degrees
+// (N48.00, W03.00), never "60".
+TEST_F(CarteFenetre, LectureDesCoordonneesSansSoixanteMinutes)
+{
+    toujoursVisible(false);
+    calcul();
+    choisit(point(0, 0), "PU_Coord");
+    QLabel* LabC = f->c<QLabel>("LabC");
+    const double milleParPixel = image->twipsParPixel() / cadre().echelleYTwipsParMin;
+    ASSERT_LT(milleParPixel, 0.4);
+    QStringList lectures;
+    auto parcourt = [&](QPoint depuis, QPoint jusqua) {
+        const QPoint pas((jusqua.x() > depuis.x()) - (jusqua.x() < depuis.x()),
+                         (jusqua.y() > depuis.y()) - (jusqua.y() < depuis.y()));
+        for (QPoint p = depuis; p != jusqua + pas; p += pas) {
+            QTest::mouseMove(image, p);
+            lectures.append(LabC->text());
+        }
+    };
+    parcourt(point(25, 0), point(35, 0));
+    parcourt(point(0, 15), point(0, 25));
+    static const QRegularExpression forme(QStringLiteral("^([NS])(\\d\\d)\\.(\\d\\d)   ([WE])(\\d\\d)\\.(\\d\\d)$"));
+    for (const QString& lecture : lectures) {
+        const QRegularExpressionMatch m = forme.match(lecture);
+        ASSERT_TRUE(m.hasMatch()) << lecture.toStdString();
+        EXPECT_LT(m.captured(3).toInt(), 60) << lecture.toStdString();
+        EXPECT_LT(m.captured(6).toInt(), 60) << lecture.toStdString();
+    }
+    // Both sides of each degree are read, in order.
+    for (const char* suite : {"N47.59   W03.30", "N48.00   W03.30", "N47.30   W03.01", "N47.30   W03.00"})
+        EXPECT_TRUE(lectures.contains(QString::fromLatin1(suite))) << suite;
+    const auto avant = lectures.lastIndexOf(QStringLiteral("N47.59   W03.30"));
+    ASSERT_LT(avant + 1, lectures.size());
+    EXPECT_EQ(lectures.at(avant + 1), QStringLiteral("N48.00   W03.30")) << lectures.at(avant + 1).toStdString();
+}
+
 // A route of three legs measured with the distance tool: 30 miles east and
 // 30 north at once (course 045°, 42.4 miles), then 20 south, then 10 west.
 TEST_F(CarteFenetre, RouteEnTroisTroncons)
@@ -304,6 +347,93 @@ TEST_F(CarteFenetre, CouchesGrilleEtEffacement)
     EXPECT_TRUE(trace(Droite));
     EXPECT_TRUE(trace(Contours));   // drawn after the sheet, which clears the picture first
     EXPECT_FALSE(cadre().sansCarte());
+}
+
+// Every redraw of the chart paints the chart picture once, when it is
+// done, whatever it draws: a new sheet and the map layers over it, the map
+// alone, a zoom step, a grid button, with "Toujours Visible" ticked or not.
+// The map drawing hands control back to the event loop after each file,
+// which paints nothing of the picture meanwhile.
+TEST_F(CarteFenetre, UneSeulePeintureParRedessin)
+{
+    auto auRepos = [] {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    };
+    const struct {
+        const char* chemin;
+        bool toujoursVisible;
+        std::function<void()> redessin;
+    } chemins[] = {
+        {"Calcul, Toujours Visible", true, [this] { calcul(); }},
+        {"zoom step, Toujours Visible", true, [this] { f->c<QScrollBar>("HScroll1")->setValue(2100); }},
+        {"grid button, Toujours Visible", true, [this] { f->c<QPushButton>("Command12")->click(); }},
+        {"grid button again, Toujours Visible", true, [this] { f->c<QPushButton>("Command14")->click(); }},
+        {"F4, the map", false, [this] { QTest::keyClick(f->c<QLineEdit>("Text13"), Qt::Key_F4); }},
+        {"Calcul, the sheet alone", false, [this] { calcul("15", "10"); }},
+        {"zoom step, the sheet alone", false, [this] { f->c<QScrollBar>("HScroll1")->setValue(2000); }},
+    };
+    for (const auto& c : chemins) {
+        SCOPED_TRACE(c.chemin);
+        toujoursVisible(c.toujoursVisible);
+        auRepos();
+        const int avant = image->peintures();
+        c.redessin();
+        auRepos();
+        EXPECT_EQ(image->peintures() - avant, 1);
+    }
+    EXPECT_TRUE(trace(Droite));
+}
+
+// A map layer beyond its line limit in the program folder ("Lacs.Asc" of
+// 60,002 lines), "Toujours Visible" ticked: the first drawing says so, the
+// redraws that follow (a new sight, zoom steps) say nothing more, and the
+// other layers are drawn each time.
+TEST(CarteFenetreDossier, CoucheTropLongueDiteUneFois)
+{
+    QTemporaryDir dossier;
+    const QDir source(QString::fromUtf8(PELMORA_SOURCE_DIR "/data"));
+    for (const QString& nom : source.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(source.filePath(nom), dossier.filePath(nom))) << nom.toStdString();
+    QFile lacs(dossier.filePath(QStringLiteral("Lacs.Asc")));
+    ASSERT_TRUE(lacs.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    for (int i = 0; i < 60002; ++i)
+        lacs.write("0.5 0.5\r\n");
+    lacs.close();
+
+    ServicesDonnees services = ServicesProgramme();
+    auto carte = std::make_shared<CarteFeuille>();
+    services.carte = carte;
+    Fenetre f(QSize(1280, 1024), services);
+    f.dossierProgramme = dossier.path();
+    for (const auto& [cle, valeur] : {std::pair{"T8", "47"}, {"T9", "30"}, {"Hem", "Nord"}, {"T6", "03"},
+                                      {"T7", "30"}, {"Lon", "Ouest"}, {"T10", "2,5"}, {"T11", "0"}})
+        f.reglages.SaveSetting(QStringLiteral("Valeurs"), QString::fromLatin1(cle), QString::fromLatin1(valeur));
+    Donnees& d = f.demarre();
+    d.show();
+    f.c<QCheckBox>("Check2")->setCheckState(Qt::Checked);
+    f.c<QLineEdit>("Text13")->setText(QStringLiteral("14"));
+    f.c<QLineEdit>("Text12")->setText(QStringLiteral("50"));
+    f.c<QPushButton>("Command2")->click();
+    f.c<QPushButton>("Command2")->click();
+    f.c<QScrollBar>("HScroll1")->setValue(2500);
+    f.c<QScrollBar>("HScroll1")->setValue(2000);
+    int lacsDits = 0;
+    for (const auto& b : f.messages.affichages) {
+        EXPECT_TRUE(b.texte.endsWith(QStringLiteral("Lacs.Asc"))) << b.texte.toStdString();
+        lacsDits += b.texte == d.MSG(3) + QStringLiteral("Lacs.Asc") ? 1 : 0;
+    }
+    EXPECT_EQ(lacsDits, 1);
+    // The coasts, islands and rivers: three layers read at the last drawing.
+    EXPECT_EQ(f.c<QLabel>("Label51")->toolTip().count(QStringLiteral(" + ")), 3);
+    const QImage& im = carte->image()->surface().image();
+    int contours = 0;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x)
+            contours += im.pixel(x, y) == Contours ? 1 : 0;
+    EXPECT_GT(contours, 300);
 }
 
 // The captions stand beside the sheet, clear of the panels shown, tall
@@ -461,8 +591,7 @@ TEST_F(CarteFenetre, CasesDeFermeture)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.panneau);
         QWidget* panneau = d->findChild<QWidget*>(QString::fromLatin1(c.panneau));
-        if (!panneau)
-            continue;   // a panel not in the program yet
+        ASSERT_NE(panneau, nullptr);
         c.montre();
         ASSERT_TRUE(panneau->isVisible());
         QWidget* caseFermeture = panneau->findChild<QWidget*>(QString::fromLatin1(c.caseFermeture));

@@ -2,8 +2,8 @@
 // F1 and the help button open the help in the interface language, from any
 // field; the print sheet and the places editor open from their buttons,
 // "CLS" hides the print rows, the editor holds the clock and has the places
-// drawn again; the buttons whose windows are not in the program yet are
-// shown disabled, never silent.
+// drawn again; a button whose window the main window was not given (a test's
+// window built without it) is shown disabled, never silent.
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,9 +58,10 @@ TEST(Commandes, SansAide)
     EXPECT_TRUE(f.messages.affichages.isEmpty());
 }
 
-// The buttons of the windows still to come stay where they are, visible and
-// disabled; "A propos" is enabled only when the about box is there.
-TEST(Commandes, FenetresAVenirVisiblesEtGrisees)
+// Without their windows, the buttons that open them stay where they are,
+// visible and disabled; "A propos" is enabled only when the about box is
+// there. (The program gives the window all of them: AssemblageTest.)
+TEST(Commandes, SansLeurFenetreLesBoutonsSontGrises)
 {
     Fenetre f;
     f.demarre();

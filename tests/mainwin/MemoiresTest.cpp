@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -211,6 +212,68 @@ TEST_F(Memoires, EnregistrementPuisRappelSousLesDeuxLocales)
         EXPECT_EQ(f->c<QComboBox>("Combo5")->currentText(), QStringLiteral("2"));
         EXPECT_TRUE(f->messages.affichages.isEmpty());
     }
+}
+
+// A star slot recalled, then the keyboard through the body buttons. The
+// keys reach the window as the navigator types them (each to the control
+// that has the focus at that moment). Tab from "Collim." enters the body
+// buttons on the body chosen, and the focus alone changes nothing: the
+// panel keeps the star and its list, and "Calcul" reduces that star. The
+// arrow keys choose another body, and the panel follows.
+TEST_F(Memoires, TabulationSurLesAstresNeChangeRien)
+{
+    visee("10", "00", 0, 0, 100, 2, 3);
+    f->c<QComboBox>("Combo6")->setCurrentIndex(2);
+    f->c<QPushButton>("Command2")->click();
+    action(0);
+    presse(0);
+    ASSERT_EQ(cle("AS", 0), QStringLiteral("3"));
+    QTest::mouseClick(option("Option7", 0), Qt::LeftButton, {}, QPoint(8, 8));   // the Sun
+    ASSERT_TRUE(etiquette("ImAstre", 0)->isVisible());
+    presse(0);   // "Afficher": the star comes back
+    ASSERT_TRUE(option("Option7", 3)->isChecked());
+    QComboBox* Combo6 = f->c<QComboBox>("Combo6");
+    auto montreLEtoile = [&](int ligne) {
+        SCOPED_TRACE(ligne);
+        EXPECT_TRUE(option("Option7", 3)->isChecked());
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(etiquette("ImAstre", i)->isVisible(), i == 3) << i;
+        EXPECT_TRUE(Combo6->isVisible());
+        EXPECT_EQ(Combo6->currentText(), QStringLiteral("Acrux"));
+        EXPECT_FALSE(f->c<QComboBox>("Combo8")->isVisible());
+        EXPECT_FALSE(option("Option6", 0)->isEnabled());   // a star's limb: the centre
+    };
+    montreLEtoile(__LINE__);
+
+    QWindow* fenetre = d->windowHandle();
+    QTest::mouseClick(champ("Text11"), Qt::LeftButton);
+    ASSERT_TRUE(champ("Text11")->hasFocus());
+    QTest::keyClick(fenetre, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), option("Option7", 3));
+    montreLEtoile(__LINE__);
+    QTest::keyClick(fenetre, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(champ("Text11")->hasFocus());
+    QTest::keyClick(fenetre, Qt::Key_Tab);
+    QTest::keyClick(fenetre, Qt::Key_Tab);   // on and out of the body buttons
+    EXPECT_FALSE(option("Option7", 3)->hasFocus());
+    montreLEtoile(__LINE__);
+    f->c<QPushButton>("Command2")->click();
+    EXPECT_EQ(d->Zn(), 130.0f);   // the star's line (2 x 50 + 10 x 3)
+
+    // Up from the stars: the planets, their list and "Centre"; Down: the
+    // stars again, with the visible-star list.
+    option("Option7", 3)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(fenetre, Qt::Key_Up);
+    EXPECT_TRUE(option("Option7", 2)->isChecked());
+    EXPECT_TRUE(option("Option7", 2)->hasFocus());
+    EXPECT_TRUE(etiquette("ImAstre", 2)->isVisible());
+    EXPECT_FALSE(etiquette("ImAstre", 3)->isVisible());
+    EXPECT_TRUE(f->c<QComboBox>("Combo7")->isVisible());
+    QTest::keyClick(fenetre, Qt::Key_Down);
+    EXPECT_TRUE(option("Option7", 3)->isChecked());
+    EXPECT_TRUE(etiquette("ImAstre", 3)->isVisible());
+    EXPECT_FALSE(f->c<QComboBox>("Combo7")->isVisible());
+    EXPECT_TRUE(f->c<QComboBox>("Combo8")->isVisible());
 }
 
 // The save stores the line of the fields as they are: reduced first when

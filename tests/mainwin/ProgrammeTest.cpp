@@ -231,3 +231,51 @@ TEST_F(Programme, EtoilesVisiblesVersLeCatalogue)
 
 } // namespace
 } // namespace pelmora::test
+
+namespace pelmora::test {
+namespace {
+
+// The number a dial's label shows after its message: "Azimut : 123,45 °".
+double valeurCadran(const QLabel* label, const QString& message)
+{
+    QString texte = label->text();
+    EXPECT_TRUE(texte.startsWith(message)) << texte.toStdString();
+    texte = texte.mid(message.size());
+    texte.chop(2);   // " °"
+    return texte.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+// The position panel shows a star where "Calcul" reduces it at the same
+// instant (the sight's time is the clock's since the start-up): the same
+// place of date, altitude and azimuth to the dials' hundredth of a degree.
+// Dubhe low in the north-east, Vega high in the south-west.
+TEST_F(Programme, PanneauDePositionEtoileCommeLeCalcul)
+{
+    for (const auto& [nom, texte, index] :
+         {std::tuple{"Text8", "47", -1}, {"Text9", "30", -1}, {"Text6", "3", -1}, {"Text7", "30", -1},
+          {"Text10", "2.5", -1}, {"Text11", "0", -1}, {"Text13", "40", -1}, {"Text12", "0", -1}})
+        tape(nom, texte, index);
+    clique(f->c<QRadioButton>("OptN", 0));
+    f->c<QPushButton>("Command7")->click();
+    ASSERT_TRUE(f->c<QWidget>("Frame8")->isVisible());
+    clique(f->c<QRadioButton>("Option7", 3));
+    clique(f->c<QCheckBox>("Check3"));   // the whole catalogue
+    QComboBox* Combo6 = f->c<QComboBox>("Combo6");
+    ASSERT_TRUE(Combo6->isVisible());
+    CatalogueEtoiles catalogue;
+    for (const char* nom : {"Dubhe", "Vega"}) {
+        SCOPED_TRACE(nom);
+        Combo6->setCurrentIndex(*catalogue.indexDuNom(QString::fromLatin1(nom)) - 1);
+        EXPECT_EQ(f->c<QLabel>("Label64")->text(), QString::fromLatin1(nom));
+        const double znPanneau = valeurCadran(f->c<QLabel>("Label35"), d->MSG(21));
+        const double hcPanneau = valeurCadran(f->c<QLabel>("Label36"), d->MSG(22));
+        clique(f->c<QPushButton>("Command2"));
+        EXPECT_NEAR(znPanneau, d->Zn(), 0.01);
+        EXPECT_NEAR(hcPanneau, d->Hc(), 0.01);
+        EXPECT_GT(d->Hc(), 5.0f);
+    }
+    EXPECT_TRUE(f->messages.affichages.isEmpty());
+}
+
+} // namespace
+} // namespace pelmora::test

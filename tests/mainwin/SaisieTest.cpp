@@ -694,7 +694,8 @@ TEST(Modules, SeulementLesPanneauxDeLaFenetre)
     homonyme->setObjectName(QStringLiteral("Frame2"));
     autre->show();
     const QPoint place = homonyme->pos();
-    f.c<QPushButton>("Command9")->click();   // "Caps et distances", not in the program yet
+    f.c<QPushButton>("Command9")->click();   // "Caps et distances": the window's own Frame2
+    EXPECT_FALSE(f.c<QWidget>("Frame2")->isHidden());
     EXPECT_TRUE(homonyme->isVisible());
     d.DeplaceModule(2, 1500, 3000);
     EXPECT_EQ(homonyme->pos(), place);

@@ -62,19 +62,26 @@ TEST(PositionsDirectes, LuneEtoileSansEtoile)
         EXPECT_EQ(p.type, TypeAstre::Lune);
     }
 
-    // Vega's catalogued place (J2000.0: 18h36m56.3s, +38°47'01", Hipparcos,
-    // ESA SP-1200, 1997), at 2020-01-13 07:12:34 UT with the IAU 1982
-    // sidereal time (Meeus eq. 12.4), for two places.
+    // Vega at its mean place of the day, as the sight reduction takes it:
+    // J2000.0 18h36m56.3s, +38°47'01" with its proper motion +200.94 mas/yr
+    // in right ascension (on the sky), +286.23 mas/yr in declination
+    // (Hipparcos, ESA SP-1200, 1997), carried to 2020 January 13 by the
+    // rigorous precession (20 years: about 0.2° in right ascension); at
+    // 07:12:34 UT with the IAU 1982 sidereal time (Meeus eq. 12.4), for two
+    // places.
     const CatalogueEtoiles catalogue;
     const HorlogeFigee nuit = horlogeA(2020, 1, 13, 7, 12, 34);
-    const double ad = (18 + 36 / 60.0 + 56.3 / 3600) * 15, dec = 38 + 47 / 60.0 + 1 / 3600.0;
-    const double gha = tempsSideralGreenwichDeg(jourJulien(2020, 1, 13, 7, 12, 34)) - ad;
+    const double ad2000 = (18 + 36 / 60.0 + 56.3 / 3600) * 15, dec2000 = 38 + 47 / 60.0 + 1 / 3600.0;
+    const PlaceEquatoriale duJour = precessionRigoureuse(
+        ad2000, dec2000, 200.94 / 1000 / 15 / std::cos(dec2000 * DegRad), 286.23 / 1000, jourJulien(2020, 1, 13));
+    const double gha = tempsSideralGreenwichDeg(jourJulien(2020, 1, 13, 7, 12, 34)) - duJour.adDeg;
+    const double dec = duJour.decDeg;
     for (const auto& [lat, lon] : {std::pair{degMin(56, 12.52), degMin(3, 0.26)}, std::pair{-12.5, -45.25}}) {
         const std::optional<PositionDirecte> p = PosEtoile(nuit, float(lat), float(lon), catalogue, QStringLiteral("Vega"));
         ASSERT_TRUE(p.has_value());
         const HauteurAzimutAttendus attendu = triangle(gha, dec, lat, lon);
-        EXPECT_NEAR(p->HcDeg, attendu.hcDeg, 0.05);
-        EXPECT_NEAR(ecartAzimut(p->ZnDeg, attendu.znDeg), 0, 0.05);
+        EXPECT_NEAR(p->HcDeg, attendu.hcDeg, 0.005);
+        EXPECT_NEAR(ecartAzimut(p->ZnDeg, attendu.znDeg), 0, 0.005);
         EXPECT_EQ(LegendePosition(*p, msg), QStringLiteral("Vega"));
     }
     EXPECT_FALSE(PosEtoile(nuit, 50, 0, catalogue, QString()).has_value());

@@ -106,6 +106,30 @@ inline double tempsSideralGreenwichDeg(double jjTu)
     return std::fmod(std::fmod(theta, 360.0) + 360.0, 360.0);
 }
 
+// A mean place carried from J2000.0 to the Julian day jj: proper motion
+// (seconds of time and seconds of arc a Julian year), then the rigorous
+// precession of the IAU 1976 angles zeta, z and theta (Meeus, Astronomical
+// Algorithms, 2nd ed. (1998), eqs. 21.2 to 21.4). Degrees.
+struct PlaceEquatoriale {
+    double adDeg, decDeg;
+};
+inline PlaceEquatoriale precessionRigoureuse(double ad2000Deg, double dec2000Deg, double muAlphaS,
+                                             double muDeltaSecArc, double jj)
+{
+    const double t = (jj - 2451545.0) / 36525;
+    const double alpha0 = (ad2000Deg + muAlphaS * 15 / 3600 * 100 * t) * DegRad;
+    const double delta0 = (dec2000Deg + muDeltaSecArc / 3600 * 100 * t) * DegRad;
+    const double secArc = DegRad / 3600;
+    const double zeta = (2306.2181 * t + 0.30188 * t * t + 0.017998 * t * t * t) * secArc;
+    const double z = (2306.2181 * t + 1.09468 * t * t + 0.018203 * t * t * t) * secArc;
+    const double theta = (2004.3109 * t - 0.42665 * t * t - 0.041833 * t * t * t) * secArc;
+    const double a = std::cos(delta0) * std::sin(alpha0 + zeta);
+    const double b = std::cos(theta) * std::cos(delta0) * std::cos(alpha0 + zeta) - std::sin(theta) * std::sin(delta0);
+    const double c = std::sin(theta) * std::cos(delta0) * std::cos(alpha0 + zeta) + std::cos(theta) * std::sin(delta0);
+    const double ad = (std::atan2(a, b) + z) / DegRad;
+    return {std::fmod(ad + 360.0, 360.0), std::asin(c) / DegRad};
+}
+
 // Topocentric altitude on a spherical Earth: the parallax in altitude p
 // with sin p = sin π cos h (h topocentric), solved by two passes.
 inline HauteurAzimutAttendus lunePourLieu(double latDeg, double lonOuestDeg)

@@ -7,6 +7,7 @@
 #include "core/Nombres.h"
 #include "sky/SourceCielProgramme.h"
 #include "sky/widgets/Ciel.h"
+#include "windowkit/Cadrans.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -129,10 +130,14 @@ TEST_F(CielFenetre, OuvertureEtEtatDeDepart)
     EXPECT_FALSE(timer->isActive());
     QTest::mouseClick(boite, Qt::LeftButton, {}, QPoint(5, boite->height() / 2));
     EXPECT_TRUE(timer->isActive());
-    // Any key released over the box sets the timer from the box.
+    // Any key typed on the box sets the timer from the box at its release
+    // (the release of a key pressed elsewhere, the Tab that brought the
+    // focus, is no gesture of the box's).
     boite->setChecked(false);   // changed from code: no handler runs
     EXPECT_TRUE(timer->isActive());
-    QTest::keyRelease(boite, Qt::Key_Shift);
+    QTest::keyRelease(boite, Qt::Key_Tab);
+    EXPECT_TRUE(timer->isActive());
+    QTest::keyClick(boite, Qt::Key_A);
     EXPECT_FALSE(timer->isActive());
 
     // "Fermer" unloads the window; the next opening starts afresh.
@@ -158,6 +163,8 @@ TEST_F(CielFenetre, ListeEtCadransEtRafraichissement)
     EXPECT_EQ(dans<QLabel>(ciel, "Bayer2")->text(), QStringLiteral("CMa"));
     EXPECT_TRUE(dans<QLabel>(ciel, "Label35")->text().contains(QStringLiteral(" °")));
     EXPECT_FALSE(dans<QWidget>(ciel, "PicAZ")->isHidden());
+    // The sky view's altitude marks are arcs (the main window's are circles).
+    EXPECT_EQ(dans<SurfaceCadran>(ciel, "PicHE")->marques(), MarquesHauteur::Arcs);
 
     // An hour later Sirius has moved; "Rafraichir" keeps it chosen by name.
     fenetre.horloge.avance(3600 * 1000);

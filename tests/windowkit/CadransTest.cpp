@@ -93,6 +93,45 @@ TEST(Cadrans, AiguilleDeHauteurDepuisLePivot)
     EXPECT_FALSE(couleurPres(zenith, hx - r, hy, CouleurAiguilleHauteur));
 }
 
+// The seven altitude marks, on a surface drawn one pixel to the twip so
+// that a mark of 30 twips shows its shape: full circles in the main
+// window's panel; in the sky view arcs from 1 radian to a full turn
+// (counter-clockwise from the positive x axis), so each mark lacks the part
+// from its right (0 rad) to its upper right (1 rad, 57°).
+TEST(Cadrans, MarquesDeHauteurCerclesOuArcs)
+{
+    const double W = TailleCadranTwips, hx = W - 200, hy = W - 200, rayon = W / 1.5;
+    auto peint = [&](MarquesHauteur marques) {
+        QImage image(static_cast<int>(W), static_cast<int>(W), QImage::Format_RGB32);
+        QPainter p(&image);
+        // The needle lies along the horizon, away from the marks above it.
+        dessineQuartHauteur(p, {W, W, 1.0}, 0.0, Qt::white, marques);
+        return image;
+    };
+    // Grey pixels on the ring of radius 30 around a mark, between two
+    // angles (radians, counter-clockwise from the positive x axis, y up).
+    auto gris = [](const QImage& image, double xc, double yc, double deRad, double aRad) {
+        int n = 0;
+        for (double a = deRad; a <= aRad; a += 0.01)
+            for (double r = 28; r <= 32; r += 0.5) {
+                const QColor c = image.pixelColor(int(std::lround(xc + r * std::cos(a))), int(std::lround(yc - r * std::sin(a))));
+                n += c != QColor(Qt::white) && std::abs(c.red() - c.blue()) < 40 && c.red() < 230 ? 1 : 0;
+            }
+        return n;
+    };
+    const QImage cercles = peint(MarquesHauteur::Cercles);
+    const QImage arcs = peint(MarquesHauteur::Arcs);
+    for (double i = 6; i <= 9; i += 0.5) {
+        SCOPED_TRACE(i);
+        const double a = 6.283185307178 * i / 12;
+        const double xc = hx + std::sin(a) * rayon, yc = hy + std::cos(a) * rayon;
+        EXPECT_GT(gris(cercles, xc, yc, 0.15, 0.85), 0);     // the circle is whole
+        EXPECT_EQ(gris(arcs, xc, yc, 0.15, 0.85), 0);        // the arc is open there
+        EXPECT_GT(gris(arcs, xc, yc, 1.3, 2.5), 0);          // and drawn elsewhere
+        EXPECT_GT(gris(arcs, xc, yc, 3.5, 5.5), 0);
+    }
+}
+
 TEST(Cadrans, TextesDesEtiquettes)
 {
     TableMessages msg;
@@ -122,6 +161,7 @@ TEST(Cadrans, ChaqueAppelRemplaceLePrecedent)
     EXPECT_EQ(cadrans.Label35->text(), QStringLiteral("Azimut"));
     EXPECT_EQ(cadrans.Label36->text(), QStringLiteral("Hauteur"));
     cadrans.resize(cadrans.sizeHint());
+    EXPECT_EQ(cadrans.PicHE->marques(), MarquesHauteur::Cercles);   // the main window's panel
 
     const QString dossier = qEnvironmentVariable("PELMORA_CAPTURES");
     const struct {

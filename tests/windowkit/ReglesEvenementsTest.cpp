@@ -1,5 +1,6 @@
 // The event rules the main window's handlers rely on (ReglesEvenements.h).
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -7,6 +8,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "windowkit/ReglesEvenements.h"
@@ -82,6 +84,59 @@ TEST(ReglesEvenements, GesteDeLUtilisateur)
     ASSERT_EQ(touches.size(), 1u);
     EXPECT_EQ(touches[0], Qt::Key_Down);
     EXPECT_EQ(f.liste->currentIndex(), 1);
+}
+
+// Rule 2, keys: a key belongs to the control that keeps the focus once it
+// has handled the press, or to the option button an arrow key selected; a
+// Tab that brings the focus, or takes it away, runs no key handler, nor does
+// a modifier alone. The keys go through the window, each to the control
+// that has the focus then, as the navigator types them.
+TEST(ReglesEvenements, ToucheDuControleQuiGardeLeFocus)
+{
+    Fenetre f;
+    auto* groupe = GroupeOptions(&f.w, {f.option1, f.option2});
+    ASSERT_EQ(groupe->buttons().size(), 2);
+    f.option1->setChecked(true);
+    QStringList vus;
+    for (auto [option, nom] : {std::pair{f.option1, "1"}, {f.option2, "2"}}) {
+        SurTouche(option, MomentTouche::Enfoncee, [&vus, n = nom](int t) {
+            vus << QStringLiteral("bas %1 %2").arg(QLatin1String(n)).arg(t == Qt::Key_Down ? "fleche" : "autre");
+        });
+        SurTouche(option, MomentTouche::Relachee, [&vus, n = nom](int t) {
+            vus << QStringLiteral("haut %1 %2").arg(QLatin1String(n)).arg(t == Qt::Key_Down ? "fleche" : "autre");
+        });
+    }
+    QWindow* fenetre = f.w.windowHandle();
+    f.autre->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(fenetre, Qt::Key_Tab);   // into the group
+    EXPECT_TRUE(f.option1->hasFocus());
+    QTest::keyClick(fenetre, Qt::Key_Down);  // option 2 chosen, with the focus
+    EXPECT_TRUE(f.option2->isChecked());
+    EXPECT_TRUE(f.option2->hasFocus());
+    QTest::keyClick(fenetre, Qt::Key_Backtab, Qt::ShiftModifier);   // out of the group
+    EXPECT_TRUE(f.autre->hasFocus());
+    EXPECT_EQ(vus, (QStringList{QStringLiteral("bas 2 fleche"), QStringLiteral("haut 2 fleche")}));
+}
+
+// Rule 5: an option group is entered by Tab on its selected button, whoever
+// selected it; a selection the program makes takes the group's focus along.
+TEST(ReglesEvenements, GroupeDOptionsUnSeulArret)
+{
+    Fenetre f;
+    GroupeOptions(&f.w, {f.option1, f.option2});
+    QWindow* fenetre = f.w.windowHandle();
+    f.autre->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(fenetre, Qt::Key_Tab);   // nothing selected: the first
+    EXPECT_TRUE(f.option1->hasFocus());
+    QTest::keyClick(fenetre, Qt::Key_Tab);   // one stop only
+    EXPECT_TRUE(f.caseACocher->hasFocus());
+
+    f.option2->setChecked(true);   // by the program
+    f.autre->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(fenetre, Qt::Key_Tab);
+    EXPECT_TRUE(f.option2->hasFocus());
+    f.option1->setChecked(true);   // by the program, while option 2 has the focus
+    EXPECT_TRUE(f.option1->hasFocus());
 }
 
 // Rule 3: moving the focus between controls runs LostFocus and GotFocus;

@@ -67,6 +67,7 @@ void ImageCarte::ajusteSurface()
 
 void ImageCarte::paintEvent(QPaintEvent*)
 {
+    ++peintures_;
     QPainter peintre(this);
     surface_.montreSur(peintre, QPoint(0, 0));
 }

@@ -21,6 +21,10 @@ public:
     double versTwips(double pixels) const { return pixels * surface_.twipsParPixel(); }
     QPoint versPixels(double xTwips, double yTwips) const;
 
+    // The times the picture was painted on screen since it was made: what
+    // a redraw costs the window (a redraw paints it once).
+    int peintures() const { return peintures_; }
+
     QSize sizeHint() const override;
     // The surface takes the picture's present size (a hidden widget gets no
     // resize event until it is shown); call before drawing.
@@ -40,6 +44,7 @@ protected:
 
 private:
     SurfaceImage surface_;
+    int peintures_ = 0;
 };
 
 } // namespace pelmora

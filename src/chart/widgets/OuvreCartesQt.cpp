@@ -35,16 +35,49 @@ void fixeCase(QCheckBox* c, int valeur)
     c->setCheckState(valeur == 0 ? Qt::Unchecked : valeur == 1 ? Qt::Checked : Qt::PartiallyChecked);
 }
 
+// Holds the painting of a window while it lives: the requests to paint the
+// window that come meanwhile wait, and the window is painted once, with
+// everything that changed, when the event loop next runs after it. Input,
+// timers and other events go on as usual.
+class PeintureRetenue final : public QObject {
+public:
+    explicit PeintureRetenue(QWidget* fenetre) : fenetre_(fenetre)
+    {
+        if (fenetre_)
+            fenetre_->installEventFilter(this);
+    }
+    ~PeintureRetenue() override
+    {
+        if (!fenetre_)
+            return;
+        fenetre_->removeEventFilter(this);
+        // Qt asks once and waits for the answer: the request held is made
+        // again, or the window would never be painted any more.
+        if (demandee_)
+            QCoreApplication::postEvent(fenetre_, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+    }
+    PeintureRetenue(const PeintureRetenue&) = delete;
+    PeintureRetenue& operator=(const PeintureRetenue&) = delete;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evenement) override
+    {
+        if (evenement->type() != QEvent::UpdateRequest)
+            return false;
+        demandee_ = true;
+        return true;
+    }
+
+private:
+    QPointer<QWidget> fenetre_;
+    bool demandee_ = false;
+};
+
 } // namespace
 
-void brancheSurQt(OuvreCartes& cartes, QWidget* image1)
+void brancheSurQt(OuvreCartes& cartes)
 {
-    QPointer<QWidget> image(image1);
-    cartes.rendLaMain = [image] {
-        if (image)
-            image->update();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    };
+    cartes.rendLaMain = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
     cartes.sablier = [](bool occupe) {
         if (occupe)
             QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
@@ -82,20 +115,28 @@ void OpCarte_Click(const PanneauCarte& panneau, int index)
 OuvreCartesQt::OuvreCartesQt(const PanneauCarte& panneau, QWidget& image1, OuvreCartes::Contexte contexte)
     : panneau_(panneau), image1_(image1), cartes_(std::move(contexte))
 {
-    brancheSurQt(cartes_, &image1_);
+    brancheSurQt(cartes_);
 }
 
 void OuvreCartesQt::OuvreCartes()
 {
     QLabel* rapport = panneau_.rapport;
-    if (rapport && !cartes_.enCours())
-        montreRapport(*rapport, {QString(), QStringLiteral("Polygones chargés")});
-    cartes_.trace(litPanneauCarte(panneau_));
-    if (cartes_.enCours())
+    if (cartes_.enCours()) {
+        cartes_.trace(litPanneauCarte(panneau_));
         return;   // asked for during a drawing: that one draws it
+    }
     if (rapport)
-        montreRapport(*rapport, cartes_.rapport());
-    image1_.update();
+        montreRapport(*rapport, {QString(), QStringLiteral("Polygones chargés")});
+    {
+        // The picture is painted once, when the drawing is done: the event
+        // loop that runs at the drawing's yields paints nothing meanwhile
+        // (neither the map drawn so far nor the sheet drawn just before).
+        const PeintureRetenue retenue(image1_.window());
+        cartes_.trace(litPanneauCarte(panneau_));
+        if (rapport)
+            montreRapport(*rapport, cartes_.rapport());
+        image1_.update();
+    }
 }
 
 void brancheCartes(CarteFeuille& carte, const PanneauCarte& panneau, Messages& boites,

@@ -29,10 +29,9 @@ struct PanneauCarte {
     QLabel* rapport = nullptr;                // "Carte:"
 };
 
-// Gives the drawing Qt's event loop (pending events handled at each yield,
-// the chart picture Image1 repainted first when given) and the
-// application-wide hourglass pointer.
-void brancheSurQt(OuvreCartes& cartes, QWidget* image1 = nullptr);
+// Gives the drawing Qt's event loop (pending events handled at each yield)
+// and the application-wide hourglass pointer.
+void brancheSurQt(OuvreCartes& cartes);
 
 // The report label: the caption shows the drawing time, the tooltip the
 // points read per layer file.
@@ -47,7 +46,8 @@ OptionsCarte litPanneauCarte(const PanneauCarte& panneau);
 void OpCarte_Click(const PanneauCarte& panneau, int index);
 
 // OuvreCartes for the main window: empties the report, reads the panel,
-// draws, shows the report and repaints the chart picture.
+// draws, shows the report and repaints the chart picture, once: the picture
+// is not painted while the drawing runs (its yields run the event loop).
 class OuvreCartesQt {
 public:
     OuvreCartesQt(const PanneauCarte& panneau, QWidget& image1, OuvreCartes::Contexte contexte);

@@ -131,7 +131,7 @@ void Ciel::creeControles()
     Bayer2->setFont(Police(font(), 14.25, false, QStringLiteral("Arial")));
     Bayer2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    PicHE = new SurfaceCadran(SurfaceCadran::Genre::Hauteur, Frame8);
+    PicHE = new SurfaceCadran(SurfaceCadran::Genre::Hauteur, Frame8, MarquesHauteur::Arcs);
     PicHE->setObjectName(QStringLiteral("PicHE"));
     PicHE->setGeometry(Place(4800, 165, 1080, 1020));
     Label36 = Cree<QLabel>(Frame8, "Label36", Place(4785, 0, 1290, 195));
