@@ -3,6 +3,7 @@
 
 #include "core/Angles.h"
 #include "core/Constantes.h"
+#include "core/Conversions.h"
 #include "core/Nombres.h"
 
 #include <QStringList>
@@ -25,12 +26,8 @@ std::optional<double> litSaisie(const QString& texte)
 }
 
 // Degrees and whole minutes of |x|, the minutes carried into the degrees
-// when they round to 60.
-struct DegresMinutes {
-    double degres;
-    double minutes;
-};
-
+// when they round to 60, as DegresMinutesArrondis does, but worked out in
+// the single precision the point is kept in.
 DegresMinutes degresMinutes(float x)
 {
     const float absolu = std::fabs(x);
