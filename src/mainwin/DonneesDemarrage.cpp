@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -274,9 +273,7 @@ void Donnees::Sortie_Click()
     // knowing the settings are not kept, or to go back with every field as
     // it stands.
     while (!EcritReglagesSortie(reglages_, v)) {
-        const int choix = messages_.Choix(msg_.MSG(MsgReglagesNonEnregistres) + QLatin1Char('\n') +
-                                              QDir::toNativeSeparators(reglages_.emplacement()) + QLatin1Char('\n') +
-                                              msg_.MSG(MsgRendreInscriptible),
+        const int choix = messages_.Choix(TexteReglagesNonEnregistres(reglages_, msg_),
                                           {msg_.MSG(MsgReessayer), msg_.MSG(MsgQuitterSansEnregistrer),
                                            msg_.MSG(MsgRevenirAuLogiciel)},
                                           {}, IconeMessage::Exclamation);

@@ -17,6 +17,7 @@
 
 #include "core/LectureVisee.h"
 #include "mainwin/Donnees.h"
+#include "mainwin/ReglagesDonnees.h"
 #include "windowkit/ReglesEvenements.h"
 #include "platform/Messages.h"
 #include "platform/Reglages.h"
@@ -191,7 +192,7 @@ void Donnees::EnregistreDroite(int index)
     }
     EcritMemoire(reglages_, index, m);
     if (!reglages_.enregistre())
-        messages_.MsgBox(msg_.MSG(35), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
+        messages_.MsgBox(TexteReglagesNonEnregistres(reglages_, msg_), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
     if (!m.aDroite) {
         const QString raison = r.refus ? texteRefus(*r.refus, msg_) : QString();
         messages_.MsgBox(texteMemoireEnregistreeSansDroite(msg_, index, raison), BoutonsMessage::Ok, {},
@@ -214,7 +215,7 @@ void Donnees::EffaceDroite(int index)
         return;
     EffaceMemoire(reglages_, index);
     if (!reglages_.enregistre())
-        messages_.MsgBox(msg_.MSG(35), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
+        messages_.MsgBox(TexteReglagesNonEnregistres(reglages_, msg_), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
     Droite[index]->setToolTip(nomMemoireEffacee(index));
     Ldate[index]->clear();
     LHeure[index]->clear();

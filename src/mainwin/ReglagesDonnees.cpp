@@ -7,7 +7,10 @@
 #include "core/Nombres.h"
 #include "core/ControleChamps.h"
 #include "core/LectureVisee.h"
+#include "lang/TexteErreurFichier.h"
 #include "platform/Reglages.h"
+
+#include <QDir>
 
 namespace pelmora {
 
@@ -120,6 +123,17 @@ bool EcritReglagesSortie(Reglages& reglages, const ReglagesSortie& v)
     for (int i = 0; i < 4; ++i)
         ecrit(QStringLiteral("C1 %1").arg(i), QString::number(v.c1[i]));
     return reglages.enregistre();
+}
+
+QString TexteReglagesNonEnregistres(const Reglages& reglages, const TableMessages& msg)
+{
+    QString texte = msg.MSG(MsgReglagesNonEnregistres) + QLatin1Char('\n') + QDir::toNativeSeparators(reglages.emplacement());
+    const std::optional<ErreurFichier> erreur = reglages.erreurEnregistrement();
+    if (erreur)
+        texte += QLatin1Char('\n') + TexteErreurFichier(*erreur, msg);
+    if (!erreur || *erreur == ErreurFichier::AccesRefuse)
+        texte += QLatin1Char('\n') + msg.MSG(MsgRendreInscriptible);
+    return texte;
 }
 
 } // namespace pelmora

@@ -8,6 +8,7 @@
 namespace pelmora {
 
 class Reglages;
+class TableMessages;
 
 inline const QString SectionValeurs = QStringLiteral("Valeurs");
 
@@ -48,6 +49,11 @@ struct ReglagesSortie {
 // "T10", "T11", "C2", "opCarte0", "opCarte1", "C1 0" to "C1 3", then makes
 // them last. False when the store could not be written.
 bool EcritReglagesSortie(Reglages& reglages, const ReglagesSortie& valeurs);
+
+// What a box says when the store could not be saved: message 35, where the
+// store lasts, why it failed and, when it may not be written, what to do
+// (message 41).
+QString TexteReglagesNonEnregistres(const Reglages& reglages, const TableMessages& msg);
 
 // Texts of a Boolean in the store.
 QString TexteBooleen(bool valeur);

@@ -67,16 +67,24 @@ std::optional<ValeursIni> ValeursDe(const QByteArray& octets)
     return valeurs;
 }
 
-// The values of the file at Chemin: none when there is no file; nothing when
-// it cannot be read, or is larger than any the program writes.
-std::optional<ValeursIni> LitValeurs(const QString& chemin)
+// The values of the file at Chemin: none when there is no file; an error
+// when it cannot be read, or is larger than any the program writes.
+struct ValeursLues {
+    std::optional<ValeursIni> valeurs;
+    ErreurFichier erreur = ErreurFichier::LectureImpossible;   // when there are none
+};
+
+ValeursLues LitValeurs(const QString& chemin)
 {
     const LectureDisque lu = LitFichierBorne(chemin, ReglagesQt::TailleMaxFichier);
-    if (lu.erreur)
-        return *lu.erreur == ErreurFichier::Introuvable ? std::optional(ValeursIni{}) : std::nullopt;
+    if (lu.erreur) {
+        if (*lu.erreur == ErreurFichier::Introuvable)
+            return {ValeursIni{}};
+        return {std::nullopt, *lu.erreur};
+    }
     if (lu.octets.size() > ReglagesQt::TailleMaxFichier)
-        return std::nullopt;
-    return ValeursDe(lu.octets);
+        return {};
+    return {ValeursDe(lu.octets)};
 }
 
 // The INI bytes of Valeurs as QSettings writes them; nothing when they could
@@ -114,7 +122,7 @@ ReglagesQt::ReglagesQt()
 }
 
 ReglagesQt::ReglagesQt(const QString& cheminFichierIni)
-    : chemin_(cheminFichierIni), valeurs_(LitValeurs(cheminFichierIni).value_or(ValeursIni{}))
+    : chemin_(cheminFichierIni), valeurs_(LitValeurs(cheminFichierIni).valeurs.value_or(ValeursIni{}))
 {
 }
 
@@ -123,28 +131,33 @@ ReglagesQt::~ReglagesQt() = default;
 bool ReglagesQt::enregistre()
 {
     if (enAttente_.isEmpty())
-        return true;
+        return resultatEnregistrement(std::nullopt);
     // One save at a time, among the program's instances too (the lock is
     // the one QSettings takes).
     QDir().mkpath(QFileInfo(chemin_).absolutePath());
     QLockFile verrou(chemin_ + QStringLiteral(".lock"));
-    if (!verrou.tryLock(AttenteVerrouMs))
-        return false;
-    std::optional<ValeursIni> valeurs = LitValeurs(chemin_);
-    if (!valeurs)
-        return false;   // a file that cannot be read is not written over
+    if (!verrou.tryLock(AttenteVerrouMs)) {
+        const bool refuse = verrou.error() == QLockFile::PermissionError;
+        return resultatEnregistrement(refuse ? ErreurFichier::AccesRefuse : ErreurFichier::EcritureImpossible);
+    }
+    ValeursLues lues = LitValeurs(chemin_);
+    if (!lues.valeurs)
+        return resultatEnregistrement(lues.erreur);   // a file that cannot be read is not written over
+    ValeursIni& valeurs = *lues.valeurs;
     for (auto it = enAttente_.cbegin(); it != enAttente_.cend(); ++it) {
         if (it.value())
-            valeurs->insert(it.key(), *it.value());
+            valeurs.insert(it.key(), *it.value());
         else
-            valeurs->remove(it.key());
+            valeurs.remove(it.key());
     }
-    const std::optional<QByteArray> octets = OctetsDe(*valeurs);
-    if (!octets || EcritFichierEntier(chemin_, *octets))
-        return false;
-    valeurs_ = std::move(*valeurs);
+    const std::optional<QByteArray> octets = OctetsDe(valeurs);
+    if (!octets)
+        return resultatEnregistrement(ErreurFichier::EcritureImpossible);
+    if (const std::optional<ErreurFichier> erreur = EcritFichierEntier(chemin_, *octets))
+        return resultatEnregistrement(erreur);
+    valeurs_ = std::move(valeurs);
     enAttente_.clear();
-    return true;
+    return resultatEnregistrement(std::nullopt);
 }
 
 QString ReglagesQt::emplacement() const

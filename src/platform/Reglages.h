@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <optional>
 
+#include "platform/FichierDisque.h"
 #include "platform/NomApplication.h"
 
 namespace pelmora {
@@ -25,8 +26,11 @@ public:
     QString GetSetting(const QString& section, const QString& cle, const QString& defaut = {}) const;
     void SaveSetting(const QString& section, const QString& cle, const QString& valeur);
     void DeleteSetting(const QString& section, const QString& cle);
-    // Writes what is pending to lasting storage; false when that failed.
+    // Writes what is pending to lasting storage; false when that failed,
+    // and erreurEnregistrement() then says why.
     virtual bool enregistre() = 0;
+    // Why the last save failed; nothing after one that worked.
+    std::optional<ErreurFichier> erreurEnregistrement() const { return erreurEnregistrement_; }
     // Where the store lasts, as a person would look for it (a file's path).
     virtual QString emplacement() const = 0;
     // The keys, as asked for, whose stored values were too long to be read
@@ -36,12 +40,19 @@ public:
     static QString cleNormalisee(const QString& section, const QString& cle);
 
 protected:
+    // What a save returns: true when Erreur is nothing.
+    bool resultatEnregistrement(std::optional<ErreurFichier> erreur)
+    {
+        erreurEnregistrement_ = erreur;
+        return !erreur;
+    }
     virtual QString litBrut(const QString& cle, const QString& defaut) const = 0;
     virtual void ecritBrut(const QString& cle, const QString& valeur) = 0;
     virtual void effaceBrut(const QString& cle) = 0;
 
 private:
     mutable QStringList clesRefusees_;
+    std::optional<ErreurFichier> erreurEnregistrement_;
 };
 
 // The user's own store, or an INI file named by the caller, in QSettings'
@@ -85,9 +96,9 @@ public:
     {
         if (echecsAVenir > 0) {
             --echecsAVenir;
-            return false;
+            return resultatEnregistrement(erreurEcriture);
         }
-        return !echecEcriture;
+        return resultatEnregistrement(echecEcriture ? std::optional(erreurEcriture) : std::nullopt);
     }
     QString emplacement() const override { return QStringLiteral("/essai/Pelmora.ini"); }
     const QMap<QString, QString>& valeurs() const { return valeurs_; }
@@ -95,6 +106,7 @@ public:
     const QStringList& ecritures() const { return ecritures_; }
     bool echecEcriture = false;
     int echecsAVenir = 0;   // the next writes that fail before writing works again
+    ErreurFichier erreurEcriture = ErreurFichier::AccesRefuse;   // why they fail
 
 protected:
     QString litBrut(const QString& cle, const QString& defaut) const override;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -271,6 +272,7 @@ TEST(Sortie, EchecDEcritureNommeLeFichierEtLaisseChoisir)
         for (int i = 1; i <= c.boites; ++i) {
             const auto& boite = f.messages.affichages[i];
             EXPECT_EQ(boite.texte, QString::fromUtf8("Les réglages n'ont pas pu être enregistrés.\n/essai/Pelmora.ini\n"
+                                                     "accès refusé (droits insuffisants, ou disque protégé en écriture)\n"
                                                      "Rendez le fichier ou son dossier accessible en écriture, "
                                                      "puis réessayez."));
             EXPECT_EQ(boite.choix, (QStringList{QString::fromUtf8("Réessayer"), QStringLiteral("Quitter sans enregistrer"),
@@ -291,6 +293,38 @@ TEST(Sortie, EchecDEcritureNommeLeFichierEtLaisseChoisir)
             EXPECT_EQ(f.fins, 1);
         }
     }
+}
+
+// A store the disk cannot take: the exit's box and a slot's save say why,
+// in the interface language, and give no advice about rights that would
+// not help.
+TEST(Sortie, DisquePleinDitPourquoi)
+{
+    Fenetre f;
+    Donnees& d = f.demarre();
+    d.show();
+    f.reglages.echecEcriture = true;
+    f.reglages.erreurEcriture = ErreurFichier::DisquePlein;
+    f.messages.repondra(ReponseMessage::Oui);
+    f.messages.choisira(2);   // back to the program
+    f.donnees->Sortie_Click();
+    ASSERT_EQ(f.messages.affichages.size(), 2);
+    EXPECT_EQ(f.messages.affichages[1].texte,
+              QString::fromUtf8("Les réglages n'ont pas pu être enregistrés.\n/essai/Pelmora.ini\n"
+                                "disque plein, ou fichier plus grand que le système ne le permet"));
+
+    QTest::mouseClick(f.c<QLabel>("Image10", 1), Qt::LeftButton);   // English
+    f.messages.affichages.clear();
+    f.messages.repondra(ReponseMessage::Oui);
+    f.messages.choisira(2);
+    f.donnees->Sortie_Click();
+    ASSERT_EQ(f.messages.affichages.size(), 2);
+    EXPECT_EQ(f.messages.affichages[1].texte, QStringLiteral("The settings could not be saved.\n/essai/Pelmora.ini\n"
+                                                             "disk full, or the file is larger than the system allows"));
+    EXPECT_FALSE(d.termine());
+    f.reglages.echecEcriture = false;
+    f.messages.repondra(ReponseMessage::Oui);
+    EXPECT_TRUE(d.close());
 }
 
 TEST(Sortie, NonGardeLaFenetreEtFermerDemandeUneFois)
