@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -18,7 +19,7 @@ void PagePaysage(QPrinter& imprimante)
 
 } // namespace
 
-bool ImprimePage(QPrinter& imprimante, const QImage& page)
+bool ImprimePage(QPagedPaintDevice& imprimante, const QImage& page)
 {
     if (page.isNull())
         return false;
@@ -35,11 +36,11 @@ bool ImprimePage(QPrinter& imprimante, const QImage& page)
 
 bool ImprimeEnPdf(const QImage& page, const QString& chemin)
 {
-    QPrinter imprimante(QPrinter::HighResolution);
-    imprimante.setOutputFormat(QPrinter::PdfFormat);
-    imprimante.setOutputFileName(chemin);
-    PagePaysage(imprimante);
-    return ImprimePage(imprimante, page);
+    // A PDF file needs no printer: the writer asks nothing of the system's
+    // printing service.
+    QPdfWriter pdf(chemin);
+    pdf.setPageOrientation(QPageLayout::Landscape);
+    return ImprimePage(pdf, page);
 }
 
 ResultatImpression ImprimanteQt::imprime(const QImage& page)

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace pelmora {
 
@@ -16,10 +16,11 @@ public:
     ResultatImpression imprime(const QImage& page) override;
 };
 
-// Draws Page on one page of Imprimante (already set up), as large as the
-// printable area allows with its proportions kept, at the area's top and
-// centred across it. False when the printer could not be opened or finished.
-bool ImprimePage(QPrinter& imprimante, const QImage& page);
+// Draws Page on one page of Imprimante (a printer or a PDF file, already set
+// up), as large as the printable area allows with its proportions kept, at
+// the area's top and centred across it. False when the printer could not be
+// opened or finished.
+bool ImprimePage(QPagedPaintDevice& imprimante, const QImage& page);
 
 // Page on one landscape page of a new PDF file at Chemin.
 bool ImprimeEnPdf(const QImage& page, const QString& chemin);
