@@ -32,16 +32,17 @@ std::optional<DateHeureTu> instantCalendaire(const DateHeureLue& lue)
 // The refusal of one field by its reading and bounds (core/ControleChamps.h),
 // or none when it holds a value they accept. An empty field is refused
 // unless VidePermis (the seconds field with no character at all is 00).
-std::optional<Refus> refusDuChamp(ChampVisee champ, const QString& texte, const BornesChamp& bornes, bool videPermis)
+std::optional<Refus> refusDuChamp(ChampVisee champ, const QString& texte, bool horizonNormal, UniteFraction unite,
+                                  bool videPermis)
 {
+    const BornesChamp bornes = BornesDe(champ, horizonNormal, unite);
     // The seconds field alone reads 00 when it holds nothing at all.
     if (TexteVide(texte) && !(champ == ChampVisee::FractionSextant && texte.isEmpty())) {
         if (videPermis)
             return std::nullopt;
         return Refus{champ, MotifRefus::ChampVide, bornes.minimum, bornes.maximum, texte};
     }
-    const std::optional<double> v = LectureChamp(champ, texte);
-    if (v && *v >= bornes.minimum && *v <= bornes.maximum)
+    if (ValeurChamp(champ, texte, horizonNormal, unite))
         return std::nullopt;
     // The seconds field as the reading takes it: one digit is the tens.
     const bool dizaines = champ == ChampVisee::FractionSextant && texte.size() == 1;
@@ -92,7 +93,7 @@ std::optional<Refus> refusDesChamps(const ChampsVisee& c, bool videPermis)
         return true;
     };
     for (const auto& [champ, texte] : textesDesChamps(c)) {
-        if (auto refus = refusDuChamp(champ, *texte, BornesDe(champ, horizonNormal, c.unite), videPermis))
+        if (auto refus = refusDuChamp(champ, *texte, horizonNormal, c.unite, videPermis))
             return refus;
         std::optional<Refus> ensemble;
         switch (champ) {
