@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QTime>
 #include <cmath>
-#include <span>
 
 namespace pelmora {
 
@@ -144,16 +143,17 @@ Visee LitVisee(const ChampsVisee& c)
     // Each field by its one reading; a field that holds no value counts 0
     // here, and the sight is refused below.
     const auto lu = [](ChampVisee champ, const QString& texte) { return LectureChamp(champ, texte).value_or(0.0); };
+    const std::optional<double> jour = LectureChamp(ChampVisee::Jour, c.jour),
+                                mois = LectureChamp(ChampVisee::Mois, c.mois),
+                                annee = LectureChamp(ChampVisee::Annee, c.annee),
+                                heure = LectureChamp(ChampVisee::Heure, c.heure),
+                                minute = LectureChamp(ChampVisee::Minute, c.minute),
+                                seconde = LectureChamp(ChampVisee::Seconde, c.seconde);
     Visee v;
-    v.lue = {lu(ChampVisee::Jour, c.jour),   lu(ChampVisee::Mois, c.mois),     lu(ChampVisee::Annee, c.annee),
-             lu(ChampVisee::Heure, c.heure), lu(ChampVisee::Minute, c.minute), lu(ChampVisee::Seconde, c.seconde)};
+    v.lue = {jour.value_or(0.0),  mois.value_or(0.0),   annee.value_or(0.0),
+             heure.value_or(0.0), minute.value_or(0.0), seconde.value_or(0.0)};
     v.heureViseeH = (v.lue.heure / 24 + v.lue.minute / 1440 + v.lue.seconde / 86400) * 24;
-    // The first six fields: the date and the time.
-    const auto textes = textesDesChamps(c);
-    bool dateHeureLues = true;
-    for (const auto& [champ, texte] : std::span(textes).first(6))
-        dateHeureLues = dateHeureLues && LectureChamp(champ, *texte).has_value();
-    if (dateHeureLues)
+    if (jour && mois && annee && heure && minute && seconde)
         v.instant = instantCalendaire(v.lue);
 
     double lat = lu(ChampVisee::LatitudeDeg, c.degresLatitude) + lu(ChampVisee::LatitudeMin, c.minutesLatitude) / 60;
