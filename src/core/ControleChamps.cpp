@@ -165,9 +165,11 @@ QString ControleDate(int index, const QString& texte)
     if (index < 0 || index > 2 || TexteVide(texte))
         return texte;
     const ChampVisee champs[] = {ChampVisee::Jour, ChampVisee::Mois, ChampVisee::Annee};
-    const int maximum[] = {31, 12, 5000};
-    const std::optional<double> v = LectureChamp(champs[index], texte);
-    if (!v || *v > maximum[index])
+    const ChampVisee champ = champs[index];
+    // The field's own maximum; its minimum is the sight's to ask (day and
+    // month 0 are kept).
+    const std::optional<double> v = LectureChamp(champ, texte);
+    if (!v || *v > BornesDe(champ).maximum)
         return {};
     return FormatNombre(*v, index == 2 ? QStringLiteral("0000") : QStringLiteral("00"));
 }

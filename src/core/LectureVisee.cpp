@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QTime>
 #include <cmath>
-#include <span>
 
 namespace pelmora {
 
@@ -32,16 +31,17 @@ std::optional<DateHeureTu> instantCalendaire(const DateHeureLue& lue)
 // The refusal of one field by its reading and bounds (core/ControleChamps.h),
 // or none when it holds a value they accept. An empty field is refused
 // unless VidePermis (the seconds field with no character at all is 00).
-std::optional<Refus> refusDuChamp(ChampVisee champ, const QString& texte, const BornesChamp& bornes, bool videPermis)
+std::optional<Refus> refusDuChamp(ChampVisee champ, const QString& texte, bool horizonNormal, UniteFraction unite,
+                                  bool videPermis)
 {
+    const BornesChamp bornes = BornesDe(champ, horizonNormal, unite);
     // The seconds field alone reads 00 when it holds nothing at all.
     if (TexteVide(texte) && !(champ == ChampVisee::FractionSextant && texte.isEmpty())) {
         if (videPermis)
             return std::nullopt;
         return Refus{champ, MotifRefus::ChampVide, bornes.minimum, bornes.maximum, texte};
     }
-    const std::optional<double> v = LectureChamp(champ, texte);
-    if (v && *v >= bornes.minimum && *v <= bornes.maximum)
+    if (ValeurChamp(champ, texte, horizonNormal, unite))
         return std::nullopt;
     // The seconds field as the reading takes it: one digit is the tens.
     const bool dizaines = champ == ChampVisee::FractionSextant && texte.size() == 1;
@@ -92,7 +92,7 @@ std::optional<Refus> refusDesChamps(const ChampsVisee& c, bool videPermis)
         return true;
     };
     for (const auto& [champ, texte] : textesDesChamps(c)) {
-        if (auto refus = refusDuChamp(champ, *texte, BornesDe(champ, horizonNormal, c.unite), videPermis))
+        if (auto refus = refusDuChamp(champ, *texte, horizonNormal, c.unite, videPermis))
             return refus;
         std::optional<Refus> ensemble;
         switch (champ) {
@@ -143,16 +143,17 @@ Visee LitVisee(const ChampsVisee& c)
     // Each field by its one reading; a field that holds no value counts 0
     // here, and the sight is refused below.
     const auto lu = [](ChampVisee champ, const QString& texte) { return LectureChamp(champ, texte).value_or(0.0); };
+    const std::optional<double> jour = LectureChamp(ChampVisee::Jour, c.jour),
+                                mois = LectureChamp(ChampVisee::Mois, c.mois),
+                                annee = LectureChamp(ChampVisee::Annee, c.annee),
+                                heure = LectureChamp(ChampVisee::Heure, c.heure),
+                                minute = LectureChamp(ChampVisee::Minute, c.minute),
+                                seconde = LectureChamp(ChampVisee::Seconde, c.seconde);
     Visee v;
-    v.lue = {lu(ChampVisee::Jour, c.jour),   lu(ChampVisee::Mois, c.mois),     lu(ChampVisee::Annee, c.annee),
-             lu(ChampVisee::Heure, c.heure), lu(ChampVisee::Minute, c.minute), lu(ChampVisee::Seconde, c.seconde)};
+    v.lue = {jour.value_or(0.0),  mois.value_or(0.0),   annee.value_or(0.0),
+             heure.value_or(0.0), minute.value_or(0.0), seconde.value_or(0.0)};
     v.heureViseeH = (v.lue.heure / 24 + v.lue.minute / 1440 + v.lue.seconde / 86400) * 24;
-    // The first six fields: the date and the time.
-    const auto textes = textesDesChamps(c);
-    bool dateHeureLues = true;
-    for (const auto& [champ, texte] : std::span(textes).first(6))
-        dateHeureLues = dateHeureLues && LectureChamp(champ, *texte).has_value();
-    if (dateHeureLues)
+    if (jour && mois && annee && heure && minute && seconde)
         v.instant = instantCalendaire(v.lue);
 
     double lat = lu(ChampVisee::LatitudeDeg, c.degresLatitude) + lu(ChampVisee::LatitudeMin, c.minutesLatitude) / 60;
