@@ -33,6 +33,15 @@ public:
         p_.setPen(stylo(couleur));
         p_.drawLine(pixels(x1, y1), pixels(x2, y2));
     }
+    // The triangle of a needle: its two sides from the point (pointeX,
+    // pointeY) to the corners (x1, y1) and (x2, y2) of its base, then the base.
+    void triangleAiguille(double pointeX, double pointeY, double x1, double y1, double x2, double y2,
+                          const QColor& couleur)
+    {
+        ligne(pointeX, pointeY, x1, y1, couleur);
+        ligne(x2, y2, pointeX, pointeY, couleur);
+        ligne(x2, y2, x1, y1, couleur);
+    }
     void cercle(double xc, double yc, double rayonTwips, const QColor& couleur)
     {
         p_.setPen(stylo(couleur));
@@ -118,9 +127,7 @@ void dessineCompasAzimut(QPainter& peintre, const SurfaceTwips& s, double azDeg,
     const double a2 = (azDeg - 105) * Pi / 180;
     const double p1x = cx + 200 * std::cos(a1), p1y = cy + 200 * std::sin(a1);
     const double p2x = cx + 200 * std::cos(a2), p2y = cy + 200 * std::sin(a2);
-    t.ligne(pointeX, pointeY, p1x, p1y, CouleurAiguilleAzimut);
-    t.ligne(p2x, p2y, pointeX, pointeY, CouleurAiguilleAzimut);
-    t.ligne(p2x, p2y, p1x, p1y, CouleurAiguilleAzimut);
+    t.triangleAiguille(pointeX, pointeY, p1x, p1y, p2x, p2y, CouleurAiguilleAzimut);
     t.ligne(cx, cy, cx - r * std::cos(a), cy - r * std::sin(a), CouleurAiguilleAzimut);
 
     t.texte(cx - 50, 0, QStringLiteral("N"), couleurTexte);
@@ -166,9 +173,7 @@ void dessineQuartHauteur(QPainter& peintre, const SurfaceTwips& s, double htDeg,
     t.ligne(hx, hy, pointeX, pointeY, CouleurAiguilleHauteur);
     const double p1x = hx + 500 * std::cos(b - 0.15), p1y = hy + 500 * std::sin(b - 0.15);
     const double p2x = hx + 500 * std::cos(b + 0.15), p2y = hy + 500 * std::sin(b + 0.15);
-    t.ligne(pointeX, pointeY, p1x, p1y, CouleurAiguilleHauteur);
-    t.ligne(p2x, p2y, pointeX, pointeY, CouleurAiguilleHauteur);
-    t.ligne(p2x, p2y, p1x, p1y, CouleurAiguilleHauteur);
+    t.triangleAiguille(pointeX, pointeY, p1x, p1y, p2x, p2y, CouleurAiguilleHauteur);
     peintre.restore();
 }
 
