@@ -24,6 +24,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "ApplicationBanc.h"
 #include "chart/widgets/CarteFeuille.h"
 #include "mainwin/Donnees.h"
 #include "mainwin/ServicesProgramme.h"
@@ -34,17 +35,6 @@
 extern char** environ;
 
 namespace {
-
-QApplication& Application()
-{
-    static int argc = 1;
-    static char nom[] = "bench_demarrage";
-    static char* argv[] = {nom, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
-    return application;
-}
 
 struct Demarrage {
     double secondes = 0.0;       // to the window painted and idle
@@ -89,8 +79,7 @@ bool demarre(const char* fenetre, Demarrage& mesure)
 
 void DemarrageProgramme(benchmark::State& etat, const char* fenetre)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    pelmora::plateformeHorsEcranParDefaut();
     Demarrage mesure;
     double processeurMs = 0.0;
     for (auto _ : etat) {
@@ -109,7 +98,7 @@ BENCHMARK_CAPTURE(DemarrageProgramme, pelmora, "pelmora")->UseManualTime()->Unit
 
 void DemarragePremierePeinture(benchmark::State& etat, bool vide)
 {
-    Application();
+    pelmora::ApplicationBanc("bench_demarrage");
     pelmora::HorlogeSysteme horloge;
     pelmora::MessagesScriptes messages;
     for (auto _ : etat) {

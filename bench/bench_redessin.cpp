@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "ApplicationBanc.h"
 #include "chart/widgets/CarteFeuille.h"
 #include "mainwin/Donnees.h"
 #include "mainwin/ServicesProgramme.h"
@@ -27,17 +28,6 @@
 #include "platform/Reglages.h"
 
 namespace {
-
-QApplication& Application()
-{
-    static int argc = 1;
-    static char nom[] = "bench_redessin";
-    static char* argv[] = {nom, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
-    return application;
-}
 
 // The program folder: the build's copy of data/, or a copy of it whose
 // islands layer holds one line more than a layer may.
@@ -70,7 +60,7 @@ QString dossierProgramme(bool coucheTropLongue, QTemporaryDir& copie)
 
 void Redessin(benchmark::State& etat, bool toujoursVisible, bool coucheTropLongue)
 {
-    Application();
+    pelmora::ApplicationBanc("bench_redessin");
     QTemporaryDir copie;
     pelmora::HorlogeFigee horloge(QDateTime(QDate(2026, 12, 13), QTime(14, 5, 9), Qt::UTC));
     pelmora::ReglagesMemoire reglages;

@@ -33,6 +33,22 @@ public:
         p_.setPen(stylo(couleur));
         p_.drawLine(pixels(x1, y1), pixels(x2, y2));
     }
+    // A needle from the pivot (x, y): its shaft, longueur along angleRad,
+    // then the triangle from its point to the corners of its base, at base
+    // from the pivot along angle1Rad and angle2Rad: its two sides, then the
+    // base. Angles clockwise from the positive x axis (y downward).
+    void aiguille(double x, double y, double angleRad, double longueur, double base, double angle1Rad,
+                  double angle2Rad, const QColor& couleur)
+    {
+        const double pointeX = x + longueur * std::cos(angleRad);
+        const double pointeY = y + longueur * std::sin(angleRad);
+        ligne(x, y, pointeX, pointeY, couleur);
+        const double x1 = x + base * std::cos(angle1Rad), y1 = y + base * std::sin(angle1Rad);
+        const double x2 = x + base * std::cos(angle2Rad), y2 = y + base * std::sin(angle2Rad);
+        ligne(pointeX, pointeY, x1, y1, couleur);
+        ligne(x2, y2, pointeX, pointeY, couleur);
+        ligne(x2, y2, x1, y1, couleur);
+    }
     void cercle(double xc, double yc, double rayonTwips, const QColor& couleur)
     {
         p_.setPen(stylo(couleur));
@@ -111,16 +127,7 @@ void dessineCompasAzimut(QPainter& peintre, const SurfaceTwips& s, double azDeg,
     const double a = (azDeg - 90) * Pi / 180;
     const double r = W / 3.5;
     t.epaisseur(2);
-    const double pointeX = cx + r * std::cos(a);
-    const double pointeY = cy + r * std::sin(a);
-    t.ligne(cx, cy, pointeX, pointeY, CouleurAiguilleAzimut);
-    const double a1 = (azDeg - 75) * Pi / 180;
-    const double a2 = (azDeg - 105) * Pi / 180;
-    const double p1x = cx + 200 * std::cos(a1), p1y = cy + 200 * std::sin(a1);
-    const double p2x = cx + 200 * std::cos(a2), p2y = cy + 200 * std::sin(a2);
-    t.ligne(pointeX, pointeY, p1x, p1y, CouleurAiguilleAzimut);
-    t.ligne(p2x, p2y, pointeX, pointeY, CouleurAiguilleAzimut);
-    t.ligne(p2x, p2y, p1x, p1y, CouleurAiguilleAzimut);
+    t.aiguille(cx, cy, a, r, 200, (azDeg - 75) * Pi / 180, (azDeg - 105) * Pi / 180, CouleurAiguilleAzimut);
     t.ligne(cx, cy, cx - r * std::cos(a), cy - r * std::sin(a), CouleurAiguilleAzimut);
 
     t.texte(cx - 50, 0, QStringLiteral("N"), couleurTexte);
@@ -161,14 +168,7 @@ void dessineQuartHauteur(QPainter& peintre, const SurfaceTwips& s, double htDeg,
     const double b = (htDeg - 180) * Pi / 180;
     const double r = W / 1.7;
     t.epaisseur(2);
-    const double pointeX = hx + r * std::cos(b);
-    const double pointeY = hy + r * std::sin(b);
-    t.ligne(hx, hy, pointeX, pointeY, CouleurAiguilleHauteur);
-    const double p1x = hx + 500 * std::cos(b - 0.15), p1y = hy + 500 * std::sin(b - 0.15);
-    const double p2x = hx + 500 * std::cos(b + 0.15), p2y = hy + 500 * std::sin(b + 0.15);
-    t.ligne(pointeX, pointeY, p1x, p1y, CouleurAiguilleHauteur);
-    t.ligne(p2x, p2y, pointeX, pointeY, CouleurAiguilleHauteur);
-    t.ligne(p2x, p2y, p1x, p1y, CouleurAiguilleHauteur);
+    t.aiguille(hx, hy, b, r, 500, b - 0.15, b + 0.15, CouleurAiguilleHauteur);
     peintre.restore();
 }
 
