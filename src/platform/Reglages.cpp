@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "platform/FichierDisque.h"
@@ -112,12 +113,21 @@ std::optional<QByteArray> OctetsDe(const ValeursIni& valeurs)
     return lu.octets;
 }
 
+// The user's own store: the file QSettings names for the program in the
+// user's scope (the user's configuration folder, then the program's folder
+// and file), found as QSettings finds it. A QSettings made only to ask it
+// would read the file whole, and wait on a pipe in its place.
+QString CheminReglagesUtilisateur()
+{
+    const QString nom = QString::fromLatin1(NomApplication);
+    return QFileInfo(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
+                     nom + QLatin1Char('/') + nom + QStringLiteral(".ini"))
+        .absoluteFilePath();
+}
+
 } // namespace
 
-ReglagesQt::ReglagesQt()
-    : ReglagesQt(QSettings(QSettings::IniFormat, QSettings::UserScope, QString::fromLatin1(NomApplication),
-                           QString::fromLatin1(NomApplication))
-                     .fileName())
+ReglagesQt::ReglagesQt() : ReglagesQt(CheminReglagesUtilisateur())
 {
 }
 

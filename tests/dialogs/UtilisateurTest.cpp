@@ -27,6 +27,7 @@
 #include "platform/Horloge.h"
 #include "platform/Messages.h"
 #include "support/DisqueEtTubes.h"
+#include "support/FichiersEssai.h"
 
 namespace pelmora {
 namespace {
@@ -46,17 +47,8 @@ struct Banc {
         for (const char* langue : {"/FR.txt", "/EN.txt"})
             QFile::copy(DossierDonnees + QString::fromLatin1(langue), racine + QString::fromLatin1(langue));
     }
-    void ecrit(const QByteArray& contenu)
-    {
-        QFile f(chemin);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(contenu);
-    }
-    QByteArray lit() const
-    {
-        QFile f(chemin);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-    }
+    void ecrit(const QByteArray& contenu) const { test::EcritFichier(chemin, contenu); }
+    QByteArray lit() const { return test::LitFichier(chemin); }
     // A new editor, loaded in the language LangFile.
     QPointer<Utilisateur> ouvre(const char* langFile = "\\FR.txt", QString fichier = {})
     {

@@ -8,9 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
-#include <QFile>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>

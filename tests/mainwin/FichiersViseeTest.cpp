@@ -23,6 +23,7 @@
 #include "platform/ChoixFichier.h"
 #include "support/ChampsViseeEgaux.h"
 #include "support/DisqueEtTubes.h"
+#include "support/FichiersEssai.h"
 
 namespace pelmora::test {
 namespace {
@@ -192,17 +193,8 @@ struct FichiersVisee : ::testing::Test {
         EXPECT_EQ(apres.rangees, avant.rangees);
     }
 
-    QByteArray contenu(const QString& nom) const
-    {
-        QFile fichier(dossier.filePath(nom));
-        return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
-    }
-    void ecrit(const QString& nom, const QByteArray& octets) const
-    {
-        QFile fichier(dossier.filePath(nom));
-        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
-        fichier.write(octets);
-    }
+    QByteArray contenu(const QString& nom) const { return LitFichier(dossier.filePath(nom)); }
+    void ecrit(const QString& nom, const QByteArray& octets) const { EcritFichier(dossier.filePath(nom), octets); }
 
     std::shared_ptr<CarteTemoin> carte = std::make_shared<CarteTemoin>();
     std::shared_ptr<ChoixFichierScripte> choix = std::make_shared<ChoixFichierScripte>();

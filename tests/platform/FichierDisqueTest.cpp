@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -219,6 +220,37 @@ TEST_F(FichierDisque, ReglagesCoupesGardentLAncien)
     EXPECT_EQ(relus.GetSetting(QStringLiteral("Valeurs"), QStringLiteral("T6")), QStringLiteral("13"));
     EXPECT_EQ(relus.GetSetting(QStringLiteral("Valeurs"), QStringLiteral("Nom(3)")), QString(900, QLatin1Char('x')));
     EXPECT_EQ(relus.GetSetting(QStringLiteral("Valeurs"), QStringLiteral("Nom(1)")), QStringLiteral("droite 1"));
+}
+
+// The user's own store, the one the program opens at start-up, with a pipe
+// in its file's place: it is refused unopened, so that the start-up never
+// waits on it, and a save says why. The store is the file QSettings names
+// for the program in the user's scope.
+TEST_F(FichierDisque, ReglagesDeLUtilisateurSansAttendreUnTube)
+{
+    struct RemetLeDossier {
+        QByteArray avant = qgetenv("XDG_CONFIG_HOME");
+        bool defini = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        ~RemetLeDossier() { defini ? qputenv("XDG_CONFIG_HOME", avant) : qunsetenv("XDG_CONFIG_HOME"); }
+    } remet;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dossier.path()));
+    const QString ini = chemin("Pelmora/Pelmora.ini");
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("Pelmora")));
+    {
+        GuetteTube tube(ini);
+        ASSERT_TRUE(tube.cree());
+        ReglagesQt reglages;
+        EXPECT_EQ(reglages.emplacement(), ini);
+        EXPECT_EQ(reglages.GetSetting(QStringLiteral("Valeurs"), QStringLiteral("T6"), QStringLiteral("d")),
+                  QStringLiteral("d"));
+        reglages.SaveSetting(QStringLiteral("Valeurs"), QStringLiteral("T6"), QStringLiteral("13"));
+        EXPECT_FALSE(reglages.enregistre());
+        EXPECT_EQ(reglages.erreurEnregistrement(), ErreurFichier::PasUnFichier);
+        EXPECT_FALSE(tube.ouvert());
+    }
+    ASSERT_TRUE(QFile::remove(ini));
+    const QSettings qt(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pelmora"), QStringLiteral("Pelmora"));
+    EXPECT_EQ(ReglagesQt().emplacement(), qt.fileName());
 }
 
 } // namespace
