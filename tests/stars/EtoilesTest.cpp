@@ -323,7 +323,7 @@ TEST(CoordEtoile, EcartALaPrecessionRigoureuseDansLesLimitesDites)
         const essai::PlaceEquatoriale rigoureuse = essai::precessionRigoureuse(
             j2000.ascensionDroiteDeg, j2000.declinaisonDeg, e ? e->muAlphaSParAn : 0.0, e ? e->muDeltaSecArcParAn : 0.0,
             essai::jourJulien(annee, mois, jour));
-        const PositionEquatoriale lineaire = *c.CoordEtoile(index, true, {jour, mois, annee});
+        const PositionEquatoriale lineaire = *c.CoordEtoile(index, true, {double(jour), double(mois), double(annee)});
         // The arc between the two places (haversine).
         const double r = essai::DegRad;
         const double sinDemiDec = std::sin((lineaire.declinaisonDeg - rigoureuse.decDeg) * r / 2);
