@@ -25,7 +25,7 @@ bool traitsIntercept(int zoomMilles)
 
 QString texteIntercept(float InterceptMilles)
 {
-    return FormatNombre(InterceptMilles, QStringLiteral("#.0#")) + QStringLiteral(" '");
+    return FormatNombre(InterceptMilles, QStringLiteral("#0.0#")) + QStringLiteral(" '");
 }
 
 void AffIntercept(const EtatCarte& etat, Surface& surface, double xRTwips, double yRTwips,

@@ -10,7 +10,7 @@
 //   - below Zoom 250 and while no transport to another line is running, a
 //     magenta tick across the intercept at each whole mile k = 1 .. trunc(|I|)
 //     from the point toward the line (spacing EchelleY), H / 50 each side;
-//   - the label: the intercept with the picture "#.0#" and " '", its top left
+//   - the label: the intercept with the picture "#0.0#" and " '", its top left
 //     corner at P + (H / 10) v, in the surface's current text colour.
 // An intercept of 0 is a line through the estimated position: the line and
 // its label are drawn, no tick.
@@ -32,7 +32,7 @@ bool traitsIntercept(int zoomMilles);
 void AffIntercept(const EtatCarte& etat, Surface& surface, double xRTwips, double yRTwips,
                   Couleur couleur, float InterceptMilles);
 
-// The label of an intercept: "#.0#" and " '" (3.7 -> "3,7 '" in French).
+// The label of an intercept: "#0.0#" and " '" (3.7 -> "3,7 '", 0.5 -> "0,5 '" in French).
 QString texteIntercept(float InterceptMilles);
 
 } // namespace pelmora

@@ -37,7 +37,10 @@ int secondesEcoulees(int debutS, int finS)
 QString legendeDuree(const TableMessages& messages, int secondes)
 {
     QString legende = messages.MSG(MsgDureeAvant) + QString::number(secondes) + messages.MSG(MsgDureeApres);
-    if (secondes > 1)
+    // The plural as the interface language has it: French from 2 on
+    // ("0 seconde", "1 seconde"), English for all but 1 ("0 seconds").
+    const bool pluriel = messages.langue() == Langue::Anglais ? secondes != 1 : secondes > 1;
+    if (pluriel)
         legende += QLatin1Char('s');
     return legende;
 }

@@ -96,7 +96,9 @@ inline constexpr int MsgLignesIllisibles = 49;
 // resolution), across midnight too: never negative.
 int secondesEcoulees(int debutS, int finS);
 
-// The caption of Label51 for a drawing of s seconds.
+// The caption of Label51 for a drawing of s seconds: message 26, s,
+// message 27, and "s" where the table's language puts the plural (French
+// from 2 seconds, English for every count but 1).
 QString legendeDuree(const TableMessages& messages, int secondes);
 
 // What a reader cut from a file, as told to the user (empty when nothing).

@@ -22,7 +22,7 @@ double longueurBarbesTwips(int zoomMilles)
 
 QString texteAzimut(float ZnDeg)
 {
-    return FormatNombre(ZnDeg, QStringLiteral("###.##")) + QStringLiteral(" °");
+    return FormatNombre(ZnDeg, QStringLiteral("##0.##")) + QStringLiteral(" °");
 }
 
 void TraceFlecheAzimut(EtatCarte& etat, Surface& surface, double xTwips, double yTwips,

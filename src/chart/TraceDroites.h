@@ -23,7 +23,7 @@
 // up, East right) and as far behind it, two barbs at 5° either side of the
 // shaft running back from the tip, 900 twips long up to Zoom 20, 800 up to
 // 700, 500 up to 2000 and 300 above; Zn printed at the tip with the picture
-// "###.##" and " °".
+// "##0.##" and " °".
 #include "chart/EtatCarte.h"
 #include "chart/GrilleCarte.h"
 #include "chart/Surface.h"
@@ -35,7 +35,7 @@ namespace pelmora {
 
 // Length of the arrow's barbs, twips, signed (negative: back from the tip).
 double longueurBarbesTwips(int zoomMilles);
-// Zn as printed at the arrow's tip: "###.##" and " °".
+// Zn as printed at the arrow's tip: "##0.##" and " °" (0.5 -> "0,5 °" in French).
 QString texteAzimut(float ZnDeg);
 
 // The azimuth arrow from (x, y), in `couleur`, and Zn at its tip. Sets

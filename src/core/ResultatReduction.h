@@ -35,7 +35,7 @@ struct ResultatReduction {
     double refractionDeg = 0.0;
     double parallaxeDeg = 0.0;           // Sun and planets: parallax in altitude
     double parallaxeHorizontaleSecArc = 0.0; // planets: equatorial horizontal parallax HP
-    double demiDiametreMinArc = 0.0;     // Moon: semi-diameter seen from the place
+    double demiDiametreMinArc = 0.0;     // Moon: semi-diameter seen from the Earth's centre (0.2725 HP)
     double hauteurObserveeDeg = 0.0;     // Ho
     double hauteurCalculeeDeg = 0.0;     // Hc, as the intercept was formed with it
     double declinaisonDeg = 0.0;

@@ -11,6 +11,7 @@
 #include "dialogs/Controles.h"
 #include "dialogs/PlacementTwips.h"
 #include "lang/TableMessages.h"
+#include "windowkit/PoliceALaLargeur.h"
 #include "windowkit/ReglesEvenements.h"
 #include "platform/Imprimante.h"
 #include "platform/Messages.h"

@@ -13,6 +13,7 @@
 #include "dialogs/PlacementTwips.h"
 #include "lang/TableMessages.h"
 #include "windowkit/ChargeLangue.h"
+#include "windowkit/PoliceALaLargeur.h"
 #include "windowkit/ReglesEvenements.h"
 #include "platform/Bureau.h"
 #include "platform/Horloge.h"

@@ -415,6 +415,10 @@ private:
     QFrame* Frame4 = nullptr;
     QComboBox *Combo1 = nullptr, *Combo2 = nullptr, *Combo3 = nullptr, *Combo4 = nullptr;
     QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text15 = nullptr;
+    // Their captions Label39, Label40, Label41: each ends short of its field
+    // and takes, at each language, the window's font lowered until its text
+    // fits (the language's text, the machine's font).
+    std::array<QLabel*, 3> legendesEstime_{};
     QPushButton* Command15 = nullptr;
     QLabel *LabLatEst = nullptr, *LabLonEst = nullptr;
     // The course-and-distance panel: departure Text14/Text16 (latitude) and

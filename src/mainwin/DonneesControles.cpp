@@ -482,10 +482,13 @@ void Donnees::creeEstime()
     const char* unites[3] = {" °", " Nds", " Nm"};
     const char* nomsLegendes[3] = {"Label39", "Label40", "Label41"};
     const char* nomsUnites[3] = {"Label42", "Label43", "Label44"};
+    // Room left between a caption and its field, so that no text touches it.
+    constexpr int ecartLegendeChamp = 60;
     QLineEdit* champs[3] = {};
     for (int k = 0; k < 3; ++k) {
         const int haut = 1170 + 390 * k;
-        Etiquette(Frame4, nomsLegendes[k], Place(90, haut + 30, 1050, 240), QString::fromUtf8(legendes[k]));
+        legendesEstime_[k] = Etiquette(Frame4, nomsLegendes[k], Place(90, haut + 30, 1050 - ecartLegendeChamp, 240),
+                                       QString::fromUtf8(legendes[k]));
         champs[k] = Cree<QLineEdit>(Frame4, noms[k], Place(1140, haut, 510, 330));
         champs[k]->setFont(Gras(champs[k]->font()));
         champs[k]->setAlignment(Qt::AlignCenter);

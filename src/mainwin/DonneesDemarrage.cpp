@@ -14,6 +14,7 @@
 
 #include "chart/CadreCarte.h"
 #include "windowkit/ChargeLangue.h"
+#include "windowkit/PoliceALaLargeur.h"
 #include "mainwin/Donnees.h"
 #include "mainwin/ReglagesDonnees.h"
 #include "windowkit/ReglesEvenements.h"
@@ -213,6 +214,8 @@ void Donnees::Image10_Click(int index)
     // Texts only: the fields, results and readouts keep their values
     // (ProprieteValeur); the run of the point computed stays in its tooltip.
     ChargeLangue(langFile_, this, msg_, messages_, dossier_);
+    for (QLabel* legende : legendesEstime_)
+        ajustePoliceALaLargeur(legende, font());
     BulleTempsRoute();
     anglais_ = index == 1;
     TraduitTextesQt(!anglais_);

@@ -31,7 +31,7 @@ struct HauteurAzimutLuneResultat {
     double hauteurDeg = 0.0;               // Hc, double precision
     float HcLuneDeg = 0.0f;                // Hc in single precision
     float ZnLuneDeg = 0.0f;                // true azimuth [0, 360]
-    float demiDiametreLuneMinArc = 0.0f;
+    float demiDiametreLuneMinArc = 0.0f;   // seen from the Earth's centre: 0.2725 HP
 };
 
 HauteurAzimutLuneResultat HauteurAzimutLune(const PositionLune& lune, float latitudeDeg,

@@ -103,8 +103,11 @@ public:
     //   dAlpha = (m + n sin(alpha) tan(delta) + mu_alpha) * 100 T  (s of time)
     //   dDelta = (n" cos(alpha) + mu_delta) * 100 T                (")
     // (Meeus, Astronomical Algorithms, 2nd ed. 1998, eq. 21.1), T in Julian
-    // centuries from JD 2451545.0, angles through kDegEnRad. Good to a few
-    // arc seconds within a century of 2000, poorer near the poles.
+    // centuries from JD 2451545.0, angles through kDegEnRad. The terms in T
+    // squared left out, the place drifts from a rigorous precession (IAU
+    // 2006) about as the square of the time from 2000, most near the poles:
+    // from 2000 to the end of 2035, Polaris at most 0.99' until the end of
+    // 2026 and 1.74' until the end of 2035, every other record 0.11' at most.
     // Index outside 1 to 246: empty.
     std::optional<PositionEquatoriale> CoordEtoile(int index, bool precession = false,
                                                    const DateHeureLue& date = {}) const;

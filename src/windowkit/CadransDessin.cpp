@@ -174,12 +174,12 @@ void dessineQuartHauteur(QPainter& peintre, const SurfaceTwips& s, double htDeg,
 
 QString texteCadranAzimut(const TableMessages& msg, double azDeg)
 {
-    return msg.MSG(21) + FormatNombre(azDeg, QStringLiteral("###.00")) + QStringLiteral(" °");
+    return msg.MSG(21) + FormatNombre(azDeg, QStringLiteral("##0.00")) + QStringLiteral(" °");
 }
 
 QString texteCadranHauteur(const TableMessages& msg, double htDeg)
 {
-    return msg.MSG(22) + FormatNombre(htDeg, QStringLiteral("###.00")) + QStringLiteral(" °");
+    return msg.MSG(22) + FormatNombre(htDeg, QStringLiteral("##0.00")) + QStringLiteral(" °");
 }
 
 } // namespace pelmora

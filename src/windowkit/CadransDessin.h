@@ -46,8 +46,9 @@ enum class MarquesHauteur { Cercles, Arcs };
 void dessineQuartHauteur(QPainter& peintre, const SurfaceTwips& surface, double htDeg,
                          const QColor& fond, MarquesHauteur marques = MarquesHauteur::Cercles);
 
-// Label texts: MSG(21) or MSG(22), the value with the picture "###.00",
-// then " °".
+// Label texts: MSG(21) or MSG(22), the value with the picture "##0.00" (a
+// digit always before the decimal separator: "-0,31", never "-,31"), then
+// " °".
 QString texteCadranAzimut(const TableMessages& msg, double azDeg);
 QString texteCadranHauteur(const TableMessages& msg, double htDeg);
 

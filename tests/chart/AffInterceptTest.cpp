@@ -21,18 +21,19 @@ struct CasIntercept {
     int traits;
 };
 
-// Labels: the picture "#.0#" (one or two decimals, no 0 before the comma);
+// Labels: the picture "#0.0#" (one or two decimals, a digit before the comma);
 // ticks: one per whole mile below Zoom 250, none while a line is being
 // transported onto another line's estimated position.
 const CasIntercept casIntercept[] = {
     {"3.7 miles toward a body in the east", 90.0f, 3.7f, 200, false, "3,7 '", 3},
     {"-3.7 miles: away from the body", 90.0f, -3.7f, 200, false, "-3,7 '", 3},
-    {"half a mile: no tick, no leading 0", 90.0f, 0.5f, 200, false, ",5 '", 0},
+    {"half a mile: no tick, a 0 before the comma", 90.0f, 0.5f, 200, false, "0,5 '", 0},
+    {"-0.25 mile: the sign before the 0", 90.0f, -0.25f, 200, false, "-0,25 '", 0},
     {"12.345: two decimals", 180.0f, 12.345f, 200, false, "12,35 '", 12},
     {"12 exactly keeps one decimal", 180.0f, 12.0f, 249, false, "12,0 '", 12},
     {"Zoom 250: no tick", 90.0f, 3.7f, 250, false, "3,7 '", 0},
     {"transport onto another line: no tick", 90.0f, 3.7f, 200, true, "3,7 '", 0},
-    {"on the line: 0", 45.0f, 0.0f, 200, false, ",0 '", 0},
+    {"on the line: 0", 45.0f, 0.0f, 200, false, "0,0 '", 0},
 };
 
 TEST(AffIntercept, LigneTraitsEtEtiquette)

@@ -332,26 +332,37 @@ TEST(OuvreCartes, FichierChangeSurLeDisque)
     EXPECT_EQ(boitesLacs(), 2);
 }
 
-// Label51's caption: message 26, the whole seconds, message 27 and "s" from
-// 2 seconds; the seconds counted across midnight are never negative.
+// Label51's caption: message 26, the whole seconds, message 27 and "s"
+// where the language puts the plural: in French from 2 seconds, in English
+// for every count but 1 (the grammars' rules: 0 and 1 are singular in
+// French, only 1 in English); the seconds counted across midnight are never
+// negative.
 TEST(OuvreCartes, DureeAffichee)
 {
     TableMessages messages;
     messages.fixe(26, QStringLiteral("Carte tracée en "));
     messages.fixe(27, QStringLiteral(" seconde"));
+    TableMessages anglais;
+    anglais.fixeLangue(Langue::Anglais);
+    anglais.fixe(26, QStringLiteral("Map drawn in "));
+    anglais.fixe(27, QStringLiteral(" second"));
     struct Cas {
         const char* source;
+        const TableMessages& table;
         int debutS, finS;
         QString legende;
     } cas[] = {
-        {"0 s", 36000, 36000, QStringLiteral("Carte tracée en 0 seconde")},
-        {"1 s: no plural", 36000, 36001, QStringLiteral("Carte tracée en 1 seconde")},
-        {"2 s: plural", 36000, 36002, QStringLiteral("Carte tracée en 2 secondes")},
-        {"23:59:59 to 00:00:01 is 2 s", 86399, 1, QStringLiteral("Carte tracée en 2 secondes")},
+        {"0 s", messages, 36000, 36000, QStringLiteral("Carte tracée en 0 seconde")},
+        {"1 s: no plural", messages, 36000, 36001, QStringLiteral("Carte tracée en 1 seconde")},
+        {"2 s: plural", messages, 36000, 36002, QStringLiteral("Carte tracée en 2 secondes")},
+        {"23:59:59 to 00:00:01 is 2 s", messages, 86399, 1, QStringLiteral("Carte tracée en 2 secondes")},
+        {"English, 0 s: plural", anglais, 36000, 36000, QStringLiteral("Map drawn in 0 seconds")},
+        {"English, 1 s: no plural", anglais, 36000, 36001, QStringLiteral("Map drawn in 1 second")},
+        {"English, 2 s: plural", anglais, 36000, 36002, QStringLiteral("Map drawn in 2 seconds")},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.source);
-        EXPECT_EQ(legendeDuree(messages, secondesEcoulees(k.debutS, k.finS)), k.legende);
+        EXPECT_EQ(legendeDuree(k.table, secondesEcoulees(k.debutS, k.finS)), k.legende);
     }
 
     Banc banc;

@@ -121,10 +121,13 @@ TEST_F(Feuille, LAzimutEstEcritAvecDeuxDecimalesAuPlus)
     struct Cas {
         float Zn;
         const char* texte;
-    } cas[] = {{45.0f, "45, °"}, {123.456f, "123,46 °"}, {0.0f, ", °"}, {359.999f, "360, °"}};
+    } cas[] = {{45.0f, "45, °"}, {123.456f, "123,46 °"}, {0.0f, "0, °"}, {0.5f, "0,5 °"}, {359.999f, "360, °"}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.texte);
         EXPECT_EQ(texteAzimut(c.Zn), QString::fromUtf8(c.texte));
+        surface.oublie();
+        ASSERT_TRUE(trace(etat, surface, droiteSoleil(c.Zn, 3.7f)));
+        EXPECT_EQ(surface.textes().back().texte, QString::fromUtf8(c.texte));   // at the arrow's tip
     }
 }
 

@@ -1,19 +1,29 @@
 // The print sheet: its four line rows written and hidden as the program
 // writes them, the chart copied at each activation, the clicks that hide it,
 // printing without its button and the message when nothing was printed; the
-// sheet printed to PDF on one landscape page, rendered back to a picture
-// with poppler-utils; and a screenshot.
+// sheet printed to PDF through its print button and the print dialog, on one
+// landscape page, rendered back to a picture with poppler-utils; and a
+// screenshot.
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "chart/widgets/CarteFeuille.h"
@@ -23,6 +33,7 @@
 #include "platform/Imprimante.h"
 #include "platform/Messages.h"
 #include "platform/widgets/ImprimanteQt.h"
+#include "support/DisqueEtTubes.h"
 
 namespace pelmora {
 namespace {
@@ -190,17 +201,71 @@ TEST_F(Feuille, ImprimerSansLeBouton)
     EXPECT_TRUE(c<QFrame>("Frame1")->isVisible());
 }
 
-// The sheet to PDF: one landscape page holding the chart and the rows,
-// rendered back to a picture with poppler-utils ($PELMORA_CAPTURES keeps it).
+// The print dialog's question when the PDF file is already there: replace it.
+void ConfirmeRemplacement()
+{
+    auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!question || !question->isVisible()) {
+        QTimer::singleShot(10, ConfirmeRemplacement);
+        return;
+    }
+    question->button(QMessageBox::Yes)->click();
+}
+
+// The print dialog as the navigator fills it: the PDF file (the only choice
+// without a printer, the last of the list with one) named Chemin, then its
+// print button, and yes to replace a file already there; or, with an empty
+// Chemin, its cancel button.
+void RemplitDialogueImpression(const QString& chemin)
+{
+    auto* dialogue = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!dialogue || !dialogue->isVisible()) {
+        QTimer::singleShot(10, [chemin] { RemplitDialogueImpression(chemin); });
+        return;
+    }
+    auto* boutons = dialogue->findChild<QDialogButtonBox*>();
+    ASSERT_NE(boutons, nullptr);
+    if (chemin.isEmpty()) {
+        boutons->button(QDialogButtonBox::Cancel)->click();
+        return;
+    }
+    auto* imprimantes = dialogue->findChild<QComboBox*>(QStringLiteral("printers"));
+    auto* fichier = dialogue->findChild<QLineEdit*>(QStringLiteral("filename"));
+    ASSERT_TRUE(imprimantes && fichier) << "the print dialog's printer list and file name";
+    imprimantes->setCurrentIndex(imprimantes->count() - 1);
+    fichier->setText(chemin);
+    if (QFileInfo::exists(chemin))
+        QTimer::singleShot(0, ConfirmeRemplacement);
+    boutons->button(QDialogButtonBox::Ok)->click();
+}
+
+// The sheet to PDF by the program's own road: its print button, the print
+// dialog, the PDF file chosen there. One landscape page holding the chart
+// and the rows, rendered back to a picture with poppler-utils
+// ($PELMORA_CAPTURES keeps it); nothing said. The dialog cancelled prints
+// nothing, and says so only when there was no printer to cancel.
 TEST_F(Feuille, PdfSurUnePagePaysage)
 {
-    feuille->afficheRangee(0, 1, LigneExemple("14", 123.456f, 0.5f));
-    feuille->afficheRangee(1, 1, LigneExemple("15", 231.5f, -4.25f));
-    feuille->Form_Activate();
+    ImprimanteQt imprimanteQt;
+    Impression surPdf(boites, messages, imprimanteQt, [this] { return imageCarte(); });
+    surPdf.afficheRangee(0, 1, LigneExemple("14", 123.456f, 0.5f));
+    surPdf.afficheRangee(1, 1, LigneExemple("15", 231.5f, -4.25f));
+    surPdf.show();
+    surPdf.Form_Activate();
     QTemporaryDir dossier;
     const QString pdf = dossier.filePath(QStringLiteral("feuille.pdf"));
-    ASSERT_TRUE(ImprimeEnPdf(feuille->imageFeuille(), pdf));
-    EXPECT_FALSE(ImprimeEnPdf(feuille->imageFeuille(), dossier.filePath(QStringLiteral("absent/feuille.pdf"))));
+    QPushButton* Command1 = test::Controle<QPushButton>(&surPdf, "Command1");
+    QTimer::singleShot(0, [pdf] { RemplitDialogueImpression(pdf); });
+    Command1->click();
+    EXPECT_TRUE(boites.affichages.isEmpty());
+    ASSERT_TRUE(QFileInfo(pdf).size() > 0);
+
+    QTimer::singleShot(0, [] { RemplitDialogueImpression(QString()); });
+    Command1->click();
+    ASSERT_EQ(boites.affichages.size(), QPrinterInfo::defaultPrinter().isNull() ? 1 : 0);
+    if (!boites.affichages.isEmpty()) {
+        EXPECT_EQ(boites.affichages[0].texte, QString::fromUtf8("L'impression a échoué."));   // message 24
+    }
 
     const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
@@ -238,6 +303,37 @@ TEST_F(Feuille, PdfSurUnePagePaysage)
     const QByteArray captures = qgetenv("PELMORA_CAPTURES");
     if (!captures.isEmpty())
         page.save(QString::fromLocal8Bit(captures) + QStringLiteral("/impression-pdf.png"));
+}
+
+// A PDF file the disk cuts short (a file size limit, as a full disk): the
+// sheet says nothing was printed, and the PDF file that was there stays as
+// it was, with nothing left beside it.
+TEST_F(Feuille, PdfCoupeParLeDisque)
+{
+    ImprimanteQt imprimanteQt;
+    Impression surPdf(boites, messages, imprimanteQt, [this] { return imageCarte(); });
+    surPdf.afficheRangee(0, 1, LigneExemple("14", 123.456f, 0.5f));
+    surPdf.show();
+    surPdf.Form_Activate();
+    QTemporaryDir dossier;
+    const QString pdf = dossier.filePath(QStringLiteral("feuille.pdf"));
+    const QByteArray ancien = "%PDF-1.4\n% the sheet printed yesterday\n";
+    {
+        QFile fichier(pdf);
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+        fichier.write(ancien);
+    }
+    QPushButton* Command1 = test::Controle<QPushButton>(&surPdf, "Command1");
+    test::SousLimiteDeTailleIci(2000, [&] {
+        QTimer::singleShot(0, [pdf] { RemplitDialogueImpression(pdf); });
+        Command1->click();
+    });
+    ASSERT_EQ(boites.affichages.size(), 1);
+    EXPECT_EQ(boites.affichages[0].texte, QString::fromUtf8("L'impression a échoué."));   // message 24
+    QFile fichier(pdf);
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fichier.readAll(), ancien);
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("feuille.pdf")});
 }
 
 // The program's sheet: nothing to hide creates nothing; the first row

@@ -351,6 +351,19 @@ TEST_F(CarteFenetre, CouchesGrilleEtEffacement)
 // alone, a zoom step, a grid button, with "Toujours Visible" ticked or not.
 // The map drawing hands control back to the event loop after each file,
 // which paints nothing of the picture meanwhile.
+// The map panel's caption after "Affiche" (the frozen clock: a drawing of 0
+// seconds) takes the plural as the interface language does: "0 seconde" in
+// French, "0 seconds" in English.
+TEST_F(CarteFenetre, DureeDuTraceSelonLaLangue)
+{
+    f->c<QPushButton>("Command21")->click();   // the map panel
+    f->c<QPushButton>("Command17")->click();
+    EXPECT_EQ(texte("Label51"), QString::fromUtf8("Carte tracée en 0 seconde"));
+    QTest::mouseClick(f->c<QLabel>("Image10", 1), Qt::LeftButton);   // the English flag
+    f->c<QPushButton>("Command17")->click();
+    EXPECT_EQ(texte("Label51"), QStringLiteral("Map drawn in 0 seconds"));
+}
+
 TEST_F(CarteFenetre, UneSeulePeintureParRedessin)
 {
     auto auRepos = [] {

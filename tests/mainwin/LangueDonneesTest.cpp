@@ -1,6 +1,8 @@
 // The program's language files against the main window's own controls.
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -115,6 +117,48 @@ TEST(ChargeLangue, DateDuTitreDansLaLangueDeLInterface)
         EXPECT_EQ(f.c<QLabel>("Label1")->text(), QString::fromUtf8(c.jour));
     }
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+}
+
+// The dead-reckoning panel's captions stand clear of their fields in both
+// languages and whatever the machine's font: each caption's text fits
+// inside its label, in the font it is shown in, and the label ends short of
+// its field. The machine's own font, then the same stretched a quarter
+// wider (a wider font than any the panel was drawn for); French, English,
+// and French again (fitted from the window's font, not from the last fit).
+TEST(ChargeLangue, LegendesDeLEstimeDegageesDeLeursChamps)
+{
+    const QFont initiale = QApplication::font();
+    QFont large = initiale;
+    large.setStretch(QFont::Expanded);
+    for (const QFont& police : {initiale, large}) {
+        SCOPED_TRACE(police.stretch());
+        QApplication::setFont(police);
+        Fenetre f;
+        Donnees& d = f.demarre();
+        d.show();
+        std::vector<double> taillesFrancais;
+        for (int drapeau : {0, 1, 0}) {
+            SCOPED_TRACE(drapeau);
+            QTest::mouseClick(f.c<QLabel>("Image10", drapeau), Qt::LeftButton);
+            std::vector<double> tailles;
+            for (const auto& [nomLegende, nomChamp] :
+                 {std::pair{"Label39", "Text1"}, {"Label40", "Text2"}, {"Label41", "Text15"}}) {
+                const QLabel* legende = f.c<QLabel>(nomLegende);
+                const QWidget* champ = f.c<QWidget>(nomChamp);
+                SCOPED_TRACE(legende->text().toStdString());
+                EXPECT_LE(QFontMetricsF(legende->font()).horizontalAdvance(legende->text()),
+                          legende->contentsRect().width());
+                EXPECT_LT(legende->geometry().right() + 1, champ->x());
+                tailles.push_back(legende->font().pointSizeF());
+            }
+            if (drapeau == 0) {
+                if (taillesFrancais.empty())
+                    taillesFrancais = tailles;
+                EXPECT_EQ(tailles, taillesFrancais);
+            }
+        }
+    }
+    QApplication::setFont(initiale);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <tuple>
@@ -275,6 +276,25 @@ TEST_F(Programme, PanneauDePositionEtoileCommeLeCalcul)
         EXPECT_GT(d->Hc(), 5.0f);
     }
     EXPECT_TRUE(f->messages.affichages.isEmpty());
+}
+
+// An altitude just below the horizon keeps its 0 before the decimal comma:
+// "Hauteur : -0,31 °", never "-,31". At the North Pole the Sun's altitude is
+// its declination: on 2026 March 19 at 20:00 UT, the day before the
+// equinox, -0.307° by the Astronomical Almanac's low-precision formulas for
+// the Sun (section C, good to 0.01°), worked by hand.
+TEST_F(Programme, PanneauDePositionZeroAvantLaVirgule)
+{
+    f->horloge.regle(QDateTime(QDate(2026, 3, 19), QTime(20, 0, 0), Qt::UTC));
+    for (const auto& [nom, texte] : {std::pair{"Text8", "90"}, {"Text9", "0"}, {"Text6", "0"}, {"Text7", "0"}})
+        tape(nom, texte);
+    clique(f->c<QRadioButton>("OptN", 0));
+    f->c<QPushButton>("Command7")->click();
+    ASSERT_TRUE(f->c<QWidget>("Frame8")->isVisible());
+    const QString hauteur = f->c<QLabel>("Label36")->text();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Hauteur : -0,\\d\\d °$")).match(hauteur).hasMatch())
+        << hauteur.toStdString();
+    EXPECT_NEAR(valeurCadran(f->c<QLabel>("Label36"), d->MSG(22)), -0.307, 0.02);
 }
 
 } // namespace

@@ -259,7 +259,7 @@ TEST_F(CielFenetre, PointeurEtEtoileRefusee)
     EXPECT_EQ(dans<QLabel>(ciel, "Bayer2")->text(), QStringLiteral("Ori"));
     const AzimutHauteur attendu = pointVersAzimutHauteur(ciel->carte().cadre(), ciel->carte().Shet(121).centre.xTwips,
                                                          ciel->carte().Shet(121).centre.yTwips);
-    EXPECT_TRUE(dans<QLabel>(ciel, "Label35")->text().contains(FormatNombre(attendu.azimutDeg, QStringLiteral("###.00"))));
+    EXPECT_TRUE(dans<QLabel>(ciel, "Label35")->text().contains(FormatNombre(attendu.azimutDeg, QStringLiteral("##0.00"))));
     QPoint nu(5, 5);   // a point of the bare map
     while (ciel->carte().cibleEn(nu.x() * 15.0, nu.y() * 15.0).genre != CibleCiel::Genre::Carte)
         nu += QPoint(7, 3);

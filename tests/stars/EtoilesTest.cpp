@@ -5,12 +5,15 @@
 
 #include "stars/ReferenceEtoilesBsc.h"
 #include "stars/ReferenceEtoilesHipparcos.h"
+#include "reduction/ReductionReference.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 using namespace pelmora;
 
@@ -297,4 +300,57 @@ TEST(CoordEtoile, PrecessionEtMouvementPropre)
 
     EXPECT_FALSE(c.CoordEtoile(0).has_value());
     EXPECT_FALSE(c.CoordEtoile(247).has_value());
+}
+
+// The figures the help's "Limits of the computations" and the README give
+// for the linear precession: the place of date against a rigorous
+// precession, the IAU 1976 angles zeta, z and theta (Meeus, Astronomical
+// Algorithms, 2nd ed. 1998, eqs. 21.2 to 21.4, tests/reduction/
+// ReductionReference.h; the IAU 2006 precession of ERFA gives the same
+// maxima to 0.001'), the same proper motion on both sides, on the 1st and
+// the 15th of every month and on December 31, from 2000 to the end of 2035.
+// Polaris stays within 0.99' until the end of 2026 and 1.74' until the end
+// of 2035, and comes near both (0.98' and 1.73'); every other record stays
+// within 0.11' and one of them comes near it.
+TEST(CoordEtoile, EcartALaPrecessionRigoureuseDansLesLimitesDites)
+{
+    constexpr int Polaris = 112;
+    const CatalogueEtoiles& c = catalogue();
+    ASSERT_EQ(c.fiche(Polaris).nom, QStringLiteral("Polaris"));
+    auto ecartMinArc = [&c](int index, int jour, int mois, int annee) {
+        const PositionEquatoriale j2000 = *c.CoordEtoile(index);
+        const EtoileNavigation* e = c.etoileNavigation(index);
+        const essai::PlaceEquatoriale rigoureuse = essai::precessionRigoureuse(
+            j2000.ascensionDroiteDeg, j2000.declinaisonDeg, e ? e->muAlphaSParAn : 0.0, e ? e->muDeltaSecArcParAn : 0.0,
+            essai::jourJulien(annee, mois, jour));
+        const PositionEquatoriale lineaire = *c.CoordEtoile(index, true, {double(jour), double(mois), double(annee)});
+        // The arc between the two places (haversine).
+        const double r = essai::DegRad;
+        const double sinDemiDec = std::sin((lineaire.declinaisonDeg - rigoureuse.decDeg) * r / 2);
+        const double sinDemiAd = std::sin((lineaire.ascensionDroiteDeg - rigoureuse.adDeg) * r / 2);
+        const double h = sinDemiDec * sinDemiDec
+            + std::cos(lineaire.declinaisonDeg * r) * std::cos(rigoureuse.decDeg * r) * sinDemiAd * sinDemiAd;
+        return 2 * std::asin(std::sqrt(h)) / r * 60;
+    };
+    double polaris2026 = 0, polaris2035 = 0, autres = 0;
+    for (int annee = 2000; annee <= 2035; ++annee) {
+        std::vector<std::pair<int, int>> dates{{31, 12}};
+        for (int mois = 1; mois <= 12; ++mois)
+            dates.insert(dates.end(), {{1, mois}, {15, mois}});
+        for (const auto& [jour, mois] : dates) {
+            const double polaris = ecartMinArc(Polaris, jour, mois, annee);
+            if (annee <= 2026)
+                polaris2026 = std::max(polaris2026, polaris);
+            polaris2035 = std::max(polaris2035, polaris);
+            for (int i = 1; i <= NombreEtoiles; ++i)
+                if (i != Polaris)
+                    autres = std::max(autres, ecartMinArc(i, jour, mois, annee));
+        }
+    }
+    EXPECT_LE(polaris2026, 0.99);
+    EXPECT_GE(polaris2026, 0.98);
+    EXPECT_LE(polaris2035, 1.74);
+    EXPECT_GE(polaris2035, 1.73);
+    EXPECT_LE(autres, 0.11);
+    EXPECT_GE(autres, 0.10);
 }

@@ -7,7 +7,11 @@
 // system says the file is too large, as a full disk says it is full), which
 // is what a disk cut short looks like. The child hands back what the code
 // returns (the texts it showed, say) through a pipe, which no size limit
-// reaches; the parent then looks at the files.
+// reaches; the parent then looks at the files. SousLimiteDeTailleIci does
+// the same in the test's own process, for code a child cannot run: a child
+// has none of its parent's threads, and Qt, once it has drawn large pictures
+// with the help of its thread pool, waits in the child for threads that are
+// not there.
 //
 // GuetteTube watches a named pipe (FIFO) while the program runs: if anything
 // opens it for reading, and so waits for a writer, it opens it for writing at
@@ -81,6 +85,21 @@ inline ResultatEnfant SousLimiteDeTaille(rlim_t limiteOctets, const std::functio
     }
     resultat.termine = WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
     return resultat;
+}
+
+// Corps run in this process, its files unable to grow beyond LimiteOctets
+// (SIGXFSZ ignored meanwhile); the limit and the signal are given back
+// afterwards. Every file this process writes meanwhile is bound by it.
+inline void SousLimiteDeTailleIci(rlim_t limiteOctets, const std::function<void()>& corps)
+{
+    rlimit avant{};
+    ::getrlimit(RLIMIT_FSIZE, &avant);
+    const auto signalAvant = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limite{limiteOctets, avant.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+    corps();
+    ::setrlimit(RLIMIT_FSIZE, &avant);
+    std::signal(SIGXFSZ, signalAvant);
 }
 
 class GuetteTube {

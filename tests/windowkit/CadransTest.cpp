@@ -132,6 +132,8 @@ TEST(Cadrans, MarquesDeHauteurCerclesOuArcs)
     }
 }
 
+// The labels' numbers: two decimals, and a digit before the separator
+// whatever the value ("0.50", "-0.31", never ".50" or "-.31").
 TEST(Cadrans, TextesDesEtiquettes)
 {
     TableMessages msg;
@@ -141,14 +143,14 @@ TEST(Cadrans, TextesDesEtiquettes)
     const struct {
         double valeur;
         const char* attendu;
-    } cas[] = {{45.5, "45.50"}, {-5.25, "-5.25"}, {0.5, ".50"}, {359.996, "360.00"}, {0, ".00"}};
+    } cas[] = {{45.5, "45.50"}, {-5.25, "-5.25"}, {0.5, "0.50"}, {-0.31, "-0.31"}, {359.996, "360.00"}, {0, "0.00"}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.valeur);
         EXPECT_EQ(texteCadranAzimut(msg, c.valeur), QStringLiteral("Azimut : ") + QLatin1String(c.attendu) + QStringLiteral(" °"));
         EXPECT_EQ(texteCadranHauteur(msg, c.valeur), QStringLiteral("Hauteur : ") + QLatin1String(c.attendu) + QStringLiteral(" °"));
     }
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    EXPECT_EQ(texteCadranHauteur(msg, 0.5), QStringLiteral("Hauteur : ,50 °"));
+    EXPECT_EQ(texteCadranHauteur(msg, 0.5), QStringLiteral("Hauteur : 0,50 °"));
     QLocale::setDefault(QLocale::c());
 }
 

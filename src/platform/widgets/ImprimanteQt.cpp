@@ -1,11 +1,14 @@
 #include "platform/widgets/ImprimanteQt.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include "platform/FichierDisque.h"
 
 namespace pelmora {
 
@@ -15,6 +18,26 @@ void PagePaysage(QPrinter& imprimante)
 {
     imprimante.setPageOrientation(QPageLayout::Landscape);
     imprimante.setFullPage(false);
+}
+
+// The PDF file the dialog named: the page drawn in memory, on the page the
+// dialog set up (size, orientation, margins, resolution), then written whole
+// or not at all, as every file the program writes: a disk that cuts it short
+// leaves the file that was there as it was, and nothing is said printed.
+bool ImprimeDansFichierPdf(const QPrinter& imprimante, const QImage& page)
+{
+    QBuffer octets;
+    octets.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&octets);
+        pdf.setPageLayout(imprimante.pageLayout());
+        pdf.setResolution(imprimante.resolution());
+        pdf.setCreator(imprimante.creator());
+        pdf.setTitle(imprimante.docName());
+        if (!ImprimePage(pdf, page))
+            return false;
+    }
+    return !EcritFichierEntier(imprimante.outputFileName(), octets.data());
 }
 
 } // namespace
@@ -34,15 +57,6 @@ bool ImprimePage(QPagedPaintDevice& imprimante, const QImage& page)
     return peintre.end();
 }
 
-bool ImprimeEnPdf(const QImage& page, const QString& chemin)
-{
-    // A PDF file needs no printer: the writer asks nothing of the system's
-    // printing service.
-    QPdfWriter pdf(chemin);
-    pdf.setPageOrientation(QPageLayout::Landscape);
-    return ImprimePage(pdf, page);
-}
-
 ResultatImpression ImprimanteQt::imprime(const QImage& page)
 {
     const bool aucuneImprimante = QPrinterInfo::defaultPrinter().isNull();
@@ -55,9 +69,10 @@ ResultatImpression ImprimanteQt::imprime(const QImage& page)
     dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialogue.exec() != QDialog::Accepted)
         return aucuneImprimante ? ResultatImpression::Echec : ResultatImpression::Annulee;
-    if (imprimante.outputFormat() == QPrinter::PdfFormat && imprimante.outputFileName().isEmpty())
-        return ResultatImpression::Echec;
-    return ImprimePage(imprimante, page) ? ResultatImpression::Imprimee : ResultatImpression::Echec;
+    const bool imprimee = imprimante.outputFormat() == QPrinter::PdfFormat
+        ? !imprimante.outputFileName().isEmpty() && ImprimeDansFichierPdf(imprimante, page)
+        : ImprimePage(imprimante, page);
+    return imprimee ? ResultatImpression::Imprimee : ResultatImpression::Echec;
 }
 
 } // namespace pelmora

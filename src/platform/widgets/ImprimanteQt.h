@@ -1,11 +1,11 @@
 #pragma once
 // Printing through Qt PrintSupport: the print dialog opens on the default
 // printer, in landscape, and also offers a PDF file (which needs no
-// printer). Cancelling it prints nothing: Annulee when a printer was there,
-// Echec when there was none, so that the user is told nothing was printed.
+// printer), drawn by Qt's PDF writer and written whole or not at all
+// (platform/FichierDisque.h). Cancelling it prints nothing: Annulee when a
+// printer was there, Echec when there was none, so that the user is told
+// nothing was printed.
 #include "platform/Imprimante.h"
-
-#include <QString>
 
 class QPagedPaintDevice;
 
@@ -21,8 +21,5 @@ public:
 // the area's top and centred across it. False when the printer could not be
 // opened or finished.
 bool ImprimePage(QPagedPaintDevice& imprimante, const QImage& page);
-
-// Page on one landscape page of a new PDF file at Chemin.
-bool ImprimeEnPdf(const QImage& page, const QString& chemin);
 
 } // namespace pelmora

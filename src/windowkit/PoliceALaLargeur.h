@@ -1,0 +1,15 @@
+#pragma once
+// Labels whose text must fit the width they were given, whatever fonts the
+// machine has in place of the design ones.
+#include <QFont>
+
+class QLabel;
+
+namespace pelmora {
+
+// Gives the label the design font Police, lowered by half points (down to 5
+// points) until its text fits its width, with a pixel to spare on each side
+// for slanted letters, and its height.
+void ajustePoliceALaLargeur(QLabel* etiquette, const QFont& police);
+
+} // namespace pelmora
