@@ -9,8 +9,8 @@
 // the speed or the distance, the sight's estimated position), and shown
 // with the run that gave it (LabRouteEst). When the inputs give no point
 // (a course, speed or distance that holds no usable value, a time that is
-// none, an empty course) the point is cleared, with the transport to it and
-// the value derived for it. One case keeps it: a run of no length, which a
+// none, an empty course, a position field empty or refused) the point is
+// cleared, with the transport to it and the value derived for it. One case keeps it: a run of no length, which a
 // new sight makes by putting its time into the start (HeureVersEstime): the
 // point stays for the running fix, shown as kept, beside the run that gave
 // it, so that the navigator sees what a transport uses. "Calcul" names the
@@ -25,6 +25,8 @@
 
 #include <utility>
 
+#include "core/ControleChamps.h"
+#include "core/LectureVisee.h"
 #include "core/Nombres.h"
 #include "mainwin/Donnees.h"
 #include "platform/Messages.h"
@@ -34,6 +36,30 @@
 namespace pelmora {
 
 namespace {
+
+// The position a run starts from, when the sight's four fields of it hold
+// one (each read as the sight reads it, within its limit); none while one
+// is empty or refused, as it is while the navigator retypes it.
+std::optional<PointEstime> departEstime(const ChampsVisee& champs)
+{
+    ChampsVisee position;
+    position.degresLatitude = champs.degresLatitude;
+    position.minutesLatitude = champs.minutesLatitude;
+    position.nord = champs.nord;
+    position.sud = champs.sud;
+    position.degresLongitude = champs.degresLongitude;
+    position.minutesLongitude = champs.minutesLongitude;
+    position.est = champs.est;
+    for (const QString* texte : {&position.degresLatitude, &position.minutesLatitude, &position.degresLongitude,
+                                 &position.minutesLongitude})
+        if (TexteVide(*texte))
+            return std::nullopt;
+    // The other fields empty pass: only the position can be refused.
+    if (refusDesValeurs(position))
+        return std::nullopt;
+    const Visee lue = LitVisee(position);
+    return PointEstime{lue.latEstimeeDeg, lue.lonEstimeeDeg};
+}
 
 // A field's number shown as two digits; an empty or unreadable text as it is.
 QString DeuxChiffres(const QString& texte)
@@ -104,9 +130,14 @@ void Donnees::CalculEstime(Parole parole)
 {
     if (estimeSuspendue_)
         return;
-    const Visee depart = viseeDesChamps();
-    const SaisieEstime saisie{Text1->text(), Text2->text(),         Text15->text(),       vitesseDonnee_,
-                              debutEstime_,  finEstime_,            depart.latEstimeeDeg, depart.lonEstimeeDeg};
+    // No position to start from: no point, as for an empty course.
+    const std::optional<PointEstime> depart = departEstime(champsDesControles());
+    if (!depart) {
+        EffacePointEstime();
+        return;
+    }
+    const SaisieEstime saisie{Text1->text(), Text2->text(), Text15->text(),        vitesseDonnee_,
+                              debutEstime_,  finEstime_,    depart->latitudeDeg, depart->longitudeOuestDeg};
     const IssueEstime issue = pelmora::CalculEstime(saisie);
     if (issue.faute) {
         EffacePointEstime();

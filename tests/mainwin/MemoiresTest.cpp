@@ -189,6 +189,25 @@ struct Memoires : ::testing::Test {
         return f->reglages.GetSetting(SectionMemoires, cleMemoire(nom, memoire));
     }
     void zoom(int valeur) { f->c<QScrollBar>("HScroll1")->setValue(valeur); }
+    // Two slots stored, the chart cleared, "Afficher" chosen: slot 1 at
+    // 47°00' N 3°00' W, Zn 090, 5 miles; slot 2 20 miles north, Zn 180, 3 miles.
+    void deuxDroitesAAfficher()
+    {
+        enregistre(0, "08", 0, 0, 90, 5);
+        enregistre(1, "11", 20, 0, 180, 3);
+        f->c<QPushButton>("Command6")->click();
+        action(2);
+    }
+    // The dead-reckoning run to Heure:Minute on Cap at Vitesse knots, the
+    // speed typed as the given quantity.
+    void parcoursEstime(const char* heure, const char* minute, const char* cap, const char* vitesse)
+    {
+        f->c<QComboBox>("Combo3")->setEditText(QString::fromLatin1(heure));
+        f->c<QComboBox>("Combo4")->setEditText(QString::fromLatin1(minute));
+        champ("Text1")->setText(QString::fromLatin1(cap));
+        champ("Text2")->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(champ("Text2"), QString::fromLatin1(vitesse));
+    }
     // The run shown beside the dead-reckoning point.
     QString routeEstime()
     {
@@ -345,8 +364,10 @@ TEST_F(Memoires, EnregistrementReduitDAbordOuRefuse)
     EXPECT_EQ(cle("In", 2), QString());
 }
 
-// A star line added to the sheet gives the title the star's name. A Sun
-// sight stored afterwards is not stored under it, nor is another star's
+// A star line added to the sheet gives the title the star's name; a Sun
+// line drawn after it, added or on a sheet of its own, takes it away: the
+// title names the sight last drawn, or no body. A Sun sight stored
+// afterwards is not stored under the star's name, nor is another star's
 // sight: each goes by its own body. The recall of a slot titles the window
 // with the name of the sight it holds, also for a slot an older store wrote
 // under a star's name.
@@ -363,10 +384,18 @@ TEST_F(Memoires, LeNomEnregistreEstCeluiDeLAstreDeLaVisee)
     presse(0);   // the sheet around slot 1
     presse(1);   // the star added: the title takes its name
     EXPECT_EQ(d->NomCourant(), QStringLiteral("Achenar"));
+    // The Sun's slot added again, the last line drawn: no star in the title
+    // (it used to keep Achenar's name).
+    presse(0);
+    EXPECT_EQ(d->NomCourant(), QString());
+    presse(1);
+    EXPECT_EQ(d->NomCourant(), QStringLiteral("Achenar"));
 
-    // The Sun now, stored with F7; then another star, Acrux, with F8.
+    // The Sun now, on a sheet of its own without Achenar, stored with F7;
+    // then another star, Acrux, with F8.
     visee("10", "00", 20, 0, 120, 4, 0);
     f->c<QPushButton>("Command2")->click();
+    EXPECT_EQ(d->NomCourant(), QString());
     action(0);
     QTest::keyClick(d, Qt::Key_F7);
     visee("11", "00", 30, 0, 140, 6, 3);
@@ -545,10 +574,7 @@ TEST_F(Memoires, EffacementsEtLeursQuestions)
 // sheet around slot 2 and brings slot 1 back in red.
 TEST_F(Memoires, AfficherEtAfficherAuCentreSurLaCarte)
 {
-    enregistre(0, "08", 0, 0, 90, 5);      // 47°00' N 3°00' W, Zn 090, 5 miles
-    enregistre(1, "11", 20, 0, 180, 3);    // 20 miles north, Zn 180, 3 miles
-    f->c<QPushButton>("Command6")->click();
-    action(2);
+    deuxDroitesAAfficher();
     presse(0);
     EXPECT_FLOAT_EQ(cadre().latCentreDeg, 47.0f);
     EXPECT_EQ(couleur("LHeure", 0), Vert);
@@ -735,10 +761,7 @@ TEST_F(Memoires, DeuxTransportsApresUnZoomChacunASaCible)
 // dead-reckoning run.
 TEST_F(Memoires, UnRedessinGardeLesChampsEtRetraceChaqueDroite)
 {
-    enregistre(0, "08", 0, 0, 90, 5);       // 47°00' N 3°00' W, Zn 090, 5 miles
-    enregistre(1, "11", 20, 0, 180, 3);     // 20 miles north, Zn 180, 3 miles
-    f->c<QPushButton>("Command6")->click();
-    action(2);
+    deuxDroitesAAfficher();
     presse(0);
     presse(1);
     action(1);
@@ -796,39 +819,6 @@ TEST_F(Memoires, UnRedessinGardeLesChampsEtRetraceChaqueDroite)
             }
         }
     }
-}
-
-// The title names the sight last drawn, or no body: never a star that is no
-// longer the last line drawn on the sheet. A Sun slot added after a star
-// slot used to leave the star's name.
-TEST_F(Memoires, LeTitreNommeLaDerniereViseeTracee)
-{
-    enregistre(0, "08", 0, 0, 90, 5);        // the Sun, no name
-    visee("09", "00", 10, 0, 100, 3, 3);
-    f->c<QComboBox>("Combo6")->setCurrentIndex(2);   // Acrux
-    f->c<QPushButton>("Command2")->click();
-    action(0);
-    presse(1);
-    f->c<QPushButton>("Command6")->click();
-    action(2);
-    auto titre = [&] {
-        d->Timer1_Timer();
-        return d->windowTitle();
-    };
-    presse(0);                                // the Sun, the sheet around it
-    EXPECT_EQ(d->NomCourant(), QString());
-    presse(1);                                // Acrux added
-    EXPECT_TRUE(titre().endsWith(QString::fromUtf8("Visée : Acrux"))) << titre().toStdString();
-    presse(0);                                // the Sun added again, the last line drawn
-    EXPECT_EQ(d->NomCourant(), QString());
-    EXPECT_TRUE(titre().endsWith(QString::fromUtf8("Visée : "))) << titre().toStdString();
-    presse(1);
-    EXPECT_EQ(d->NomCourant(), QStringLiteral("Acrux"));
-    // "Calcul" of a Sun sight: a new sheet, without Acrux.
-    visee("12", "00", 0, 0, 60, 2);
-    f->c<QPushButton>("Command2")->click();
-    EXPECT_EQ(d->NomCourant(), QString());
-    EXPECT_TRUE(f->messages.affichages.isEmpty());
 }
 
 // A slot an earlier version stored with a two-digit year: its fields give
@@ -911,11 +901,7 @@ TEST_F(Memoires, LePointDEstimeSuitSesEntrees)
     f->messages.affichages.clear();
     f->c<QPushButton>("Command22")->click();
     ASSERT_EQ(f->c<QComboBox>("Combo1")->currentText(), QStringLiteral("06"));
-    f->c<QComboBox>("Combo3")->setEditText(QStringLiteral("09"));
-    f->c<QComboBox>("Combo4")->setEditText(QStringLiteral("30"));
-    champ("Text1")->setText(QStringLiteral("200"));
-    champ("Text2")->setFocus(Qt::TabFocusReason);   // the speed is given
-    QTest::keyClicks(champ("Text2"), QStringLiteral("6"));
+    parcoursEstime("09", "30", "200", "6");   // the speed given
     EXPECT_EQ(champ("Text15")->text(), QStringLiteral("18"));
     EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N46.55"));
     EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W008.50"));
@@ -961,6 +947,13 @@ TEST_F(Memoires, LePointDEstimeSuitSesEntrees)
     // Another end: the point of the new run, from the position shown.
     f->c<QComboBox>("Combo4")->setEditText(QStringLiteral("45"));
     EXPECT_TRUE(routeEstime().startsWith(QStringLiteral("Point from 09:30 to 09:45")));
+    // A latitude emptied to be typed again: no point from nowhere.
+    champ("Text8")->clear();
+    EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QString());
+    EXPECT_FALSE(option("Option1", 4)->isEnabled());
+    champ("Text8")->setText(QStringLiteral("46"));
+    EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N46.57"));   // 1.5' on 200° from 46°58'
+    EXPECT_TRUE(option("Option1", 4)->isEnabled());
     EXPECT_TRUE(f->messages.affichages.isEmpty());
 }
 
@@ -972,11 +965,7 @@ TEST_F(Memoires, EstimeEtTransportAuPointDEstime)
     f->c<QPushButton>("Command22")->click();   // the panel
     EXPECT_FALSE(option("Option1", 4)->isEnabled());
     // 47° N 3° W, 08:00 to 10:30 at 6 knots on 090: 15 miles, 15 / cos 47° = 21.99' of longitude.
-    f->c<QComboBox>("Combo3")->setEditText(QStringLiteral("10"));
-    f->c<QComboBox>("Combo4")->setEditText(QStringLiteral("30"));
-    champ("Text1")->setText(QStringLiteral("90"));
-    champ("Text2")->setFocus(Qt::TabFocusReason);   // the speed is given
-    QTest::keyClicks(champ("Text2"), QStringLiteral("6"));
+    parcoursEstime("10", "30", "90", "6");   // the speed given
     EXPECT_EQ(champ("Text15")->text(), QStringLiteral("15"));
     EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N47.00"));
     EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W002.38"));
@@ -1038,11 +1027,7 @@ TEST_F(Memoires, EstimeSansPointQuandUnChampEstFaux)
 {
     enregistre(0, "08", 0, 0, 90, 4);
     f->c<QPushButton>("Command22")->click();
-    f->c<QComboBox>("Combo3")->setEditText(QStringLiteral("10"));
-    f->c<QComboBox>("Combo4")->setEditText(QStringLiteral("30"));
-    champ("Text1")->setText(QStringLiteral("90"));
-    champ("Text2")->setFocus(Qt::TabFocusReason);   // the speed is given
-    QTest::keyClicks(champ("Text2"), QStringLiteral("6"));
+    parcoursEstime("10", "30", "90", "6");   // the speed given
     ASSERT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W002.38"));
     ASSERT_TRUE(option("Option1", 4)->isEnabled());
 
@@ -1112,11 +1097,7 @@ TEST_F(Memoires, UnChangementDeLangueGardeLEstime)
     f->c<QPushButton>("Command22")->click();
     visee("08", "00", 0, 0, 90, 4);
     f->c<QPushButton>("Command2")->click();
-    f->c<QComboBox>("Combo3")->setEditText(QStringLiteral("10"));
-    f->c<QComboBox>("Combo4")->setEditText(QStringLiteral("30"));
-    champ("Text1")->setText(QStringLiteral("90"));
-    champ("Text2")->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(champ("Text2"), QStringLiteral("6"));
+    parcoursEstime("10", "30", "90", "6");   // the speed given
     ASSERT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N47.00"));
     for (const int drapeau : {1, 0}) {
         SCOPED_TRACE(drapeau);
