@@ -145,8 +145,9 @@ void Donnees::creeControles()
     // the results, the slots' labels, the chart tools' readouts. A language
     // file gives them their tooltips only: a switch of language changes no
     // value.
-    std::vector<QWidget*> valeurs{LabLatEst,         LabLonEst, LabRouteEst, Affichage_Azimuth, Affichage_Intercept, LabLon, LabLat,
-                                  LabC,              Label56,   Label15,           Label17,             Bayer1, Bayer2};
+    std::vector<QWidget*> valeurs{LabLatEst, LabLonEst, LabRouteEst, Affichage_Azimuth, Affichage_Intercept,
+                                  LabLon,    LabLat,    LabC,        Label56,           Label15,
+                                  Label17,   Bayer1,    Bayer2};
     valeurs.insert(valeurs.end(), Label70.begin(), Label70.end());
     valeurs.insert(valeurs.end(), Ldate.begin(), Ldate.end());
     valeurs.insert(valeurs.end(), LHeure.begin(), LHeure.end());

@@ -10,10 +10,11 @@
 // with the run that gave it (LabRouteEst). When the inputs give no point
 // (a course, speed or distance that holds no usable value, a time that is
 // none, an empty course, a position field empty or refused) the point is
-// cleared, with the transport to it and the value derived for it. One case keeps it: a run of no length, which a
-// new sight makes by putting its time into the start (HeureVersEstime): the
-// point stays for the running fix, shown as kept, beside the run that gave
-// it, so that the navigator sees what a transport uses. "Calcul" names the
+// cleared, with the transport to it and the value derived for it. One case
+// keeps it: a run of no length, which a new sight makes by putting its time
+// into the start (HeureVersEstime): the point stays for the running fix,
+// shown as kept, beside the run that gave it, so that the navigator sees
+// what a transport uses. "Calcul" names the
 // field at fault; the computation that runs as the fields change says
 // nothing (a box at every keystroke of "-6" or "7,5" would stop the
 // typing), it only clears.

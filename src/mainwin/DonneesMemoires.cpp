@@ -321,8 +321,8 @@ void Donnees::AfficheDroite(int index)
     couleursMemoires();
     // The slot's row of the print sheet.
     if (services_.lignesImpression)
-        services_.lignesImpression->afficheRangee(index, index + 1,
-                                                  LigneImpressionDesChamps(champsDesControles(), derniereReduction_.droite));
+        services_.lignesImpression->afficheRangee(
+            index, index + 1, LigneImpressionDesChamps(champsDesControles(), derniereReduction_.droite));
     if (!ajout)
         CarteSiToujoursVisible();
 }

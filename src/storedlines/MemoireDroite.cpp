@@ -248,7 +248,8 @@ bool DroiteDiffereDeMemoire(const MemoireDroite& memoire, const DroiteHauteur& d
         return false;
     // Azimuths the short way round, as longitudes are (359.9995 is 0.0005).
     const double ecartZnDeg = std::fabs(ecartLongitudeDeg(duJour.ZnDeg, memoire.ZnDeg));
-    const double ecartInterceptMilles = std::fabs(static_cast<double>(duJour.InterceptMilles) - memoire.InterceptMilles);
+    const double ecartInterceptMilles =
+        std::fabs(static_cast<double>(duJour.InterceptMilles) - memoire.InterceptMilles);
     return ecartZnDeg > ArrondiMemoire || ecartInterceptMilles > ArrondiMemoire;
 }
 
