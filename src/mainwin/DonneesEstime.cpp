@@ -43,19 +43,16 @@ namespace {
 // is empty or refused, as it is while the navigator retypes it.
 std::optional<PointEstime> departEstime(const ChampsVisee& champs)
 {
-    ChampsVisee position;
-    position.degresLatitude = champs.degresLatitude;
-    position.minutesLatitude = champs.minutesLatitude;
-    position.nord = champs.nord;
-    position.sud = champs.sud;
-    position.degresLongitude = champs.degresLongitude;
-    position.minutesLongitude = champs.minutesLongitude;
-    position.est = champs.est;
+    // The position's fields alone: the others emptied, which pass.
+    ChampsVisee position = champs;
+    position.jour = position.mois = position.annee = QString();
+    position.heure = position.minute = position.seconde = QString();
+    position.degresSextant = position.minutesSextant = position.fractionSextant = QString();
+    position.hauteurOeil = position.collimation = QString();
     for (const QString* texte : {&position.degresLatitude, &position.minutesLatitude, &position.degresLongitude,
                                  &position.minutesLongitude})
         if (TexteVide(*texte))
             return std::nullopt;
-    // The other fields empty pass: only the position can be refused.
     if (refusDesValeurs(position))
         return std::nullopt;
     const Visee lue = LitVisee(position);
