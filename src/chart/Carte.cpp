@@ -48,6 +48,10 @@ void Carte::dessine()
 {
     if (surDessin)
         surDessin();
+    // A new sheet, a zoom, a redraw or a clear moves the frame under the
+    // cursor: the readout follows it.
+    if (outils_.relitLecture(etat_.cadre) && surLecture)
+        surLecture();
 }
 
 void Carte::ajouteDroite(const DroiteHauteur& droite, const ChampsPositionEstimee& graduation)

@@ -10,7 +10,7 @@
 //
 // What it gives back is plain data for the window to show: the zoom
 // caption, the tools' state (OutilsCarte::affichage) and the word that the
-// picture changed (surDessin).
+// picture changed (surDessin), and the readout with it (surLecture).
 #include "chart/EtatCarte.h"
 #include "chart/GardeDessin.h"
 #include "chart/GrilleCarte.h"
@@ -72,6 +72,9 @@ public:
 
     // Called after anything was drawn on the surface.
     std::function<void()> surDessin;
+    // Called after a drawing changed the readout (the frame moved under the
+    // cursor): the tools' state to show again.
+    std::function<void()> surLecture;
 
 private:
     void dessine();

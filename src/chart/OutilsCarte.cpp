@@ -139,6 +139,7 @@ ActionSouris OutilsCarte::Image1_MouseMove(int boutons, double xTwips, double yT
                                            double largeurLectureTwips)
 {
     const double W = largeurImageTwips;
+    pointeur_ = PointTwips{xTwips, yTwips};
     if (cadre.echellesPosees() && ModeCoord) {
         PointTwips& place = affichage.placeLecture;
         if (xTwips < W / 2)
@@ -147,7 +148,7 @@ ActionSouris OutilsCarte::Image1_MouseMove(int boutons, double xTwips, double yT
             place.xTwips = xTwips - largeurLectureTwips - W / 30;
         if (xTwips != W / 2)
             place.yTwips = yTwips - 80;
-        affichage.lecture = texteCoordonnees(cadre.twipsVersPosition({xTwips, yTwips}));
+        relitLecture(cadre);
     }
 
     if (affichage.panneauDistanceVisible && !(xTwips == XDepart && yTwips == YDepart) && XDepart != 0
@@ -181,6 +182,18 @@ void OutilsCarte::Image1_MouseUp(int, double, double, Surface& surface)
         affichage.totalRoute = QString::number(totalMilles);
     }
     affichage.indiceVisible = false;
+}
+
+bool OutilsCarte::relitLecture(const CadreCarte& cadre)
+{
+    if (!ModeCoord)
+        return false;
+    const QString lecture =
+        pointeur_ && cadre.echellesPosees() ? texteCoordonnees(cadre.twipsVersPosition(*pointeur_)) : QString();
+    if (lecture == affichage.lecture)
+        return false;
+    affichage.lecture = lecture;
+    return true;
 }
 
 EtatMenuCarte OutilsCarte::etatMenu(const CadreCarte& cadre) const

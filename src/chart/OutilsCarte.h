@@ -5,7 +5,10 @@
 //   while a floating panel is picked up, moves that panel there.
 // - The cursor readout (ModeCoord) shows the latitude and longitude under the
 //   cursor, by the inverse of the chart projection, in a label that keeps to
-//   the side of the cursor nearer the chart's middle.
+//   the side of the cursor nearer the chart's middle. When the frame changes
+//   under a still cursor (a new sheet, a zoom, a redraw, a clear), the
+//   readout reads the cursor's last point on the new frame, or nothing when
+//   the frame has no scales or the cursor was never over the chart.
 // - The distance-and-course tool (ModeDistance) measures a route leg by leg:
 //   the first right press sets the start; the cursor's last position is the
 //   end of the current leg (distance in whole miles, course in whole degrees,
@@ -25,6 +28,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace pelmora {
 
@@ -109,6 +113,9 @@ public:
     ActionSouris Image1_MouseMove(int boutons, double xTwips, double yTwips, const CadreCarte& cadre,
                                   double largeurImageTwips, double largeurLectureTwips);
     void Image1_MouseUp(int bouton, double xTwips, double yTwips, Surface& surface);
+    // The frame changed: the readout reads the cursor's last point on it.
+    // True when the readout's text changed.
+    bool relitLecture(const CadreCarte& cadre);
 
     EtatMenuCarte etatMenu(const CadreCarte& cadre) const;
     void PU_Coord_Click();
@@ -122,6 +129,8 @@ private:
     void marqueDepart(Surface& surface) const;
     // A leg was drawn by a right press: its release records it.
     bool tronconATerminer_ = false;
+    // The cursor's last point over the chart.
+    std::optional<PointTwips> pointeur_;
 };
 
 // A leg row of the list: " 012  :  047  :  005 °".

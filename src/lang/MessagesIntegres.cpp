@@ -24,7 +24,9 @@ struct MessageIntegre {
 // could not be read or written (lang/TexteErreurFichier.h), 115 to 118 a
 // sight refused as a whole (an angle beyond its limit with its minutes; a
 // sight file, a stored line or a save refused for its sight), 130 to 134
-// (stored lines without a line, the dead-reckoning fields), 145 to 149 the
+// (stored lines without a line, the dead-reckoning fields), 160 to 162 (the
+// run of the dead-reckoning point, a stored line whose fields give another
+// line today), 145 to 149 the
 // titles of the windows whose title no language file can give (the sky
 // view, the print sheet, the about box, the file chooser to save and to
 // load). "%1", "%2", "%3"
@@ -135,6 +137,9 @@ constexpr MessageIntegre Messages[] = {
     {132, "%1 : « %2 » n'est pas un nombre utilisable. Tapez par exemple 7,5. Le point d'estime est effacé.", "%1: \"%2\" is not a usable number. Type for example 7.5. The dead-reckoning point is cleared."},
     {133, "%1 : « %2 » est négatif. Tapez une valeur positive ou nulle. Le point d'estime est effacé.", "%1: \"%2\" is negative. Type a value of zero or more. The dead-reckoning point is cleared."},
     {134, "Pas de point d'estime : calculez-le d'abord dans le module Estime.", "No dead-reckoning point: compute it first in the dead-reckoning panel."},
+    {160, "Point de %1 à %2, route %3°, %4 milles, depuis %5 %6", "Point from %1 to %2, course %3°, %4 NM, from %5 %6"},
+    {161, "Point gardé, la route des champs étant de durée nulle : de %1 à %2, route %3°, %4 milles, depuis %5 %6", "Point kept, the fields' run being of no length: from %1 to %2, course %3°, %4 NM, from %5 %6"},
+    {162, "Droite n° %1 : ses champs donnent aujourd'hui Zn %2° et intercept %3 milles, et non Zn %4° et intercept %5 milles comme à son enregistrement. La droite tracée est celle de ses champs.", "Line no. %1: its fields give today Zn %2° and intercept %3 NM, not Zn %4° and intercept %5 NM as when it was stored. The line drawn is the one its fields give."},
     {145, "Ciel", "Sky"},
     {146, "Feuille d'impression", "Print sheet"},
     {147, "A propos de Pelmora", "About Pelmora"},

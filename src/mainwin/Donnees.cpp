@@ -277,10 +277,21 @@ ChampsPositionEstimee Donnees::PositionEstimeeDesChamps(const ChampsVisee& champ
             champs.degresLongitude, champs.minutesLongitude, champs.est};
 }
 
-LigneImpression Donnees::LigneImpressionDesChamps(const DroiteHauteur& droite) const
+LigneImpression Donnees::LigneImpressionDesChamps(const ChampsVisee& c, const DroiteHauteur& droite)
 {
-    const ChampsVisee c = champsDesControles();
     return {c.heure, c.minute, c.seconde, PositionEstimeeDesChamps(c), droite};
+}
+
+ResultatReduction Donnees::reductionDe(const Visee& visee) const
+{
+    const ServicesDonnees::Reduction* reduction = nullptr;
+    switch (visee.type) {
+    case TypeAstre::Soleil: reduction = &services_.Calcul_DroiteSOL; break;
+    case TypeAstre::Lune: reduction = &services_.Calcul_DroiteLUN; break;
+    case TypeAstre::Planete: reduction = &services_.Calcul_DroitePLA; break;
+    case TypeAstre::Etoile: reduction = &services_.Calcul_DroiteSTAR; break;
+    }
+    return *reduction ? (*reduction)(visee) : ResultatReduction{};
 }
 
 std::optional<DroiteHauteur> Donnees::ReduitVisee(Parole parole, TraceDroite trace)
@@ -310,14 +321,7 @@ std::optional<DroiteHauteur> Donnees::ReduitVisee(Parole parole, TraceDroite tra
     latEstimeeDeg_ = visee.latEstimeeDeg;
     lonEstimeeDeg_ = visee.lonEstimeeDeg;
 
-    const ServicesDonnees::Reduction* reduction = nullptr;
-    switch (visee.type) {
-    case TypeAstre::Soleil: reduction = &services_.Calcul_DroiteSOL; break;
-    case TypeAstre::Lune: reduction = &services_.Calcul_DroiteLUN; break;
-    case TypeAstre::Planete: reduction = &services_.Calcul_DroitePLA; break;
-    case TypeAstre::Etoile: reduction = &services_.Calcul_DroiteSTAR; break;
-    }
-    const ResultatReduction resultat = *reduction ? (*reduction)(visee) : ResultatReduction{};
+    const ResultatReduction resultat = reductionDe(visee);
     derniereReduction_ = resultat;
     if (resultat.sextantLu) {
         Text25->setText(visee.texteFraction);
@@ -333,6 +337,14 @@ std::optional<DroiteHauteur> Donnees::ReduitVisee(Parole parole, TraceDroite tra
         services_.carte->traceFeuille(resultat.droite, graduation, static_cast<int>(zoom_));
     else if (trace == TraceDroite::Ajout)
         services_.carte->ajouteDroite(resultat.droite, graduation);
+    // The title names the sight drawn: a star or a planet by its name, a
+    // Sun or Moon sight by the name it had, never by another body's.
+    if (trace != TraceDroite::Aucune) {
+        const QString astre = nomAstre(visee.type, Combo6->currentIndex(), Combo7->currentIndex());
+        nomCourant_ = !astre.isEmpty() ? astre
+                                       : nomDeLaVisee(nomCourant_, visee.type, Combo6->currentIndex(),
+                                                      Combo7->currentIndex());
+    }
     champsDerniereReduction_ = champsDesControles();
     if (resultat.sousHorizon && parole == Parole::Dite)
         messages_.MsgBox(texteAstreSousHorizon(resultat.hauteurCalculeeDeg, msg_), BoutonsMessage::Ok, {},

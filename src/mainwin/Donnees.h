@@ -257,8 +257,26 @@ private:
     void ActionDroite(int index);
     void EnregistreDroite(int index);
     void EffaceDroite(int index);
-    // Parole: a press says everything; a redraw what a redraw says.
-    void AfficheDroite(int index, Parole parole = Parole::Dite);
+    // The show: the slot recalled into the fields and reduced as "Calcul"
+    // reduces them, its line drawn on a new sheet or added to the sheet.
+    void AfficheDroite(int index);
+    // The redraw of a slot shown: its line, as its fields give it today,
+    // drawn on a new sheet or added to the sheet, the window's fields,
+    // results, title and body left as they are. Parole: what a redraw says.
+    void RetraceDroite(int index, Parole parole);
+    // The line slot Index's fields give today, reduced as "show" reduces
+    // them but without the window's fields; none when it has no line or its
+    // sight is refused (said as Parole says). A press (Dite) also says, once
+    // for what the slot holds, that the line stored with it differs.
+    std::optional<DroiteHauteur> droiteDuJour(int index, const MemoireDroite& memoire, Parole parole);
+    void DitDroiteDuJour(int index, const MemoireDroite& memoire, const DroiteHauteur& duJour);
+    // The name a sight goes by: Nom as it stands, unless it is the name of
+    // a star or a planet that is not the sight's own body (Type, the star's
+    // list position, the planet's index): then its own star's or planet's
+    // name, none for the Sun and the Moon.
+    QString nomDeLaVisee(const QString& nom, TypeAstre type, int positionEtoile, int indexPlanete) const;
+    // A star's or a planet's name in its list; none for the Sun and the Moon.
+    QString nomAstre(TypeAstre type, int positionEtoile, int indexPlanete) const;
     void AfficheAuCentre(int index);
     void RetireDroite(int index);
     // Slot Index is shown no more: its labels' colour, its print row.
@@ -281,8 +299,9 @@ private:
     void CalculEstime(Parole parole);
     void EffacePointEstime();
     void DitFauteEstime(const FauteEstime& faute);
-    // "Calcul"'s tooltip: the run of the point computed.
-    void BulleTempsRoute();
+    // The run of the point computed: "Calcul"'s tooltip, and beside the
+    // point while it shows (kept or not).
+    void MontreRouteEstime();
     void LabLatEst_Click();
     void couleursVitesseDistance();
 
@@ -307,8 +326,10 @@ private:
     // The estimated position as its fields hold it, as the sheet's grid is
     // graduated from it.
     static ChampsPositionEstimee PositionEstimeeDesChamps(const ChampsVisee& champs);
-    // The print sheet's row of the sight the fields hold, with its line.
-    LigneImpression LigneImpressionDesChamps(const DroiteHauteur& droite) const;
+    // The print sheet's row of a sight's fields, with its line.
+    static LigneImpression LigneImpressionDesChamps(const ChampsVisee& champs, const DroiteHauteur& droite);
+    // The reduction of the sight's body: the line, or why there is none.
+    ResultatReduction reductionDe(const Visee& visee) const;
     // A sight file's fields and options into the controls (DonneesFichiers).
     void AppliqueViseeFichier(const ViseeFichier& visee);
     // A loaded star in the star box: in the visible-star list when it is
@@ -362,10 +383,20 @@ private:
     DroitesAffichees droitesAffichees_;
     std::optional<std::pair<int, ChampsVisee>> rappel_;
     bool effaceSansConfirmer_ = false;
+    // What each slot held when its fields were said to give another line
+    // than the one stored with it: said once.
+    std::array<std::optional<MemoireDroite>, NombreMemoires> ecartsDits_;
     // Dead reckoning: the last point computed and its run; the speed is the
     // given quantity (else the distance).
     std::optional<ResultatEstime> estime_;
     bool vitesseDonnee_ = false;
+    // The point kept while the fields' run has no length; the field its
+    // derived value was written to; the point's inputs being written
+    // together (the start's hour and minute, the pick-up): no computation
+    // until they all are.
+    bool estimeGarde_ = false;
+    QLineEdit* champDerive_ = nullptr;
+    bool estimeSuspendue_ = false;
 
     // Controls.
     QFrame* Frame3 = nullptr;
@@ -421,6 +452,7 @@ private:
     std::array<QLabel*, 3> legendesEstime_{};
     QPushButton* Command15 = nullptr;
     QLabel *LabLatEst = nullptr, *LabLonEst = nullptr;
+    QLabel* LabRouteEst = nullptr;   // the run that gave the point
     // The course-and-distance panel: departure Text14/Text16 (latitude) and
     // Text17/Text18 (longitude) with OptN(2..3), OptE(2..3); arrival
     // Text20/Text19 and Text22/Text21 with OptN(5, 4), OptE(5, 4) (element k

@@ -145,8 +145,9 @@ void Donnees::creeControles()
     // the results, the slots' labels, the chart tools' readouts. A language
     // file gives them their tooltips only: a switch of language changes no
     // value.
-    std::vector<QWidget*> valeurs{LabLatEst,         LabLonEst, Affichage_Azimuth, Affichage_Intercept, LabLon, LabLat,
-                                  LabC,              Label56,   Label15,           Label17,             Bayer1, Bayer2};
+    std::vector<QWidget*> valeurs{LabLatEst, LabLonEst, LabRouteEst, Affichage_Azimuth, Affichage_Intercept,
+                                  LabLon,    LabLat,    LabC,        Label56,           Label15,
+                                  Label17,   Bayer1,    Bayer2};
     valeurs.insert(valeurs.end(), Label70.begin(), Label70.end());
     valeurs.insert(valeurs.end(), Ldate.begin(), Ldate.end());
     valeurs.insert(valeurs.end(), LHeure.begin(), LHeure.end());
@@ -424,7 +425,8 @@ void Donnees::creePanneaux()
     Frame10->hide();
 
     // The run "Entre hh H mm et hh H mm".
-    Frame4 = Panneau(this, "Frame4", Place(3030, 5370, 3420, 2685));
+    // Under the design's panel, a line for the run that gave the point.
+    Frame4 = Panneau(this, "Frame4", Place(3030, 5370, 3420, 3165));
     Etiquette(Frame4, "Label67", Place(90, 45, 2700, 270), QStringLiteral("Estime"))->setFont(Gras(font(), 9));
     CaseFermeture(Frame4, "Image5", 3420);
     Etiquette(Frame4, "Label24", Place(90, 420, 480, 240), QStringLiteral("Entre"));
@@ -527,6 +529,12 @@ void Donnees::creeEstime()
     }
     LabLatEst = resultats[0];
     LabLonEst = resultats[1];
+    LabRouteEst = Cree<QLabel>(Frame4, "LabRouteEst", Place(90, 2625, 3240, 480));
+    QFont petite = LabRouteEst->font();
+    petite.setPointSizeF(7);
+    LabRouteEst->setFont(petite);
+    LabRouteEst->setWordWrap(true);
+    LabRouteEst->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void Donnees::creeCapsDistances()

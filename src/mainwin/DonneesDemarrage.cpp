@@ -212,11 +212,12 @@ void Donnees::Image10_Click(int index)
     langFile_ = index == 1 ? QStringLiteral("\\EN.txt") : QStringLiteral("\\FR.txt");
     msg_.fixeLangue(index == 1 ? Langue::Anglais : Langue::Francais);
     // Texts only: the fields, results and readouts keep their values
-    // (ProprieteValeur); the run of the point computed stays in its tooltip.
+    // (ProprieteValeur); the run of the point computed stays in its tooltip
+    // and beside the point, in the new language.
     ChargeLangue(langFile_, this, msg_, messages_, dossier_);
     for (QLabel* legende : legendesEstime_)
         ajustePoliceALaLargeur(legende, font());
-    BulleTempsRoute();
+    MontreRouteEstime();
     anglais_ = index == 1;
     TraduitTextesQt(!anglais_);
     TDate_Change();   // the weekday in the new language

@@ -4,11 +4,19 @@
 // into the sight's fields. The point is where "Transporter au point
 // d'Estime" carries a stored line.
 //
-// The panel never shows a point its fields do not give: a course, speed or
-// distance that holds no usable value clears the point and disables the
-// transport until the fields give one again. "Calcul" names the field at
-// fault; the computation that runs as the speed or the distance is typed
-// says nothing (a box at every keystroke of "-6" or "7,5" would stop the
+// What the panel shows belongs together: the point is computed again
+// whenever one of its inputs changes (the start and end times, the course,
+// the speed or the distance, the sight's estimated position), and shown
+// with the run that gave it (LabRouteEst). When the inputs give no point
+// (a course, speed or distance that holds no usable value, a time that is
+// none, an empty course, a position field empty or refused) the point is
+// cleared, with the transport to it and the value derived for it. One case
+// keeps it: a run of no length, which a new sight makes by putting its time
+// into the start (HeureVersEstime): the point stays for the running fix,
+// shown as kept, beside the run that gave it, so that the navigator sees
+// what a transport uses. "Calcul" names the
+// field at fault; the computation that runs as the fields change says
+// nothing (a box at every keystroke of "-6" or "7,5" would stop the
 // typing), it only clears.
 #include <QComboBox>
 #include <QLabel>
@@ -16,6 +24,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <utility>
+
+#include "core/ControleChamps.h"
+#include "core/LectureVisee.h"
 #include "core/Nombres.h"
 #include "mainwin/Donnees.h"
 #include "platform/Messages.h"
@@ -25,6 +37,27 @@
 namespace pelmora {
 
 namespace {
+
+// The position a run starts from, when the sight's four fields of it hold
+// one (each read as the sight reads it, within its limit); none while one
+// is empty or refused, as it is while the navigator retypes it.
+std::optional<PointEstime> departEstime(const ChampsVisee& champs)
+{
+    // The position's fields alone: the others emptied, which pass.
+    ChampsVisee position = champs;
+    position.jour = position.mois = position.annee = QString();
+    position.heure = position.minute = position.seconde = QString();
+    position.degresSextant = position.minutesSextant = position.fractionSextant = QString();
+    position.hauteurOeil = position.collimation = QString();
+    for (const QString* texte : {&position.degresLatitude, &position.minutesLatitude, &position.degresLongitude,
+                                 &position.minutesLongitude})
+        if (TexteVide(*texte))
+            return std::nullopt;
+    if (refusDesValeurs(position))
+        return std::nullopt;
+    const Visee lue = LitVisee(position);
+    return PointEstime{lue.latEstimeeDeg, lue.lonEstimeeDeg};
+}
 
 // A field's number shown as two digits; an empty or unreadable text as it is.
 QString DeuxChiffres(const QString& texte)
@@ -40,6 +73,16 @@ void Donnees::relieEstime()
     connect(Command15, &QPushButton::clicked, this, [this] { Command15_Click(); });
     SurChangement(Text15, [this] { Command15_Click(Parole::Muette); });   // Text15_Change
     SurChangement(Text2, [this] { Command15_Click(Parole::Muette); });    // Text2_Change
+    // The other inputs of the point: the course, the times, the position
+    // it starts from.
+    auto recalcule = [this] { Command15_Click(Parole::Muette); };
+    SurChangement(Text1, recalcule);
+    for (QComboBox* heure : {Combo1, Combo2, Combo3, Combo4})
+        SurChangement(heure->lineEdit(), recalcule);
+    for (QLineEdit* position : {Text8, Text9, Text6, Text7})
+        SurChangement(position, recalcule);
+    for (QRadioButton* cote : {OptN[0], OptN[1], OptE[0], OptE[1]})
+        SurClic(cote, recalcule);
     // Text15_GotFocus: the distance is given; Text2_GotFocus: the speed.
     SurPriseFocus(Text15, [this] {
         vitesseDonnee_ = false;
@@ -65,8 +108,13 @@ void Donnees::couleursVitesseDistance()
 
 void Donnees::HeureVersEstime()
 {
+    // Hour and minute together: the point is computed once, for the new
+    // start, never for the new hour with the old minute.
+    estimeSuspendue_ = true;
     Combo1->setEditText(DeuxChiffres(Text3->text()));
     Combo2->setEditText(DeuxChiffres(Text4->text()));
+    estimeSuspendue_ = false;
+    Command15_Click(Parole::Muette);
 }
 
 void Donnees::Command15_Click(Parole parole)
@@ -78,9 +126,16 @@ void Donnees::Command15_Click(Parole parole)
 
 void Donnees::CalculEstime(Parole parole)
 {
-    const Visee depart = viseeDesChamps();
-    const SaisieEstime saisie{Text1->text(), Text2->text(),         Text15->text(),       vitesseDonnee_,
-                              debutEstime_,  finEstime_,            depart.latEstimeeDeg, depart.lonEstimeeDeg};
+    if (estimeSuspendue_)
+        return;
+    // No position to start from: no point, as for an empty course.
+    const std::optional<PointEstime> depart = departEstime(champsDesControles());
+    if (!depart) {
+        EffacePointEstime();
+        return;
+    }
+    const SaisieEstime saisie{Text1->text(), Text2->text(), Text15->text(),        vitesseDonnee_,
+                              debutEstime_,  finEstime_,    depart->latitudeDeg, depart->longitudeOuestDeg};
     const IssueEstime issue = pelmora::CalculEstime(saisie);
     if (issue.faute) {
         EffacePointEstime();
@@ -88,33 +143,51 @@ void Donnees::CalculEstime(Parole parole)
             DitFauteEstime(*issue.faute);
         return;
     }
-    if (!issue.resultat)
+    if (!issue.resultat) {
+        // A run of no length keeps the point for the running fix, shown (when
+        // it shows) with the run that gave it.
+        estimeGarde_ = issue.routeNulle && estime_;
+        if (estimeGarde_)
+            MontreRouteEstime();
+        else
+            EffacePointEstime();
         return;
+    }
     const ResultatEstime& r = *issue.resultat;
     estime_ = r;
+    estimeGarde_ = false;
     // The derived quantity; its field's change runs the computation once
     // more, which derives the same text.
-    QLineEdit* derive = vitesseDonnee_ ? Text15 : Text2;
-    if (derive->text() != r.texteDerive)
-        derive->setText(r.texteDerive);
-    BulleTempsRoute();
+    champDerive_ = vitesseDonnee_ ? Text15 : Text2;
+    if (champDerive_->text() != r.texteDerive)
+        champDerive_->setText(r.texteDerive);
     LabLatEst->setText(r.latitude);
     LabLonEst->setText(r.longitude);
+    MontreRouteEstime();
     Option1[4]->setEnabled(true);
 }
 
-void Donnees::BulleTempsRoute()
+void Donnees::MontreRouteEstime()
 {
-    if (estime_)
-        Command15->setToolTip(QStringLiteral("Temps route = ") + estime_->tempsRoute);
+    if (!estime_)
+        return;
+    Command15->setToolTip(QStringLiteral("Temps route = ") + estime_->tempsRoute);
+    // The run beside the point shown (none once the point was picked up).
+    LabRouteEst->setText(LabLatEst->text().isEmpty() ? QString() : texteRouteEstime(msg_, *estime_, estimeGarde_));
 }
 
 void Donnees::EffacePointEstime()
 {
-    estime_.reset();
+    // The value derived for the point goes with it, unless the navigator
+    // has typed another since.
+    const std::optional<ResultatEstime> efface = std::exchange(estime_, std::nullopt);
+    estimeGarde_ = false;
     LabLatEst->clear();
     LabLonEst->clear();
+    LabRouteEst->clear();
     Option1[4]->setEnabled(false);
+    if (efface && champDerive_ && champDerive_->text() == efface->texteDerive)
+        champDerive_->clear();
 }
 
 void Donnees::DitFauteEstime(const FauteEstime& faute)
@@ -136,14 +209,21 @@ void Donnees::LabLatEst_Click()
     const std::optional<PositionReprise> p = RepriseEstime(LabLatEst->text(), LabLonEst->text());
     if (!p)
         return;
+    // The point used, not a new run from it: no computation.
+    estimeSuspendue_ = true;
     (p->nord ? OptN[0] : OptN[1])->setChecked(true);
     Text8->setText(p->degresLatitude);
     Text9->setText(p->minutesLatitude);
     (p->est ? OptE[0] : OptE[1])->setChecked(true);
     Text6->setText(p->degresLongitude);
     Text7->setText(p->minutesLongitude);
+    estimeSuspendue_ = false;
+    // No point shown, no transport chosen to it, until the next computation;
+    // the point stays for the lines carried there (a redraw, the running
+    // fix).
     LabLatEst->clear();
     LabLonEst->clear();
+    LabRouteEst->clear();
     Option1[4]->setEnabled(false);
 }
 

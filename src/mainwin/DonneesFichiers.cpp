@@ -141,7 +141,7 @@ void Donnees::Command4_Click()
     const std::optional<DroiteHauteur> droite = ReduitVisee();
     // The loaded line on the print sheet's second row, as line 1.
     if (droite && services_.lignesImpression)
-        services_.lignesImpression->afficheRangee(1, 1, LigneImpressionDesChamps(*droite));
+        services_.lignesImpression->afficheRangee(1, 1, LigneImpressionDesChamps(champsDesControles(), *droite));
 
     // The next slot button stores the loaded sight.
     Option1[0]->setChecked(true);

@@ -39,23 +39,6 @@ QColor couleurAffichage(AffichageMemoire affichage)
     return QColor(0, 0, 128);
 }
 
-// The name a slot's sight goes by: Nom as it stands, unless it is the name
-// of a star or a planet (the title takes it when a star or planet line is
-// added to the sheet) and the sight is of another body: the sight then goes
-// by its own star's or planet's name, a Sun or Moon sight by none.
-QString nomDeLaVisee(const QString& nom, const MemoireDroite& m, const QComboBox* etoiles, const QComboBox* planetes)
-{
-    if (nom.isEmpty() || (etoiles->findText(nom) < 0 && planetes->findText(nom) < 0))
-        return nom;
-    switch (m.champs.type) {
-    case TypeAstre::Etoile: return etoiles->itemText(m.positionEtoile);
-    case TypeAstre::Planete: return planetes->itemText(m.champs.indexPlanete);
-    case TypeAstre::Soleil:
-    case TypeAstre::Lune: break;
-    }
-    return {};
-}
-
 // Slot Index holds no line to show or to carry.
 void ditSansDroite(Messages& messages, const TableMessages& msg, int index)
 {
@@ -101,6 +84,26 @@ void Donnees::AfficheMemoiresDroites()
 bool Donnees::carteExiste() const
 {
     return LatCentre() != LatSansCarteDeg || LonCentre() != LonSansCarteDeg;
+}
+
+QString Donnees::nomAstre(TypeAstre type, int positionEtoile, int indexPlanete) const
+{
+    switch (type) {
+    case TypeAstre::Etoile: return Combo6->itemText(positionEtoile);
+    case TypeAstre::Planete: return Combo7->itemText(indexPlanete);
+    case TypeAstre::Soleil:
+    case TypeAstre::Lune: break;
+    }
+    return {};
+}
+
+QString Donnees::nomDeLaVisee(const QString& nom, TypeAstre type, int positionEtoile, int indexPlanete) const
+{
+    // The title takes a star's or a planet's name when its line is drawn: a
+    // sight of another body never goes by it.
+    if (nom.isEmpty() || (Combo6->findText(nom) < 0 && Combo7->findText(nom) < 0))
+        return nom;
+    return nomAstre(type, positionEtoile, indexPlanete);
 }
 
 // ---------------------------------------------------------------- a press
@@ -184,7 +187,7 @@ void Donnees::EnregistreDroite(int index)
     MemoireDroite m;
     m.champs = champsDesControles();
     m.positionEtoile = Combo6->currentIndex();
-    m.nom = nomDeLaVisee(nomCourant_, m, Combo6, Combo7);
+    m.nom = nomDeLaVisee(nomCourant_, m.champs.type, m.positionEtoile, m.champs.indexPlanete);
     m.aDroite = r.droite.existe;
     if (m.aDroite) {
         m.ZnDeg = r.droite.ZnDeg;
@@ -266,9 +269,9 @@ void Donnees::RappelDroite(const MemoireDroite& m)
     Option4[static_cast<int>(c.unite)]->setChecked(true);
 }
 
-void Donnees::AfficheDroite(int index, Parole parole)
+void Donnees::AfficheDroite(int index)
 {
-    // Nothing to show: a slot that was shown (a redraw) is shown no more.
+    // Nothing to show: a slot that was shown is shown no more.
     auto nePlusMontrer = [this, index] {
         if (droitesAffichees_.montree(index))
             MasqueDroite(index);
@@ -283,45 +286,100 @@ void Donnees::AfficheDroite(int index, Parole parole)
     // sextant reading is put back to be completed.
     const std::optional<Refus> refus = LitVisee(memoire->champs).refus;
     if (refus && !(!memoire->aDroite && refus->motif == MotifRefus::LectureNulle)) {
-        if (parole != Parole::Muette)
-            messages_.MsgBox(texteMemoireRefusee(index, refus), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
+        messages_.MsgBox(texteMemoireRefusee(index, refus), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
         nePlusMontrer();
         return;
     }
     RappelDroite(*memoire);
     if (!memoire->aDroite) {
         // The fields are there to be completed; there is no line to draw.
-        if (parole != Parole::Muette)
-            ditSansDroite(messages_, msg_, index);
+        ditSansDroite(messages_, msg_, index);
         nePlusMontrer();
         return;
     }
     const bool ajout = carteExiste();
-    CalculDroiteCourante(parole, ajout ? TraceDroite::Ajout : TraceDroite::NouvelleFeuille);
+    CalculDroiteCourante(Parole::Dite, ajout ? TraceDroite::Ajout : TraceDroite::NouvelleFeuille);
     rappel_ = {index, champsDesControles()};
     if (!derniereReduction_.droite.existe) {
         nePlusMontrer();   // the reduction has said why; nothing is drawn
         return;
     }
-    if (ajout) {
-        if (memoire->champs.type == TypeAstre::Planete)
-            nomCourant_ = Combo7->itemText(Combo7->currentIndex());
-        else if (memoire->champs.type == TypeAstre::Etoile)
-            nomCourant_ = Combo6->currentText();
-        droitesAffichees_.fixe(index, AffichageMemoire::Ajoutee);
-    } else {
-        droitesAffichees_.fixe(index, AffichageMemoire::Centre);
-        // The slot is the default target of a later transport.
+    DitDroiteDuJour(index, *memoire, derniereReduction_.droite);
+    // The title names the sight last drawn: a star or a planet added to the
+    // sheet by its list's name, any other by the slot's own name.
+    if (ajout && memoire->champs.type == TypeAstre::Planete)
+        nomCourant_ = Combo7->itemText(Combo7->currentIndex());
+    else if (ajout && memoire->champs.type == TypeAstre::Etoile)
+        nomCourant_ = Combo6->currentText();
+    else
+        nomCourant_ = nomDeLaVisee(memoire->nom, memoire->champs.type, memoire->positionEtoile,
+                                   memoire->champs.indexPlanete);
+    droitesAffichees_.fixe(index, ajout ? AffichageMemoire::Ajoutee : AffichageMemoire::Centre);
+    // The slot is the default target of a later transport.
+    if (!ajout)
         Combo5->setEditText(QString::number(index + 1));
-        nomCourant_ = nomDeLaVisee(memoire->nom, *memoire, Combo6, Combo7);
-    }
     couleursMemoires();
     // The slot's row of the print sheet.
     if (services_.lignesImpression)
-        services_.lignesImpression->afficheRangee(index, index + 1,
-                                                  LigneImpressionDesChamps(derniereReduction_.droite));
+        services_.lignesImpression->afficheRangee(
+            index, index + 1, LigneImpressionDesChamps(champsDesControles(), derniereReduction_.droite));
     if (!ajout)
         CarteSiToujoursVisible();
+}
+
+void Donnees::RetraceDroite(int index, Parole parole)
+{
+    const std::optional<MemoireDroite> memoire = memoireLisible(index);
+    const std::optional<DroiteHauteur> droite = memoire ? droiteDuJour(index, *memoire, parole) : std::nullopt;
+    if (!droite) {
+        MasqueDroite(index);
+        return;
+    }
+    const ChampsPositionEstimee graduation = PositionEstimeeDesChamps(memoire->champs);
+    const bool ajout = carteExiste();
+    if (ajout)
+        services_.carte->ajouteDroite(*droite, graduation);
+    else
+        services_.carte->traceFeuille(*droite, graduation, static_cast<int>(zoom_));
+    droitesAffichees_.fixe(index, ajout ? AffichageMemoire::Ajoutee : AffichageMemoire::Centre);
+    couleursMemoires();
+    if (services_.lignesImpression)
+        services_.lignesImpression->afficheRangee(index, index + 1, LigneImpressionDesChamps(memoire->champs, *droite));
+    if (!ajout)
+        CarteSiToujoursVisible();
+}
+
+std::optional<DroiteHauteur> Donnees::droiteDuJour(int index, const MemoireDroite& memoire, Parole parole)
+{
+    const bool dire = parole != Parole::Muette;
+    if (!memoire.aDroite) {
+        if (dire)
+            ditSansDroite(messages_, msg_, index);
+        return std::nullopt;
+    }
+    const Visee visee = LitVisee(ChampsDeRappel(memoire, Combo6->itemText(memoire.positionEtoile)));
+    ResultatReduction r;
+    if (visee.refus)
+        r.refus = visee.refus;
+    else
+        r = reductionDe(visee);
+    if (!r.droite.existe) {
+        if (dire && r.refus)
+            messages_.MsgBox(texteMemoireRefusee(index, r.refus), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
+        return std::nullopt;
+    }
+    if (parole == Parole::Dite)
+        DitDroiteDuJour(index, memoire, r.droite);
+    return r.droite;
+}
+
+void Donnees::DitDroiteDuJour(int index, const MemoireDroite& memoire, const DroiteHauteur& duJour)
+{
+    if (!DroiteDiffereDeMemoire(memoire, duJour) || ecartsDits_[index] == memoire)
+        return;
+    ecartsDits_[index] = memoire;
+    messages_.MsgBox(texteDroiteDuJour(msg_, index, duJour, memoire), BoutonsMessage::Ok, {},
+                     IconeMessage::Information);
 }
 
 void Donnees::AfficheAuCentre(int index)
@@ -355,12 +413,14 @@ void Donnees::MasqueDroite(int index)
 
 void Donnees::RedessineDroites()
 {
+    // The lines shown and their transports drawn again from the slots: the
+    // fields, results, title and body stay as they are.
     services_.carte->metSansCarte();
     Option1[2]->setChecked(true);
     int montrees = 0;
     const Parole parole = enDemarrage_ ? Parole::Muette : Parole::Redessin;
     for (const int j : droitesAffichees_.ordreRedessin()) {
-        AfficheDroite(j, parole);
+        RetraceDroite(j, parole);
         montrees += droitesAffichees_.montree(j) ? 1 : 0;
     }
     if (montrees == 0) {
@@ -411,7 +471,10 @@ void Donnees::TransporteVersDroite(int index)
                          IconeMessage::Exclamation);
         return;
     }
-    services_.carte->traceTransport(droiteTransportee(*source, lectureCible.memoire), std::nullopt);
+    const std::optional<DroiteHauteur> droite = droiteDuJour(index, *source, Parole::Dite);
+    if (!droite)
+        return;
+    services_.carte->traceTransport(droiteTransportee(*droite, positionDeMemoire(lectureCible.memoire)), std::nullopt);
     droitesAffichees_.transporte({index, GenreTransport::VersDroite, *cible});
 }
 
@@ -429,11 +492,10 @@ void Donnees::TransporteVersEstime(int index)
     const std::optional<MemoireDroite> source = memoireLisible(index);
     if (!source)
         return;
-    if (!source->aDroite) {
-        ditSansDroite(messages_, msg_, index);
+    const std::optional<DroiteHauteur> droite = droiteDuJour(index, *source, Parole::Dite);
+    if (!droite)
         return;
-    }
-    services_.carte->traceTransport(droiteTransportee(*source, estime_->point),
+    services_.carte->traceTransport(droiteTransportee(*droite, estime_->point),
                                     RouteEstime{estime_->capDeg, estime_->distanceMilles});
     droitesAffichees_.transporte({index, GenreTransport::VersEstime, -1});
 }
@@ -444,17 +506,20 @@ void Donnees::RejoueTransport(const Transport& t)
     if (!carteExiste())
         return;
     const LectureMemoire source = LitMemoire(reglages_, t.memoire, Combo6->count());
-    if (source.etat != EtatMemoire::Enregistree || !source.memoire.aDroite)
+    if (source.etat != EtatMemoire::Enregistree)
+        return;
+    const std::optional<DroiteHauteur> droite = droiteDuJour(t.memoire, source.memoire, Parole::Muette);
+    if (!droite)
         return;
     if (t.genre == GenreTransport::VersEstime) {
         if (estime_)
-            services_.carte->traceTransport(droiteTransportee(source.memoire, estime_->point),
+            services_.carte->traceTransport(droiteTransportee(*droite, estime_->point),
                                             RouteEstime{estime_->capDeg, estime_->distanceMilles});
         return;
     }
     const LectureMemoire cible = LitMemoire(reglages_, t.cible, Combo6->count());
     if (cible.etat == EtatMemoire::Enregistree)
-        services_.carte->traceTransport(droiteTransportee(source.memoire, cible.memoire), std::nullopt);
+        services_.carte->traceTransport(droiteTransportee(*droite, positionDeMemoire(cible.memoire)), std::nullopt);
 }
 
 } // namespace pelmora

@@ -33,8 +33,10 @@ void Donnees::AfficheOutils(const AffichageOutils& outils)
     LabC->setText(outils.lecture);
     LabC->adjustSize();
     place(LabC, outils.placeLecture);
-    LabC->setVisible(outils.lectureVisible);
-    if (outils.lectureVisible)
+    // An empty readout (no point read yet on this frame) shows no box.
+    const bool lecture = outils.lectureVisible && !outils.lecture.isEmpty();
+    LabC->setVisible(lecture);
+    if (lecture)
         LabC->raise();
 
     place(Label62, outils.placeIndice);

@@ -59,16 +59,15 @@ std::optional<int> numeroMemoire(const QString& texte)
     return numero - 1;
 }
 
-DroiteHauteur droiteTransportee(const MemoireDroite& source, const MemoireDroite& cible)
+PointEstime positionDeMemoire(const MemoireDroite& cible)
 {
     // Only the target's estimated position is needed, not its line.
     const Visee position = LitVisee(cible.champs);
-    return droiteTransportee(source, PointEstime{position.latEstimeeDeg, position.lonEstimeeDeg});
+    return PointEstime{position.latEstimeeDeg, position.lonEstimeeDeg};
 }
 
-DroiteHauteur droiteTransportee(const MemoireDroite& source, const PointEstime& point)
+DroiteHauteur droiteTransportee(DroiteHauteur droite, const PointEstime& point)
 {
-    DroiteHauteur droite = DroiteDeMemoire(source);
     droite.latEstimeeDeg = point.latitudeDeg;
     droite.lonEstimeeDeg = point.longitudeOuestDeg;
     return droite;

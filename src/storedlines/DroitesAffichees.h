@@ -62,10 +62,13 @@ private:
 // else names none.
 std::optional<int> numeroMemoire(const QString& texte);
 
-// A stored line moved, for a running fix, to the estimated position of the
-// target slot or to the dead-reckoning point: only its estimated position
-// changes.
-DroiteHauteur droiteTransportee(const MemoireDroite& source, const MemoireDroite& cible);
-DroiteHauteur droiteTransportee(const MemoireDroite& source, const PointEstime& point);
+// The estimated position a slot holds, the target of a transport to it
+// (a slot without a line is a target as good as any).
+PointEstime positionDeMemoire(const MemoireDroite& cible);
+
+// A slot's line (the line its fields give, as "show" reduces them) moved,
+// for a running fix, to the estimated position of the target slot or to the
+// dead-reckoning point: only its estimated position changes.
+DroiteHauteur droiteTransportee(DroiteHauteur droite, const PointEstime& point);
 
 } // namespace pelmora

@@ -128,7 +128,10 @@ IssueEstime CalculEstime(const SaisieEstime& s)
     ResultatEstime r;
     r.intervalleJours = intervalleJours(*debut, *fin);
     if (r.intervalleJours == 0.0)
-        return {};
+        return {std::nullopt, std::nullopt, true};
+    r.debut = s.debut;
+    r.fin = s.fin;
+    r.depart = {s.latDepartDeg, s.lonDepartDeg};
     const double heures = r.intervalleJours * 24.0;
     if (s.vitesseDonnee) {
         r.distanceMilles = *donnee * heures;

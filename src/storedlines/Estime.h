@@ -56,6 +56,10 @@ struct SaisieEstime {
 };
 
 struct ResultatEstime {
+    // The run that gave the point: its start and end ("hh:mm") and the
+    // position it started from.
+    QString debut, fin;
+    PointEstime depart;
     double capDeg = 0.0;
     double distanceMilles = 0.0;      // the run as the point uses it
     double intervalleJours = 0.0;
@@ -75,16 +79,17 @@ struct FauteEstime {
     bool negatif = false;
 };
 
-// What the panel's computation gives: the point, or the field at fault (the
-// panel then shows no point), or neither: the computation stops without a
-// word and the panel keeps what it shows, when the course is empty, speed
-// and distance are both empty, a time is invalid or the run is of no length
-// (after a new sight the start of the run is its time: the point already
-// computed stays for the running fix). A field at fault is found before the
-// times are looked at.
+// What the panel's computation gives: the point, or the field at fault, or
+// neither: the computation stops without a word when the course is empty,
+// speed and distance are both empty, a time is invalid or the run is of no
+// length. The panel then shows no point, but for a run of no length
+// (RouteNulle: after a new sight the start of the run is its time), where
+// the point already computed stays for the running fix, shown with the run
+// that gave it. A field at fault is found before the times are looked at.
 struct IssueEstime {
     std::optional<ResultatEstime> resultat;
     std::optional<FauteEstime> faute;
+    bool routeNulle = false;
 };
 IssueEstime CalculEstime(const SaisieEstime& saisie);
 

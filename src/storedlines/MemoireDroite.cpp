@@ -2,6 +2,7 @@
 // damaged slot from a sound one.
 #include "storedlines/MemoireDroite.h"
 
+#include "core/Angles.h"
 #include "core/LectureVisee.h"
 #include "core/Nombres.h"
 #include "platform/Reglages.h"
@@ -52,6 +53,11 @@ std::optional<float> litMillemes(const QString& texte, double borne)
         return std::nullopt;
     return static_cast<float>(*valeur / 1000.0);
 }
+
+// Rounding of a stored In or Az, in units (nautical miles, degrees): one
+// thousandth, the stored unit, and a little for the single precision the
+// value was kept in.
+constexpr double ArrondiMemoire = 0.0011;
 
 int indexBord(Bord bord)
 {
@@ -226,6 +232,25 @@ DroiteHauteur DroiteDeMemoire(const MemoireDroite& memoire)
                                                                : -1;
     d.instant = visee.lue;
     return d;
+}
+
+ChampsVisee ChampsDeRappel(const MemoireDroite& memoire, const QString& nomEtoile)
+{
+    ChampsVisee c = memoire.champs;
+    c.sud = !c.nord;
+    c.etoile = c.type == TypeAstre::Etoile ? nomEtoile : QString();
+    return c;
+}
+
+bool DroiteDiffereDeMemoire(const MemoireDroite& memoire, const DroiteHauteur& duJour)
+{
+    if (!memoire.aDroite || !duJour.existe)
+        return false;
+    // Azimuths the short way round, as longitudes are (359.9995 is 0.0005).
+    const double ecartZnDeg = std::fabs(ecartLongitudeDeg(duJour.ZnDeg, memoire.ZnDeg));
+    const double ecartInterceptMilles =
+        std::fabs(static_cast<double>(duJour.InterceptMilles) - memoire.InterceptMilles);
+    return ecartZnDeg > ArrondiMemoire || ecartInterceptMilles > ArrondiMemoire;
 }
 
 } // namespace pelmora

@@ -78,6 +78,8 @@ struct MemoireDroite {
     // The line: true azimuth, degrees, and intercept, nautical miles.
     float ZnDeg = 0.0f;
     float InterceptMilles = 0.0f;
+
+    bool operator==(const MemoireDroite&) const = default;
 };
 
 enum class EtatMemoire { Vide, Enregistree, Endommagee };
@@ -112,9 +114,24 @@ struct LegendesMemoire {
 };
 LegendesMemoire LitLegendesMemoire(const Reglages& reglages, int memoire);
 
-// The line of a stored slot, at the slot's own estimated position (existe
-// false for a slot without a line).
+// The line of a stored slot as it was stored (its In and Az), at the slot's
+// own estimated position (existe false for a slot without a line).
 DroiteHauteur DroiteDeMemoire(const MemoireDroite& memoire);
+
+// The sight fields as a recall puts them in the window: the slot's fields,
+// with the star's name (NomEtoile, the named-star list's entry at the
+// slot's position) for a star. What the window reduces when the slot is
+// shown, and what a redraw or a transport reduces without the window's
+// fields (the limb is never Aucun in a slot LitMemoire read).
+ChampsVisee ChampsDeRappel(const MemoireDroite& memoire, const QString& nomEtoile);
+
+// True when the line a slot's fields give today (DuJour) differs from the
+// line stored with it beyond the rounding of its In and Az: a store keeps
+// them in thousandths, and an older one wrote seven significant digits
+// that a decimal-comma locale read back to the thousandth (a slot of an
+// earlier version whose fields now read otherwise, a year "26" read as
+// 2026). A slot without a line, or no line today, is never said to differ.
+bool DroiteDiffereDeMemoire(const MemoireDroite& memoire, const DroiteHauteur& duJour);
 
 // A number as In and Az hold it, and back. The text is the shortest that
 // reads back as the same double, "." as decimal point: 1000 times a

@@ -1,6 +1,11 @@
 // The stored lines' messages.
 #include "storedlines/MessagesMemoires.h"
 
+#include "core/Nombres.h"
+#include "reduction/TextesReduction.h"
+
+#include <cmath>
+
 namespace pelmora {
 
 QString texteMemoireEndommagee(const TableMessages& msg, int memoire)
@@ -44,6 +49,23 @@ QString texteChampEstime(const TableMessages& msg, const QString& champ, const Q
 QString texteSansPointEstime(const TableMessages& msg)
 {
     return msg.MSG(134);
+}
+
+QString texteRouteEstime(const TableMessages& msg, const ResultatEstime& e, bool gardee)
+{
+    // The distance to the tenth of a mile, as a navigator plots it.
+    const double distanceDixiemes = std::round(e.distanceMilles * 10.0) / 10.0;
+    return msg.MSG(gardee ? 161 : 160)
+        .arg(e.debut, e.fin, TexteNombre(e.capDeg, 7), TexteNombre(distanceDixiemes, 7),
+             texteLatitudeEstime(e.depart.latitudeDeg), texteLongitudeEstime(e.depart.longitudeOuestDeg));
+}
+
+QString texteDroiteDuJour(const TableMessages& msg, int memoire, const DroiteHauteur& duJour,
+                          const MemoireDroite& stockee)
+{
+    return msg.MSG(162).arg(QString::number(memoire + 1), texteAffichageAzimut(duJour.ZnDeg),
+                            texteAffichageIntercept(duJour.InterceptMilles), texteAffichageAzimut(stockee.ZnDeg),
+                            texteAffichageIntercept(stockee.InterceptMilles));
 }
 
 } // namespace pelmora

@@ -2,7 +2,10 @@
 // The messages the stored lines and their panels add to the message table,
 // in the interface language (from the language file or the program's
 // built-in table).
+#include "core/DroiteHauteur.h"
 #include "lang/TableMessages.h"
+#include "storedlines/Estime.h"
+#include "storedlines/MemoireDroite.h"
 
 #include <QString>
 
@@ -26,5 +29,13 @@ QString texteMemoireSansDroite(const TableMessages& msg, int memoire);
 QString texteChampEstime(const TableMessages& msg, const QString& champ, const QString& texte, bool negatif);
 // 134: a transport to the dead-reckoning point with no point.
 QString texteSansPointEstime(const TableMessages& msg);
+// 160, 161: the run that gave the dead-reckoning point (its start and end,
+// course, distance and the position it started from), shown beside the
+// point; Gardee when the point is kept while the fields' run has no length.
+QString texteRouteEstime(const TableMessages& msg, const ResultatEstime& estime, bool gardee);
+// 162: slot Memoire's fields give today the line DuJour, not the one stored
+// with it.
+QString texteDroiteDuJour(const TableMessages& msg, int memoire, const DroiteHauteur& duJour,
+                          const MemoireDroite& stockee);
 
 } // namespace pelmora

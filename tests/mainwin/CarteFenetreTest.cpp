@@ -218,6 +218,38 @@ TEST_F(CarteFenetre, MenuLectureDesCoordonneesEtRecentrage)
     EXPECT_FALSE(LabC->isVisible());
 }
 
+// The readout follows the sheet under a still pointer: it reads the
+// pointer's point on the sheet drawn, never the old sheet's reading. The
+// pointer 30 miles north of the centre at zoom 200 (N48.00 at 47°30' N):
+// - a new sheet around 47°55' N (the estimated position 25 miles north,
+//   as a sight file may move it): 30 miles north of it, 48°25' N;
+// - a zoom to 400: the same pixel lies 60 miles north, 48°55' N;
+// - the grid's redraw: the same sheet, the same reading.
+TEST_F(CarteFenetre, LaLectureSuitLaFeuilleSousLePointeur)
+{
+    toujoursVisible(false);
+    calcul();
+    choisit(point(0, 0), "PU_Coord");
+    QLabel* LabC = f->c<QLabel>("LabC");
+    const QPoint pointeur = point(30, 0);
+    QTest::mouseMove(image, pointeur);
+    ASSERT_EQ(LabC->text().toStdString(), "N48.00   W03.30");
+
+    f->c<QLineEdit>("Text9")->setText(QStringLiteral("55"));
+    calcul();
+    ASSERT_NEAR(d->LatCentre(), 47 + 55.0 / 60, 1e-4);
+    EXPECT_EQ(LabC->text().toStdString(), "N48.25   W03.30");
+    EXPECT_TRUE(LabC->isVisible());
+
+    f->c<QScrollBar>("HScroll1")->setValue(4000);
+    ASSERT_EQ(cadre().zoomMilles, 400);
+    EXPECT_EQ(LabC->text().toStdString(), "N48.55   W03.30");
+
+    f->c<QPushButton>("Command12")->click();
+    EXPECT_EQ(LabC->text().toStdString(), "N48.55   W03.30");
+    EXPECT_TRUE(LabC->isVisible());
+}
+
 // The readout crossing a whole degree, pixel by pixel: 48° N (30 miles north
 // of the centre) and 3° W (30' of longitude, 20.3 miles east at 47.5° N).
 // A pixel is about a fifth of a mile, so some pixels lie within the last

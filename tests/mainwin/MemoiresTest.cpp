@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QWindow>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "FenetreTest.h"
@@ -61,6 +62,27 @@ struct CarteEnregistreuse : CarteDonnees {
             if (t.couleur == couleur)
                 c.push_back(t);
         return c;
+    }
+    // The lines of position of a colour drawn since the sheet was last
+    // cleared (each 2H/3 long, at right angles to its azimuth): each by its
+    // middle, the end of its intercept, as a position (degrees, North and
+    // West positive), and its direction on the sheet (degrees, 0 to 180).
+    struct LigneDePosition {
+        double latDeg, lonDeg, directionDeg;
+    };
+    std::vector<LigneDePosition> lignesDePosition(Couleur couleur) const
+    {
+        std::vector<LigneDePosition> lignes;
+        for (const Trace& t : depuisEffacement(couleur)) {
+            const double dx = t.x2Twips - t.x1Twips, dy = t.y2Twips - t.y1Twips;
+            if (std::fabs(std::hypot(dx, dy) - 2 * surface.hauteurTwips() / 3) > 1)
+                continue;
+            const PositionCarte milieu = carte.etat().cadre.twipsVersPosition(
+                {(t.x1Twips + t.x2Twips) / 2, (t.y1Twips + t.y2Twips) / 2});
+            const double direction = std::fmod(std::atan2(dx, -dy) * 180 / M_PI + 360, 180);
+            lignes.push_back({milieu.latitudeDeg, milieu.longitudeOuestDeg, direction});
+        }
+        return lignes;
     }
     // The drawing since the sheet was last cleared.
     std::vector<Trace> depuisEffacement(Couleur couleur) const
@@ -167,6 +189,31 @@ struct Memoires : ::testing::Test {
         return f->reglages.GetSetting(SectionMemoires, cleMemoire(nom, memoire));
     }
     void zoom(int valeur) { f->c<QScrollBar>("HScroll1")->setValue(valeur); }
+    // Two slots stored, the chart cleared, "Afficher" chosen: slot 1 at
+    // 47°00' N 3°00' W, Zn 090, 5 miles; slot 2 20 miles north, Zn 180, 3 miles.
+    void deuxDroitesAAfficher()
+    {
+        enregistre(0, "08", 0, 0, 90, 5);
+        enregistre(1, "11", 20, 0, 180, 3);
+        f->c<QPushButton>("Command6")->click();
+        action(2);
+    }
+    // The dead-reckoning run to Heure:Minute on Cap at Vitesse knots, the
+    // speed typed as the given quantity.
+    void parcoursEstime(const char* heure, const char* minute, const char* cap, const char* vitesse)
+    {
+        f->c<QComboBox>("Combo3")->setEditText(QString::fromLatin1(heure));
+        f->c<QComboBox>("Combo4")->setEditText(QString::fromLatin1(minute));
+        champ("Text1")->setText(QString::fromLatin1(cap));
+        champ("Text2")->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(champ("Text2"), QString::fromLatin1(vitesse));
+    }
+    // The run shown beside the dead-reckoning point.
+    QString routeEstime()
+    {
+        const QLabel* route = f->c<QLabel>("LabRouteEst");
+        return route ? route->text() : QStringLiteral("(no run shown)");
+    }
     const CadreCarte& cadre() const { return carte->carte.etat().cadre; }
 
     std::shared_ptr<CarteEnregistreuse> carte = std::make_shared<CarteEnregistreuse>();
@@ -317,8 +364,10 @@ TEST_F(Memoires, EnregistrementReduitDAbordOuRefuse)
     EXPECT_EQ(cle("In", 2), QString());
 }
 
-// A star line added to the sheet gives the title the star's name. A Sun
-// sight stored afterwards is not stored under it, nor is another star's
+// A star line added to the sheet gives the title the star's name; a Sun
+// line drawn after it, added or on a sheet of its own, takes it away: the
+// title names the sight last drawn, or no body. A Sun sight stored
+// afterwards is not stored under the star's name, nor is another star's
 // sight: each goes by its own body. The recall of a slot titles the window
 // with the name of the sight it holds, also for a slot an older store wrote
 // under a star's name.
@@ -335,10 +384,18 @@ TEST_F(Memoires, LeNomEnregistreEstCeluiDeLAstreDeLaVisee)
     presse(0);   // the sheet around slot 1
     presse(1);   // the star added: the title takes its name
     EXPECT_EQ(d->NomCourant(), QStringLiteral("Achenar"));
+    // The Sun's slot added again, the last line drawn: no star in the title
+    // (it used to keep Achenar's name).
+    presse(0);
+    EXPECT_EQ(d->NomCourant(), QString());
+    presse(1);
+    EXPECT_EQ(d->NomCourant(), QStringLiteral("Achenar"));
 
-    // The Sun now, stored with F7; then another star, Acrux, with F8.
+    // The Sun now, on a sheet of its own without Achenar, stored with F7;
+    // then another star, Acrux, with F8.
     visee("10", "00", 20, 0, 120, 4, 0);
     f->c<QPushButton>("Command2")->click();
+    EXPECT_EQ(d->NomCourant(), QString());
     action(0);
     QTest::keyClick(d, Qt::Key_F7);
     visee("11", "00", 30, 0, 140, 6, 3);
@@ -517,10 +574,7 @@ TEST_F(Memoires, EffacementsEtLeursQuestions)
 // sheet around slot 2 and brings slot 1 back in red.
 TEST_F(Memoires, AfficherEtAfficherAuCentreSurLaCarte)
 {
-    enregistre(0, "08", 0, 0, 90, 5);      // 47°00' N 3°00' W, Zn 090, 5 miles
-    enregistre(1, "11", 20, 0, 180, 3);    // 20 miles north, Zn 180, 3 miles
-    f->c<QPushButton>("Command6")->click();
-    action(2);
+    deuxDroitesAAfficher();
     presse(0);
     EXPECT_FLOAT_EQ(cadre().latCentreDeg, 47.0f);
     EXPECT_EQ(couleur("LHeure", 0), Vert);
@@ -699,6 +753,210 @@ TEST_F(Memoires, DeuxTransportsApresUnZoomChacunASaCible)
     EXPECT_EQ(f->messages.affichages[0].texte, QString::fromUtf8("Choisissez le numéro de la droite sur laquelle transporter."));
 }
 
+// A redraw (a zoom step, each grid button, the map panel's "Efface") draws
+// the stored lines shown and their transports from the slots, each where it
+// was drawn before; the sight the navigator typed since stays in the fields
+// (it used to become the last slot shown, 33°44' the slot's 90°03'), with
+// the results on screen, the title, the body chosen and the start of the
+// dead-reckoning run.
+TEST_F(Memoires, UnRedessinGardeLesChampsEtRetraceChaqueDroite)
+{
+    deuxDroitesAAfficher();
+    presse(0);
+    presse(1);
+    action(1);
+    f->c<QComboBox>("Combo5")->setEditText(QStringLiteral("2"));
+    presse(0);                               // slot 1's line carried to slot 2's position
+    ASSERT_TRUE(f->messages.affichages.isEmpty());
+    const auto rougesAvant = carte->lignesDePosition(CouleurRouge);
+    const auto vertesAvant = carte->lignesDePosition(CouleurVerte);
+    ASSERT_EQ(rougesAvant.size(), 2u);
+    ASSERT_EQ(vertesAvant.size(), 1u);
+
+    // The navigator's next sight: the Moon, 15 h, 33°44', each field left.
+    ASSERT_TRUE(f->montreActive());
+    QTest::mouseClick(option("Option7", 1), Qt::LeftButton, {}, QPoint(8, 8));
+    Fenetre::tape(champ("Text3"), QStringLiteral("15"));
+    Fenetre::tape(champ("Text13"), QStringLiteral("33"));
+    Fenetre::tape(champ("Text12"), QStringLiteral("44"));
+    champ("Text10")->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(champ("Text12")->text(), QStringLiteral("44"));
+    const ChampsVisee tapes = d->champsDesControles();
+    ASSERT_EQ(tapes.type, TypeAstre::Lune);
+    const QString azimut = etiquette("Affichage_Azimuth", -1)->text();
+    const QString intercept = etiquette("Affichage_Intercept", -1)->text();
+    const QString nom = d->NomCourant();
+    const QString debutEstime = f->c<QComboBox>("Combo1")->currentText();
+
+    const std::pair<const char*, std::function<void()>> redessins[] = {
+        {"zoom", [&] { zoom(3000); }},
+        {"Command12", [&] { f->c<QPushButton>("Command12")->click(); }},   // the grid off
+        {"Command14", [&] { f->c<QPushButton>("Command14")->click(); }},   // and on again
+        {"Command16", [&] { f->c<QPushButton>("Command16")->click(); }},   // "Efface"
+    };
+    for (const auto& [quoi, redessin] : redessins) {
+        SCOPED_TRACE(quoi);
+        redessin();
+        EXPECT_TRUE(f->messages.affichages.isEmpty());
+        EXPECT_TRUE(d->champsDesControles() == tapes);
+        EXPECT_EQ(champ("Text13")->text(), QStringLiteral("33"));
+        EXPECT_EQ(champ("Text3")->text(), QStringLiteral("15"));
+        EXPECT_EQ(etiquette("Affichage_Azimuth", -1)->text(), azimut);
+        EXPECT_EQ(etiquette("Affichage_Intercept", -1)->text(), intercept);
+        EXPECT_EQ(d->NomCourant(), nom);
+        EXPECT_EQ(f->c<QComboBox>("Combo1")->currentText(), debutEstime);
+        EXPECT_EQ(couleur("LHeure", 0), Vert);
+        EXPECT_EQ(couleur("LHeure", 1), Rouge);
+        // Each line where it was: the end of its intercept within 0.01' of
+        // its place before, at the same angle.
+        for (const auto& [avant, couleurLigne] : {std::pair{rougesAvant, CouleurRouge}, {vertesAvant, CouleurVerte}}) {
+            const auto apres = carte->lignesDePosition(couleurLigne);
+            ASSERT_EQ(apres.size(), avant.size());
+            for (std::size_t i = 0; i < avant.size(); ++i) {
+                EXPECT_NEAR(apres[i].latDeg, avant[i].latDeg, 0.01 / 60) << i;
+                EXPECT_NEAR(apres[i].lonDeg, avant[i].lonDeg, 0.01 / 60) << i;
+                EXPECT_NEAR(apres[i].directionDeg, avant[i].directionDeg, 0.01) << i;
+            }
+        }
+    }
+}
+
+// A slot an earlier version stored with a two-digit year: its fields give
+// today (the year 2026) another line than the one stored with it. A
+// transport carries the line of its fields, as "show" draws it, and says
+// once that it differs; a redraw carries it there again without a word.
+TEST_F(Memoires, UnTransportPrendLaDroiteDesChampsDuJour)
+{
+    // The older store's keys: 13/12/26 at 10:00, 47°00' N 3°00' W, the
+    // artificial horizon, 104°13.38' in hundredths; the line it stored,
+    // Zn 207.21 and 4.49 miles. The stand-in reduction gives today Zn
+    // 2 x 104 = 208 and 13.38 miles.
+    const std::pair<const char*, const char*> ancienne[] = {
+        {"AS", "0"},    {"Bord", "2"}, {"Hor", "1"},    {"O4", "1"},     {"Nom", ""},     {"T3", "10"},
+        {"T4", "00"},   {"T5", "00"},  {"Td0", "13"},   {"Td1", "12"},   {"Td2", "26"},   {"T6", "3"},
+        {"T7", "00"},   {"T8", "47"},  {"T9", "00"},    {"T10", "2"},    {"T11", "0"},    {"T12", "13"},
+        {"T13", "104"}, {"T25", "38"}, {"Hem", "Nord"}, {"Lon", "Ouest"}, {"In", "4490"}, {"Az", "207210"},
+    };
+    for (const auto& [nom, valeur] : ancienne)
+        f->reglages.SaveSetting(SectionMemoires, cleMemoire(nom, 0), QString::fromLatin1(valeur));
+    enregistre(1, "11", 20, 0, 180, 3);       // the target: 47°20' N 3°00' W
+    f->c<QPushButton>("Command6")->click();
+    action(2);
+    presse(1);
+    action(1);
+    f->c<QComboBox>("Combo5")->setEditText(QStringLiteral("2"));
+    f->messages.affichages.clear();
+    presse(0);
+    // The line 13.38 miles from the target toward 208°, at right angles to it.
+    auto verifieLigne = [&] {
+        const auto vertes = carte->lignesDePosition(CouleurVerte);
+        ASSERT_EQ(vertes.size(), 1u);
+        const double Zn = 208 * M_PI / 180;
+        const PointTwips cible = carte->point(47 + 20.0 / 60, 3);
+        const double mille = cadre().echelleYTwipsParMin;
+        const PointTwips milieu = carte->point(vertes[0].latDeg, vertes[0].lonDeg);
+        EXPECT_NEAR(milieu.xTwips, cible.xTwips + 13.38 * mille * std::sin(Zn), 1);
+        EXPECT_NEAR(milieu.yTwips, cible.yTwips - 13.38 * mille * std::cos(Zn), 1);
+        EXPECT_NEAR(vertes[0].directionDeg, 208 - 90, 0.01);
+    };
+    verifieLigne();
+    ASSERT_EQ(f->messages.affichages.size(), 1);
+    EXPECT_EQ(f->messages.affichages[0].texte,
+              QString::fromUtf8("Droite n° 1 : ses champs donnent aujourd'hui Zn 208,0° et intercept 13,38 milles, "
+                                "et non Zn 207,21° et intercept 4,49 milles comme à son enregistrement. La droite "
+                                "tracée est celle de ses champs."));
+
+    // Once: carried again, redrawn, shown, it says nothing more.
+    presse(0);
+    carte->surface.oublie();
+    zoom(3000);
+    verifieLigne();
+    action(2);
+    presse(0);
+    EXPECT_EQ(d->Zn(), 208.0f);
+    EXPECT_EQ(f->messages.affichages.size(), 1);
+}
+
+// The dead-reckoning point follows its inputs, in the English interface as
+// a navigator met the fault: from a bare position at 06:30, 47°12' N
+// 8°41' W, to 09:30 on 200° at 6 knots. Showing a slot of 09:12 at 46°58' N
+// 8°42' W used to leave that point (and the transport to it) beside a run
+// of 18 minutes from another position. Plane sailing by hand:
+//  - 3 h at 6 kn, 18': dlat = 18 cos 200° = -16.91', 47°12' to 46°55.09';
+//    dlon = 18 sin 200° / cos 47.2° = -9.06', 8°41' W to 8°50.06' W;
+//  - 18 min at 6 kn, 1.8': dlat = -1.69', 46°58' to 46°56.31'; dlon =
+//    1.8 sin 200° / cos 46.967° = -0.90', 8°42' W to 8°42.90' W.
+// A new sight at 09:30, the end of the run, makes a run of no length: the
+// point stays for the running fix, shown with the run that gave it.
+TEST_F(Memoires, LePointDEstimeSuitSesEntrees)
+{
+    QTest::mouseClick(etiquette("Image10", 1), Qt::LeftButton);   // English
+    visee("09", "12", -2, 342, 100, 4);
+    f->c<QPushButton>("Command2")->click();
+    action(0);
+    presse(1);
+    visee("06", "30", 12, 341, 0, 0);   // a bare position, no sextant reading
+    action(0);
+    presse(0);
+    f->messages.affichages.clear();
+    f->c<QPushButton>("Command22")->click();
+    ASSERT_EQ(f->c<QComboBox>("Combo1")->currentText(), QStringLiteral("06"));
+    parcoursEstime("09", "30", "200", "6");   // the speed given
+    EXPECT_EQ(champ("Text15")->text(), QStringLiteral("18"));
+    EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N46.55"));
+    EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W008.50"));
+    const QString route = routeEstime();
+    EXPECT_TRUE(route.startsWith(QStringLiteral("Point from 06:30 to 09:30, course 200°, 18 NM, from N47.12 W008.41")))
+        << route.toStdString();
+
+    // The slot of 09:12 shown: its time starts the run, from its position.
+    action(2);
+    presse(1);
+    EXPECT_TRUE(f->messages.affichages.isEmpty());
+    EXPECT_EQ(f->c<QComboBox>("Combo1")->currentText(), QStringLiteral("09"));
+    EXPECT_EQ(f->c<QComboBox>("Combo2")->currentText(), QStringLiteral("12"));
+    EXPECT_EQ(champ("Text15")->text(), QStringLiteral("2"));
+    EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N46.56"));
+    EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W008.43"));
+    EXPECT_TRUE(routeEstime().startsWith(QStringLiteral("Point from 09:12 to 09:30, course 200°")));
+    EXPECT_TRUE(routeEstime().endsWith(QStringLiteral("NM, from N46.58 W008.42")));
+    EXPECT_TRUE(option("Option1", 4)->isEnabled());
+    ASSERT_TRUE(d->estime());
+    EXPECT_NEAR(d->estime()->point.latitudeDeg, 46 + 56.3086 / 60, 0.001 / 60);
+    EXPECT_NEAR(d->estime()->point.longitudeOuestDeg, 8 + 42.9021 / 60, 0.001 / 60);
+
+    // A new sight at 09:30: the point stays, said kept, with its run.
+    champ("Text4")->setText(QStringLiteral("30"));
+    f->c<QPushButton>("Command2")->click();
+    EXPECT_EQ(f->c<QComboBox>("Combo2")->currentText(), QStringLiteral("30"));
+    EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N46.56"));
+    EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W008.43"));
+    EXPECT_TRUE(routeEstime().startsWith(
+        QStringLiteral("Point kept, the fields' run being of no length: from 09:12 to 09:30")));
+    EXPECT_TRUE(option("Option1", 4)->isEnabled());
+    // Carried there: the run's mark at the point shown.
+    action(4);
+    carte->surface.oublie();
+    presse(1);
+    const auto marques = carte->cercles(CouleurRouge);
+    ASSERT_EQ(marques.size(), 1u);
+    const PointTwips point = carte->point(46 + 56.3086 / 60, 8 + 42.9021 / 60);
+    EXPECT_NEAR(marques[0].x1Twips, point.xTwips, 0.5);
+    EXPECT_NEAR(marques[0].y1Twips, point.yTwips, 0.5);
+
+    // Another end: the point of the new run, from the position shown.
+    f->c<QComboBox>("Combo4")->setEditText(QStringLiteral("45"));
+    EXPECT_TRUE(routeEstime().startsWith(QStringLiteral("Point from 09:30 to 09:45")));
+    // A latitude emptied to be typed again: no point from nowhere.
+    champ("Text8")->clear();
+    EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QString());
+    EXPECT_FALSE(option("Option1", 4)->isEnabled());
+    champ("Text8")->setText(QStringLiteral("46"));
+    EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N46.57"));   // 1.5' on 200° from 46°58'
+    EXPECT_TRUE(option("Option1", 4)->isEnabled());
+    EXPECT_TRUE(f->messages.affichages.isEmpty());
+}
+
 // The dead reckoning from the sight's position, the transport of a stored
 // line to its point with the run, and the point taken into the sight.
 TEST_F(Memoires, EstimeEtTransportAuPointDEstime)
@@ -707,11 +965,7 @@ TEST_F(Memoires, EstimeEtTransportAuPointDEstime)
     f->c<QPushButton>("Command22")->click();   // the panel
     EXPECT_FALSE(option("Option1", 4)->isEnabled());
     // 47° N 3° W, 08:00 to 10:30 at 6 knots on 090: 15 miles, 15 / cos 47° = 21.99' of longitude.
-    f->c<QComboBox>("Combo3")->setEditText(QStringLiteral("10"));
-    f->c<QComboBox>("Combo4")->setEditText(QStringLiteral("30"));
-    champ("Text1")->setText(QStringLiteral("90"));
-    champ("Text2")->setFocus(Qt::TabFocusReason);   // the speed is given
-    QTest::keyClicks(champ("Text2"), QStringLiteral("6"));
+    parcoursEstime("10", "30", "90", "6");   // the speed given
     EXPECT_EQ(champ("Text15")->text(), QStringLiteral("15"));
     EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N47.00"));
     EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W002.38"));
@@ -765,34 +1019,29 @@ TEST_F(Memoires, EstimeEtTransportAuPointDEstime)
 }
 
 // The dead-reckoning panel never shows a point its fields do not give: a
-// speed typed negative, a course that is no number, a distance too large
-// for a run clear the point and disable the transport to it; "Calcul" names
-// the field. Typing says nothing: the box would stop every keystroke.
+// speed typed negative, a course that is no number, a speed too large for a
+// run clear the point, the transport to it and the distance derived for it
+// (after "1e30", "1e308" left "3000...000" there); "Calcul" names the field.
+// Typing says nothing: the box would stop every keystroke.
 TEST_F(Memoires, EstimeSansPointQuandUnChampEstFaux)
 {
     enregistre(0, "08", 0, 0, 90, 4);
     f->c<QPushButton>("Command22")->click();
-    f->c<QComboBox>("Combo3")->setEditText(QStringLiteral("10"));
-    f->c<QComboBox>("Combo4")->setEditText(QStringLiteral("30"));
-    champ("Text1")->setText(QStringLiteral("90"));
-    champ("Text2")->setFocus(Qt::TabFocusReason);   // the speed is given
-    QTest::keyClicks(champ("Text2"), QStringLiteral("6"));
+    parcoursEstime("10", "30", "90", "6");   // the speed given
     ASSERT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W002.38"));
     ASSERT_TRUE(option("Option1", 4)->isEnabled());
 
-    // The course has no change handler: it is read when the point is
-    // computed ("Calcul", or the speed or the distance typed).
+    // Each is typed, the point computed again at every keystroke.
     const struct {
         const char* champ;
         const char* texte;
-        bool effaceEnTapant;
         const char* dit;   // the box "Calcul" shows
     } cas[] = {
-        {"Text2", "-6", true, "Vitesse : « -6 » est négatif. Tapez une valeur positive ou nulle. Le point d'estime est effacé."},
-        {"Text1", "est", false, "Route Suivie : « est » n'est pas un nombre utilisable. Tapez par exemple 7,5. Le point "
-                                "d'estime est effacé."},
-        {"Text2", "1e308", true, "Vitesse : « 1e308 » n'est pas un nombre utilisable. Tapez par exemple 7,5. Le point "
-                                 "d'estime est effacé."},
+        {"Text2", "-6", "Vitesse : « -6 » est négatif. Tapez une valeur positive ou nulle. Le point d'estime est effacé."},
+        {"Text1", "est", "Route Suivie : « est » n'est pas un nombre utilisable. Tapez par exemple 7,5. Le point "
+                         "d'estime est effacé."},
+        {"Text2", "1e308", "Vitesse : « 1e308 » n'est pas un nombre utilisable. Tapez par exemple 7,5. Le point "
+                           "d'estime est effacé."},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.texte);
@@ -802,8 +1051,10 @@ TEST_F(Memoires, EstimeSansPointQuandUnChampEstFaux)
         faux->selectAll();
         QTest::keyClicks(faux, QString::fromUtf8(c.texte));
         EXPECT_TRUE(f->messages.affichages.isEmpty());
-        EXPECT_EQ(etiquette("LabLatEst", -1)->text().isEmpty(), c.effaceEnTapant);
-        EXPECT_EQ(option("Option1", 4)->isEnabled(), !c.effaceEnTapant);
+        EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QString());
+        EXPECT_EQ(routeEstime(), QString());
+        EXPECT_FALSE(option("Option1", 4)->isEnabled());
+        EXPECT_EQ(champ("Text15")->text(), QString());   // derived for no point
         f->c<QPushButton>("Command15")->click();
         EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QString());
         EXPECT_FALSE(option("Option1", 4)->isEnabled());
@@ -819,6 +1070,7 @@ TEST_F(Memoires, EstimeSansPointQuandUnChampEstFaux)
         f->c<QPushButton>("Command15")->click();
         EXPECT_TRUE(f->messages.affichages.isEmpty());
         EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W002.38"));
+        EXPECT_EQ(champ("Text15")->text(), QStringLiteral("15"));
         EXPECT_TRUE(option("Option1", 4)->isEnabled());
     }
 
@@ -845,11 +1097,7 @@ TEST_F(Memoires, UnChangementDeLangueGardeLEstime)
     f->c<QPushButton>("Command22")->click();
     visee("08", "00", 0, 0, 90, 4);
     f->c<QPushButton>("Command2")->click();
-    f->c<QComboBox>("Combo3")->setEditText(QStringLiteral("10"));
-    f->c<QComboBox>("Combo4")->setEditText(QStringLiteral("30"));
-    champ("Text1")->setText(QStringLiteral("90"));
-    champ("Text2")->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(champ("Text2"), QStringLiteral("6"));
+    parcoursEstime("10", "30", "90", "6");   // the speed given
     ASSERT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N47.00"));
     for (const int drapeau : {1, 0}) {
         SCOPED_TRACE(drapeau);

@@ -50,19 +50,19 @@ TEST(DroitesAffichees, NumeroDeLaCible)
 
 TEST(DroitesAffichees, UneDroiteTransporteeNeChangeQueDePosition)
 {
-    MemoireDroite source;
-    source.champs.degresLatitude = QStringLiteral("47");
-    source.champs.minutesLatitude = QStringLiteral("30");
+    DroiteHauteur source;
+    source.existe = true;
+    source.latEstimeeDeg = 47.5f;
     source.ZnDeg = 135.5f;
     source.InterceptMilles = 0.0f;   // a line through the position is a line
-    source.champs.type = TypeAstre::Soleil;
+    source.type = TypeAstre::Soleil;
     MemoireDroite cible;
     cible.champs.degresLatitude = QStringLiteral("48");
     cible.champs.sud = true;
     cible.champs.nord = false;
     cible.champs.degresLongitude = QStringLiteral("10");
     cible.champs.est = true;
-    const DroiteHauteur d = droiteTransportee(source, cible);
+    const DroiteHauteur d = droiteTransportee(source, positionDeMemoire(cible));
     EXPECT_TRUE(d.existe);
     EXPECT_EQ(d.latEstimeeDeg, -48.0f);
     EXPECT_EQ(d.lonEstimeeDeg, -10.0f);

@@ -116,6 +116,11 @@ TEST(Estime, CalculDuPanneau)
     r = CalculEstime(saisie("0", "10", "", true, "23:30", "01:00")).resultat;
     ASSERT_TRUE(r);
     EXPECT_EQ(r->texteDerive, QStringLiteral("15"));
+    // The point keeps the run that gave it.
+    EXPECT_EQ(r->debut, QStringLiteral("23:30"));
+    EXPECT_EQ(r->fin, QStringLiteral("01:00"));
+    EXPECT_EQ(r->depart.latitudeDeg, 45.0f);
+    EXPECT_EQ(r->depart.longitudeOuestDeg, 5.0f);
     EXPECT_NEAR(r->point.latitudeDeg, 45.25, 1e-5);
     EXPECT_EQ(r->latitude, QStringLiteral("N45.15"));
     // Distance given but empty: no run, the point is the departure.
@@ -127,12 +132,22 @@ TEST(Estime, CalculDuPanneau)
     EXPECT_EQ(r->longitude, QStringLiteral("W005.00"));
 
     // Nothing is computed, and nothing said, without a course, a speed or a
-    // distance, or a run: the panel keeps what it shows.
-    for (const SaisieEstime& s : {saisie("", "7", "", true), saisie("90", "7", "", true, "10:00", "10:00"),
-                                  saisie("90", "7", "", true, "25:00", "10:00"), saisie("90", "7", "", true, "10:00", "10:75")}) {
-        const IssueEstime issue = CalculEstime(s);
+    // distance, or a run; a run of no length is told apart (the point
+    // already computed stays for the running fix).
+    const struct {
+        SaisieEstime saisie;
+        bool routeNulle;
+    } arrets[] = {
+        {saisie("", "7", "", true), false},
+        {saisie("90", "7", "", true, "10:00", "10:00"), true},
+        {saisie("90", "7", "", true, "25:00", "10:00"), false},
+        {saisie("90", "7", "", true, "10:00", "10:75"), false},
+    };
+    for (const auto& a : arrets) {
+        const IssueEstime issue = CalculEstime(a.saisie);
         EXPECT_FALSE(issue.resultat);
         EXPECT_FALSE(issue.faute);
+        EXPECT_EQ(issue.routeNulle, a.routeNulle);
     }
 }
 

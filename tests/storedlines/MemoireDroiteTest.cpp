@@ -310,6 +310,49 @@ TEST(MemoireDroite, UneMemoireSansDroiteGardeSaPosition)
     }
 }
 
+// The line a slot's fields give today against the line stored with it:
+// equal within the thousandth the store keeps (an older store's seven
+// digits read back to the thousandth), azimuths the short way round.
+TEST(MemoireDroite, UneDroiteDuJourDiffereAuDelaDeSonArrondi)
+{
+    MemoireDroite stockee;
+    stockee.ZnDeg = 207.21f;
+    stockee.InterceptMilles = -4.49f;
+    const struct {
+        const char* cas;
+        float ZnDeg, InterceptMilles;
+        bool differe;
+    } cas[] = {
+        {"the same line", 207.21f, -4.49f, false},
+        {"a thousandth off, as a decimal comma read it back", 207.211f, -4.491f, false},
+        {"Zn two thousandths off", 207.212f, -4.49f, true},
+        {"the intercept two thousandths off", 207.21f, -4.492f, true},
+        {"the example of a year 26 read as 2026", 208.09f, 13.38f, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        DroiteHauteur duJour;
+        duJour.existe = true;
+        duJour.ZnDeg = c.ZnDeg;
+        duJour.InterceptMilles = c.InterceptMilles;
+        EXPECT_EQ(DroiteDiffereDeMemoire(stockee, duJour), c.differe);
+    }
+    // 359.9995 and 0.0005 are a thousandth apart.
+    stockee.ZnDeg = 359.9995f;
+    DroiteHauteur nord;
+    nord.existe = true;
+    nord.ZnDeg = 0.0005f;
+    nord.InterceptMilles = stockee.InterceptMilles;
+    EXPECT_FALSE(DroiteDiffereDeMemoire(stockee, nord));
+    // No line, stored or today: nothing to compare.
+    nord.ZnDeg = 90.0f;
+    stockee.aDroite = false;
+    EXPECT_FALSE(DroiteDiffereDeMemoire(stockee, nord));
+    stockee.aDroite = true;
+    nord.existe = false;
+    EXPECT_FALSE(DroiteDiffereDeMemoire(stockee, nord));
+}
+
 TEST(MemoireDroite, NombresDesMemoires)
 {
     EXPECT_EQ(texteNombreMemoire(-2345.5), QStringLiteral("-2345.5"));

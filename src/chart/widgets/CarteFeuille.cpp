@@ -16,6 +16,7 @@ QWidget* CarteFeuille::creeImage1(QWidget* parent)
     carte_ = std::make_unique<Carte>(image_->surface());
     carte_->initialise();
     carte_->surDessin = [this] { image_->update(); };
+    carte_->surLecture = [this] { montreOutils(); };
     QObject::connect(image_, &ImageCarte::MouseDown, image_, [this](int bouton, double x, double y) {
         const ActionSouris action = carte_->Image1_MouseDown(bouton, x, y);
         montreOutils();
