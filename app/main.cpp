@@ -4,6 +4,7 @@
 #include "mainwin/Donnees.h"
 #include "platform/Horloge.h"
 #include "platform/NomApplication.h"
+#include "platform/Processus.h"
 #include "platform/Reglages.h"
 #include "platform/widgets/BureauQt.h"
 #include "platform/widgets/ImprimanteQt.h"
@@ -12,6 +13,7 @@
 
 int main(int argc, char** argv)
 {
+    pelmora::PrepareProcessus();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(pelmora::NomApplication));
     const pelmora::VersionProgramme version{PELMORA_VERSION_MAJEURE, PELMORA_VERSION_MINEURE,
