@@ -243,19 +243,14 @@ TEST_F(FichierDisque, ReglagesCoupesGardentLAncien)
     reglages.SaveSetting(QStringLiteral("Valeurs"), QStringLiteral("Nom(3)"), QString(900, QLatin1Char('x')));
     reglages.SaveSetting(QStringLiteral("Valeurs"), QStringLiteral("T6"), QStringLiteral("13"));
 
-    const ResultatEnfant enfant =
-        SousLimiteDeTaille(500, [&reglages] {
-            if (reglages.enregistre())
-                return QByteArray("ecrit");
-            // The limit cuts the store's own scratch copies short too: the
-            // failure is one of writing, whichever write met it first.
-            const std::optional<ErreurFichier> erreur = reglages.erreurEnregistrement();
-            return erreur == ErreurFichier::DisquePlein || erreur == ErreurFichier::EcritureImpossible
-                       ? QByteArray("refuse en ecrivant")
-                       : QByteArray("refuse");
-        });
-    ASSERT_TRUE(enfant.termine);
-    EXPECT_EQ(enfant.sortie, "refuse en ecrivant");
+    const ResultatEnfant enfant = SousLimiteDeTaille(500, [&reglages] {
+        if (reglages.enregistre())
+            return QByteArray("ecrit");
+        return reglages.erreurEnregistrement() == ErreurFichier::DisquePlein ? QByteArray("disque plein")
+                                                                             : QByteArray("refuse");
+    });
+    ASSERT_TRUE(enfant.termine) << "ended by signal " << enfant.signal;
+    EXPECT_EQ(enfant.sortie, "disque plein");
     EXPECT_EQ(LitFichier(ini), ancien);
     EXPECT_EQ(Noms(dossier.path()), QStringList({QStringLiteral("Pelmora.ini")}));
 
