@@ -29,7 +29,7 @@ int main(int argc, char** argv)
     pelmora::Assemblage programme(
         {horloge, reglages, messages, bureau, imprimante, pelmora::DossierProgramme(), version});
     messages.setParent(&programme.donnees());
-    programme.donnees().Form_Load();
-    programme.donnees().show();
+    if (!programme.demarre())
+        return 0;
     return application.exec();
 }
