@@ -34,7 +34,8 @@ public:
     // is none (@Invalid()), which reads as absent.
     using Valeurs = QMap<QString, std::optional<QString>>;
 
-    explicit FichierIni(const QByteArray& octets = {});
+    FichierIni() = default;
+    explicit FichierIni(const QByteArray& octets);
 
     const Valeurs& valeurs() const { return valeurs_; }
     // CleNormalisee as Reglages::cleNormalisee gives it: section, "/", key.

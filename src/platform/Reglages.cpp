@@ -62,13 +62,13 @@ LectureFichierReglages LitFichierReglages(const QString& chemin)
     const LectureDisque lu = LitFichierBorne(chemin, ReglagesQt::TailleMaxFichier);
     if (lu.erreur) {
         if (*lu.erreur == ErreurFichier::Introuvable)
-            return {};
-        return {FichierIni(), LectureReglagesRefusee{lu.erreur}};
+            return {FichierIni(), std::nullopt};
+        return {FichierIni(), LectureReglagesRefusee{lu.erreur, 0}};
     }
     if (lu.octets.size() > ReglagesQt::TailleMaxFichier)
         return {FichierIni(), LectureReglagesRefusee{std::nullopt, std::max<qint64>(QFileInfo(chemin).size(),
                                                                                     lu.octets.size())}};
-    return {FichierIni(lu.octets)};
+    return {FichierIni(lu.octets), std::nullopt};
 }
 
 // The user's own store: the file QSettings names for the program in the
