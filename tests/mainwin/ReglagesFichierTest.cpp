@@ -187,7 +187,7 @@ TEST_F(ReglagesFichier, FichierIllisibleDitSaRaisonEtResteTelQuel)
     for (const auto& k : cas) {
         SCOPED_TRACE(k.nom);
         if (k.illisible && ::geteuid() == 0) {
-            std::cout << "[  SKIPPED ] " << k.nom << ": run as root, who may read any file\n";
+            std::cout << "Not checked: " << k.nom << " (run as root, who may read any file)\n";
             continue;
         }
         const QString ini = chemin();
