@@ -1,5 +1,7 @@
 #include "platform/EchappementIni.h"
 
+#include <QStringDecoder>
+
 namespace pelmora {
 
 namespace {
@@ -86,6 +88,10 @@ QString TexteDeValeur(QByteArrayView v)
             code = static_cast<char16_t>(code * base + d);
         texte += QChar(code);
     };
+    // A run of text decoded alone, a U+FEFF at its start kept: it is part
+    // of the value, never a byte order mark.
+    QStringDecoder decodeur(QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     sauteEspaces();
     while (i < n) {
         const char c = v[i];
@@ -112,7 +118,7 @@ QString TexteDeValeur(QByteArrayView v)
             qsizetype j = i + 1;
             while (j < n && v[j] != '\\' && v[j] != '"')
                 ++j;
-            texte += QString::fromUtf8(v.sliced(i, j - i));
+            texte += decodeur(v.sliced(i, j - i));
             i = j;
         }
     }

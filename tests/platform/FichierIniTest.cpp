@@ -138,6 +138,7 @@ TEST(FichierIni, ValeursLues)
              QString(6, QChar(0)) + QLatin1Char(')')},
         {QByteArray("a\0b,c", 5), QStringLiteral("a") + QChar(0) + QStringLiteral("b,c")},
         {"\xC3\xA9t\xC3\xA9", QStringLiteral("été")},
+        {"\xEF\xBB\xBFx\\x41\xEF\xBB\xBF", QChar(0xFEFF) + QStringLiteral("xA") + QChar(0xFEFF)},   // never a byte order mark
     };
     for (const auto& k : cas) {
         SCOPED_TRACE(k.octets.toStdString());
