@@ -4,6 +4,7 @@
 #include "mainwin/Donnees.h"
 #include "platform/Horloge.h"
 #include "platform/NomApplication.h"
+#include "platform/Processus.h"
 #include "platform/Reglages.h"
 #include "platform/widgets/BureauQt.h"
 #include "platform/widgets/ImprimanteQt.h"
@@ -12,6 +13,7 @@
 
 int main(int argc, char** argv)
 {
+    pelmora::PrepareProcessus();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(pelmora::NomApplication));
     const pelmora::VersionProgramme version{PELMORA_VERSION_MAJEURE, PELMORA_VERSION_MINEURE,
@@ -27,7 +29,7 @@ int main(int argc, char** argv)
     pelmora::Assemblage programme(
         {horloge, reglages, messages, bureau, imprimante, pelmora::DossierProgramme(), version});
     messages.setParent(&programme.donnees());
-    programme.donnees().Form_Load();
-    programme.donnees().show();
+    if (!programme.demarre())
+        return 0;
     return application.exec();
 }

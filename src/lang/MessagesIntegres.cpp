@@ -29,7 +29,8 @@ struct MessageIntegre {
 // line today), 145 to 149 the
 // titles of the windows whose title no language file can give (the sky
 // view, the print sheet, the about box, the file chooser to save and to
-// load). "%1", "%2", "%3"
+// load), 150 to 154 a settings file that cannot be read (the start-up's
+// box, its two buttons, a file too large, what a save says). "%1", "%2", "%3"
 // stand for what the message names.
 constexpr MessageIntegre Messages[] = {
     {1, "Le fichier des villes (Villes.txt) est absent ou illisible.", "The cities file (Villes.txt) is missing or unreadable."},
@@ -145,6 +146,11 @@ constexpr MessageIntegre Messages[] = {
     {147, "A propos de Pelmora", "About Pelmora"},
     {148, "Sauvegarder le FICHIER", "Save the FILE"},
     {149, "Charger un FICHIER ", "Load a FILE"},
+    {150, "Le fichier des réglages ne peut pas être lu :\n%1\n%2.\nLe logiciel peut démarrer avec les réglages par défaut : il laisse ce fichier tel quel et n'y enregistre rien tant qu'il ne peut pas le lire. Pour retrouver vos réglages et vos droites mémorisées, quittez, réparez le fichier ou rendez-le lisible, puis relancez le logiciel.", "The settings file cannot be read:\n%1\n%2.\nThe program can start with the default settings: it leaves this file as it is and saves nothing to it while it cannot read it. To get your settings and stored lines back, quit, repair the file or make it readable, then start the program again."},
+    {151, "Démarrer avec les réglages par défaut", "Start with the default settings"},
+    {152, "Quitter", "Quit"},
+    {153, "il fait %1 octets, plus que les %2 octets qu'un fichier de réglages peut faire", "it is %1 bytes long, more than the %2 bytes a settings file may be"},
+    {154, "Ce fichier ne peut pas être lu : il n'est pas remplacé. Réparez-le ou rendez-le lisible (ou mettez-le de côté pour repartir des réglages par défaut), puis réessayez.", "This file cannot be read, so it is not written over. Repair it or make it readable (or move it aside to start again from the default settings), then try again."},
 };
 
 } // namespace

@@ -27,6 +27,11 @@ inline constexpr int MsgRendreInscriptible = 41;
 inline constexpr int MsgReessayer = 42;
 inline constexpr int MsgQuitterSansEnregistrer = 43;
 inline constexpr int MsgRevenirAuLogiciel = 44;
+inline constexpr int MsgReglagesIllisibles = 150;
+inline constexpr int MsgDemarrerParDefaut = 151;
+inline constexpr int MsgQuitterAuDemarrage = 152;
+inline constexpr int MsgReglagesTropGrands = 153;
+inline constexpr int MsgReglagesNonRemplaces = 154;
 
 // Built-in text of message N in Langue; nullopt for an index the program
 // has no message for.

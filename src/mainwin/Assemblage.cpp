@@ -52,4 +52,13 @@ Assemblage::Assemblage(const PlateformeProgramme& p)
 
 Assemblage::~Assemblage() = default;
 
+bool Assemblage::demarre()
+{
+    donnees_->Form_Load();
+    if (donnees_->termine())
+        return false;
+    donnees_->show();
+    return true;
+}
+
 } // namespace pelmora

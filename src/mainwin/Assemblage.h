@@ -8,7 +8,7 @@
 // wiring on its own.
 //
 // The platform objects must outlive the assembly. Construction wires
-// everything; the main window's start-up (Form_Load) and showing it are the
+// everything; the main window's start-up and showing it (demarre) are the
 // caller's, so that the message boxes can be given the window first.
 #include <QSize>
 #include <QString>
@@ -48,6 +48,11 @@ public:
     ~Assemblage();
     Assemblage(const Assemblage&) = delete;
     Assemblage& operator=(const Assemblage&) = delete;
+
+    // The main window's start-up (Form_Load), then the window shown; false,
+    // the window not shown, when the program ended at its start-up (the
+    // navigator chose to quit rather than start without the settings).
+    bool demarre();
 
     Donnees& donnees() { return *donnees_; }
     CarteFeuille& carte() { return *carte_; }

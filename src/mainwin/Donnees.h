@@ -55,7 +55,9 @@ public:
             QSize ecranPixels = {}, QString dossier = {});
     ~Donnees() override;
 
-    // Start-up, once, before the window is shown.
+    // Start-up, once, before the window is shown. A settings file that
+    // cannot be read is said, and the navigator may quit there: the
+    // program is then ended (termine()) and the window is not to be shown.
     void Form_Load();
     // Exit with confirmation; ends the program on Yes.
     void Sortie_Click();
@@ -215,6 +217,9 @@ protected:
     void closeEvent(QCloseEvent* evenement) override;
 
 private:
+    // Ends the program (the exit that went through, or the start-up left):
+    // the other windows closed, then the clock; termine() from then on.
+    void Termine();
     void creeControles();
     void creeBarreOutils();
     void creePanneauDonnees();
@@ -227,6 +232,9 @@ private:
 
     // Start-up pieces.
     void HScroll1_Change();
+    // The start-up's word on a settings file that cannot be read: false
+    // when the navigator chose to quit rather than start on the defaults.
+    bool DemarrerSansReglages();
     void DispositionPetitEcran();
     void Option4_Click(int index);
     void ChampsDateHeureTU();

@@ -148,6 +148,10 @@ void Donnees::Form_Load()
     Timer1->start();
     enDemarrage_ = false;
 
+    if (!DemarrerSansReglages()) {
+        Termine();
+        return;
+    }
     // Stored values that could not be used have given way to their
     // defaults: the navigator is told which, once.
     QStringList refusees = r.refusees;
@@ -157,6 +161,18 @@ void Donnees::Form_Load()
     if (!refusees.isEmpty())
         messages_.MsgBox(msg_.MSG(MsgReglagesInutilisables) + refusees.join(QStringLiteral(", ")), BoutonsMessage::Ok,
                          {}, IconeMessage::Exclamation);
+}
+
+bool Donnees::DemarrerSansReglages()
+{
+    // The file is left as it is whatever the answer: nothing is saved to
+    // it while it cannot be read. Closing the box starts the program.
+    if (!reglages_.lectureRefusee())
+        return true;
+    const int choix = messages_.Choix(TexteReglagesIllisibles(reglages_, msg_),
+                                      {msg_.MSG(MsgDemarrerParDefaut), msg_.MSG(MsgQuitterAuDemarrage)}, {},
+                                      IconeMessage::Exclamation);
+    return choix != 1;
 }
 
 void Donnees::HScroll1_Change()
@@ -289,6 +305,11 @@ void Donnees::Sortie_Click()
         }
     }
 
+    Termine();
+}
+
+void Donnees::Termine()
+{
     // The other windows, in this order, those that exist.
     for (const char* nom : {"apropos", "Ciel", "FSelect", "Impression", "Utilisateur"})
         for (QWidget* fenetre : QApplication::topLevelWidgets())

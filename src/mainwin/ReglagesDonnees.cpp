@@ -125,9 +125,33 @@ bool EcritReglagesSortie(Reglages& reglages, const ReglagesSortie& v)
     return reglages.enregistre();
 }
 
+namespace {
+
+// Why the store's file could not be read, as the navigator reads it.
+QString TexteLectureRefusee(const LectureReglagesRefusee& refus, const TableMessages& msg)
+{
+    if (refus.erreur)
+        return TexteErreurFichier(*refus.erreur, msg);
+    return msg.MSG(MsgReglagesTropGrands)
+        .arg(QString::number(refus.tailleOctets), QString::number(ReglagesQt::TailleMaxFichier));
+}
+
+} // namespace
+
+QString TexteReglagesIllisibles(const Reglages& reglages, const TableMessages& msg)
+{
+    const std::optional<LectureReglagesRefusee>& refus = reglages.lectureRefusee();
+    return msg.MSG(MsgReglagesIllisibles)
+        .arg(QDir::toNativeSeparators(reglages.emplacement()),
+             refus ? TexteLectureRefusee(*refus, msg) : TexteErreurFichier(ErreurFichier::LectureImpossible, msg));
+}
+
 QString TexteReglagesNonEnregistres(const Reglages& reglages, const TableMessages& msg)
 {
     QString texte = msg.MSG(MsgReglagesNonEnregistres) + QLatin1Char('\n') + QDir::toNativeSeparators(reglages.emplacement());
+    if (const std::optional<LectureReglagesRefusee>& refus = reglages.lectureRefusee())
+        return texte + QLatin1Char('\n') + TexteLectureRefusee(*refus, msg) + QLatin1Char('\n') +
+               msg.MSG(MsgReglagesNonRemplaces);
     const std::optional<ErreurFichier> erreur = reglages.erreurEnregistrement();
     if (erreur)
         texte += QLatin1Char('\n') + TexteErreurFichier(*erreur, msg);

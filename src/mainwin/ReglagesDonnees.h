@@ -51,9 +51,16 @@ struct ReglagesSortie {
 bool EcritReglagesSortie(Reglages& reglages, const ReglagesSortie& valeurs);
 
 // What a box says when the store could not be saved: message 35, where the
-// store lasts, why it failed and, when it may not be written, what to do
-// (message 41).
+// store lasts, why it failed and what to do: when its file could not be
+// read, the reason and that it is not written over (message 154); when it
+// may not be written, message 41.
 QString TexteReglagesNonEnregistres(const Reglages& reglages, const TableMessages& msg);
+
+// What the start-up's box says when the store's file could not be read
+// (Reglages::lectureRefusee): where it is, why, and what the navigator can
+// do (message 150); its buttons are messages 151 (start with the defaults)
+// and 152 (quit).
+QString TexteReglagesIllisibles(const Reglages& reglages, const TableMessages& msg);
 
 // Texts of a Boolean in the store.
 QString TexteBooleen(bool valeur);

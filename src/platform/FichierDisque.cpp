@@ -2,11 +2,16 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -114,31 +119,68 @@ bool EcritTout(int fd, const QByteArray& octets)
     return true;
 }
 
+// The temporaries' names: the prefix, 8 letters or digits, the suffix.
+constexpr char PrefixeTemporaire[] = ".pelmora-";
+constexpr char SuffixeTemporaire[] = ".tmp";
+constexpr char ChiffresTemporaire[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t LongueurAleatoire = 8;
+
+// True for a name CreeFichierTemporaire gives.
+bool EstNomTemporaire(const char* nom)
+{
+    constexpr std::size_t prefixe = sizeof PrefixeTemporaire - 1;
+    constexpr std::size_t suffixe = sizeof SuffixeTemporaire - 1;
+    if (std::strlen(nom) != prefixe + LongueurAleatoire + suffixe
+        || std::memcmp(nom, PrefixeTemporaire, prefixe) != 0
+        || std::memcmp(nom + prefixe + LongueurAleatoire, SuffixeTemporaire, suffixe) != 0)
+        return false;
+    return std::all_of(nom + prefixe, nom + prefixe + LongueurAleatoire,
+                       [](char c) { return std::strchr(ChiffresTemporaire, c) != nullptr; });
+}
+
+// Locks the temporary Fd for as long as its opening lasts, waiting for a
+// cleaner that holds it to let go; false when that cleaner removed it (it
+// took it for abandoned in the moment before the lock), and another must
+// be made. A file system without locks leaves it unlocked.
+bool VerrouilleTemporaire(int fd)
+{
+    while (::flock(fd, LOCK_EX) != 0)
+        if (errno != EINTR)
+            return true;
+    struct stat etat {};
+    return ::fstat(fd, &etat) != 0 || etat.st_nlink > 0;
+}
+
 // A new file in Dossier under a name no other file has, created for writing
-// with Mode (the umask applies); the descriptor, invalid with errno set on
-// failure.
+// with Mode (the umask applies) and locked (VerrouilleTemporaire); the
+// descriptor, invalid with errno set on failure.
 int CreeFichierTemporaire(const QString& dossier, mode_t mode, QByteArray& nom)
 {
-    constexpr char Chiffres[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     for (int essai = 0; essai < 100; ++essai) {
         QString suffixe;
-        for (int i = 0; i < 8; ++i)
-            suffixe += QLatin1Char(Chiffres[QRandomGenerator::global()->bounded(int(sizeof Chiffres - 1))]);
-        const std::optional<QByteArray> n =
-            NomSysteme(dossier + QStringLiteral("/.pelmora-") + suffixe + QStringLiteral(".tmp"));
+        for (std::size_t i = 0; i < LongueurAleatoire; ++i)
+            suffixe += QLatin1Char(
+                ChiffresTemporaire[QRandomGenerator::global()->bounded(int(sizeof ChiffresTemporaire - 1))]);
+        const std::optional<QByteArray> n = NomSysteme(dossier + QLatin1Char('/') + QLatin1String(PrefixeTemporaire) +
+                                                       suffixe + QLatin1String(SuffixeTemporaire));
         if (!n) {
             errno = ENOENT;
             return -1;
         }
         const int fd = ::open(n->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0 || errno != EEXIST) {
-            const int numero = errno;
-            nom = *n;
-            errno = numero;
-            return fd;
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd >= 0 && !VerrouilleTemporaire(fd)) {
+            ::close(fd);
+            continue;
         }
+        const int numero = errno;
+        nom = *n;
+        errno = numero;
+        return fd;
     }
-    return -1;   // errno is EEXIST
+    errno = EEXIST;
+    return -1;
 }
 
 } // namespace
@@ -216,12 +258,18 @@ std::optional<ErreurFichier> EcritFichierEntier(const QString& chemin, const QBy
     if (existe && ::access(nomCible->constData(), W_OK) != 0)
         return ErreurDe(errno, ErreurFichier::EcritureImpossible);
 
+    const QString dossier = QFileInfo(cible).absolutePath();
+    RetireTemporairesAbandonnes(dossier);
     // A new file has the permissions any new file gets; a replaced one keeps
     // its own.
     QByteArray temporaire;
-    Descripteur fichier(CreeFichierTemporaire(QFileInfo(cible).absolutePath(), existe ? 0600 : 0666, temporaire));
+    Descripteur fichier(CreeFichierTemporaire(dossier, existe ? 0600 : 0666, temporaire));
     if (!fichier.valide())
         return ErreurDe(errno, ErreurFichier::EcritureImpossible);
+    // The lock goes with the file's opening: a second descriptor of it keeps
+    // the lock from the close below (which a network disk may fail) until
+    // the new file has taken the old one's place, or is removed.
+    const Descripteur verrou(::dup(fichier.fd()));
     const auto echec = [&temporaire, &fichier](int numero) {
         fichier.ferme();
         ::unlink(temporaire.constData());
@@ -241,6 +289,40 @@ std::optional<ErreurFichier> EcritFichierEntier(const QString& chemin, const QBy
     if (::rename(temporaire.constData(), nomCible->constData()) != 0)
         return echec(errno);
     return std::nullopt;
+}
+
+void RetireTemporairesAbandonnes(const QString& dossier)
+{
+    const std::optional<QByteArray> nom = NomSysteme(dossier);
+    if (!nom)
+        return;
+    const std::unique_ptr<DIR, int (*)(DIR*)> flux(::opendir(nom->constData()), &::closedir);
+    if (!flux)
+        return;
+    QList<QByteArray> temporaires;
+    while (const dirent* entree = ::readdir(flux.get()))
+        if (EstNomTemporaire(entree->d_name))
+            temporaires.append(QByteArray(entree->d_name));
+    const int repertoire = ::dirfd(flux.get());
+    for (const QByteArray& t : temporaires) {
+        // A plain file only, opened without following a link nor waiting on
+        // a pipe that took its place meanwhile; removed only while this lock
+        // is held, and only the file that was locked: no write can hold it
+        // then, nor rename or remove it.
+        struct stat avant {};
+        if (::fstatat(repertoire, t.constData(), &avant, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(avant.st_mode))
+            continue;
+        const Descripteur fichier(
+            ::openat(repertoire, t.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (!fichier.valide() || ::flock(fichier.fd(), LOCK_EX | LOCK_NB) != 0)
+            continue;
+        struct stat ouvert {}, nomme {};
+        if (::fstat(fichier.fd(), &ouvert) != 0 || !S_ISREG(ouvert.st_mode) || ouvert.st_nlink == 0
+            || ::fstatat(repertoire, t.constData(), &nomme, AT_SYMLINK_NOFOLLOW) != 0
+            || nomme.st_dev != ouvert.st_dev || nomme.st_ino != ouvert.st_ino)
+            continue;
+        ::unlinkat(repertoire, t.constData(), 0);
+    }
 }
 
 } // namespace pelmora

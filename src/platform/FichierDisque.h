@@ -41,7 +41,17 @@ LectureDisque LitFichierBorne(const QString& chemin, qsizetype tailleMax);
 // failure (a full disk, a file size limit) leaves it byte for byte as it was
 // and leaves no new file behind. A link is followed: the file it names is
 // replaced. A folder, a pipe or a device in Chemin's place is refused.
-// Nothing on success, else why.
+// The new file (".pelmora-xxxxxxxx.tmp") stays locked (flock) until it has
+// taken Chemin's place or is removed; before writing, the temporaries that
+// an earlier write killed midway left in the same folder are removed
+// (RetireTemporairesAbandonnes). Nothing on success, else why.
 std::optional<ErreurFichier> EcritFichierEntier(const QString& chemin, const QByteArray& octets);
+
+// Removes from Dossier the temporaries of EcritFichierEntier that no write
+// holds any more: those a killed process left. A temporary is told by its
+// name and by its lock: one that a write, of this process or another, is
+// making at this very moment is locked, and is left alone; so is anything
+// that is not a plain file. What cannot be removed is left, without a word.
+void RetireTemporairesAbandonnes(const QString& dossier);
 
 } // namespace pelmora

@@ -3,18 +3,20 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
+#include <algorithm>
+
+#include "platform/CopiesAnciennesReglages.h"
 #include "platform/FichierDisque.h"
+#include "platform/FichierIni.h"
 
 namespace pelmora {
 
 QString Reglages::cleNormalisee(const QString& section, const QString& cle)
 {
-    // QSettings compares keys with their case on this platform; the store the
-    // program expects does not. "/" would open a subgroup, so it is kept out.
+    // The store compares keys without regard to case, as the program
+    // expects. "/" parts a section from its key, so it is kept out of keys.
     QString nomCle = cle.toLower();
     nomCle.replace(QLatin1Char('/'), QLatin1Char('_'));
     return section.toLower() + QLatin1Char('/') + nomCle;
@@ -44,73 +46,29 @@ void Reglages::DeleteSetting(const QString& section, const QString& cle)
 
 namespace {
 
-using ValeursIni = QMap<QString, QVariant>;
-
 // How long a save waits for another instance of the program to finish its
 // own with the same file.
 constexpr int AttenteVerrouMs = 2000;
 
-// The values that INI bytes hold, as QSettings reads them; nothing when they
-// cannot be read. QSettings reads a file, and keeps what it read of a file
-// by its name: the bytes go to a new file in a new folder each time.
-std::optional<ValeursIni> ValeursDe(const QByteArray& octets)
-{
-    ValeursIni valeurs;
-    if (octets.isEmpty())
-        return valeurs;
-    const QTemporaryDir dossier;
-    const QString copie = dossier.filePath(QStringLiteral("lu.ini"));
-    if (!dossier.isValid() || EcritFichierEntier(copie, octets))
-        return std::nullopt;
-    const QSettings ini(copie, QSettings::IniFormat);
-    for (const QString& cle : ini.allKeys())
-        valeurs.insert(cle, ini.value(cle));
-    return valeurs;
-}
-
-// The values of the file at Chemin: none when there is no file; an error
+// The file at Chemin as it stands: nothing when there is none; the reason
 // when it cannot be read, or is larger than any the program writes.
-struct ValeursLues {
-    std::optional<ValeursIni> valeurs;
-    ErreurFichier erreur = ErreurFichier::LectureImpossible;   // when there are none
+struct LectureFichierReglages {
+    FichierIni fichier;
+    std::optional<LectureReglagesRefusee> refus;
 };
 
-ValeursLues LitValeurs(const QString& chemin)
+LectureFichierReglages LitFichierReglages(const QString& chemin)
 {
     const LectureDisque lu = LitFichierBorne(chemin, ReglagesQt::TailleMaxFichier);
     if (lu.erreur) {
         if (*lu.erreur == ErreurFichier::Introuvable)
-            return {ValeursIni{}};
-        return {std::nullopt, *lu.erreur};
+            return {FichierIni(), std::nullopt};
+        return {FichierIni(), LectureReglagesRefusee{lu.erreur, 0}};
     }
     if (lu.octets.size() > ReglagesQt::TailleMaxFichier)
-        return {};
-    return {ValeursDe(lu.octets)};
-}
-
-// The INI bytes of Valeurs as QSettings writes them; nothing when they could
-// not be made. QSettings may take a write that the disk cut short for a
-// whole one: what it wrote counts only when it reads back as Valeurs.
-std::optional<QByteArray> OctetsDe(const ValeursIni& valeurs)
-{
-    if (valeurs.isEmpty())
-        return QByteArray();
-    const QTemporaryDir dossier;
-    if (!dossier.isValid())
-        return std::nullopt;
-    const QString chemin = dossier.filePath(QStringLiteral("ecrit.ini"));
-    {
-        QSettings ini(chemin, QSettings::IniFormat);
-        for (auto it = valeurs.cbegin(); it != valeurs.cend(); ++it)
-            ini.setValue(it.key(), it.value());
-        ini.sync();
-        if (ini.status() != QSettings::NoError)
-            return std::nullopt;
-    }
-    const LectureDisque lu = LitFichierBorne(chemin, ReglagesQt::TailleMaxFichier);
-    if (lu.erreur || lu.octets.size() > ReglagesQt::TailleMaxFichier || ValeursDe(lu.octets) != valeurs)
-        return std::nullopt;
-    return lu.octets;
+        return {FichierIni(), LectureReglagesRefusee{std::nullopt, std::max<qint64>(QFileInfo(chemin).size(),
+                                                                                    lu.octets.size())}};
+    return {FichierIni(lu.octets), std::nullopt};
 }
 
 // The user's own store: the file QSettings names for the program in the
@@ -129,11 +87,15 @@ QString CheminReglagesUtilisateur()
 
 ReglagesQt::ReglagesQt() : ReglagesQt(CheminReglagesUtilisateur())
 {
+    RetireCopiesAnciennesReglages(QDir::tempPath());
 }
 
-ReglagesQt::ReglagesQt(const QString& cheminFichierIni)
-    : chemin_(cheminFichierIni), valeurs_(LitValeurs(cheminFichierIni).valeurs.value_or(ValeursIni{}))
+ReglagesQt::ReglagesQt(const QString& cheminFichierIni) : chemin_(cheminFichierIni)
 {
+    RetireTemporairesAbandonnes(QFileInfo(chemin_).absolutePath());
+    LectureFichierReglages lu = LitFichierReglages(chemin_);
+    fixeLectureRefusee(lu.refus);
+    valeurs_ = lu.fichier.valeurs();
 }
 
 ReglagesQt::~ReglagesQt() = default;
@@ -142,30 +104,27 @@ bool ReglagesQt::enregistre()
 {
     if (enAttente_.isEmpty())
         return resultatEnregistrement(std::nullopt);
-    // One save at a time, among the program's instances too (the lock is
-    // the one QSettings takes).
+    fixeLectureRefusee(std::nullopt);   // it tells of this save from now on
+    // One save at a time, among the program's instances too.
     QDir().mkpath(QFileInfo(chemin_).absolutePath());
     QLockFile verrou(chemin_ + QStringLiteral(".lock"));
     if (!verrou.tryLock(AttenteVerrouMs)) {
         const bool refuse = verrou.error() == QLockFile::PermissionError;
         return resultatEnregistrement(refuse ? ErreurFichier::AccesRefuse : ErreurFichier::EcritureImpossible);
     }
-    ValeursLues lues = LitValeurs(chemin_);
-    if (!lues.valeurs)
-        return resultatEnregistrement(lues.erreur);   // a file that cannot be read is not written over
-    ValeursIni& valeurs = *lues.valeurs;
+    LectureFichierReglages lu = LitFichierReglages(chemin_);
+    if (lu.refus)
+        return lectureEchouee(*lu.refus);   // a file that cannot be read is not written over
+    FichierIni& fichier = lu.fichier;
     for (auto it = enAttente_.cbegin(); it != enAttente_.cend(); ++it) {
         if (it.value())
-            valeurs.insert(it.key(), *it.value());
+            fichier.fixe(it.key(), *it.value());
         else
-            valeurs.remove(it.key());
+            fichier.efface(it.key());
     }
-    const std::optional<QByteArray> octets = OctetsDe(valeurs);
-    if (!octets)
-        return resultatEnregistrement(ErreurFichier::EcritureImpossible);
-    if (const std::optional<ErreurFichier> erreur = EcritFichierEntier(chemin_, *octets))
+    if (const std::optional<ErreurFichier> erreur = EcritFichierEntier(chemin_, fichier.octets()))
         return resultatEnregistrement(erreur);
-    valeurs_ = std::move(valeurs);
+    valeurs_ = fichier.valeurs();
     enAttente_.clear();
     return resultatEnregistrement(std::nullopt);
 }
@@ -179,8 +138,7 @@ QString ReglagesQt::litBrut(const QString& cle, const QString& defaut) const
 {
     if (const auto attente = enAttente_.constFind(cle); attente != enAttente_.cend())
         return attente.value().value_or(defaut);
-    const auto valeur = valeurs_.constFind(cle);
-    return valeur != valeurs_.cend() && valeur.value().isValid() ? valeur.value().toString() : defaut;
+    return valeurs_.value(cle).value_or(defaut);
 }
 
 void ReglagesQt::ecritBrut(const QString& cle, const QString& valeur)

@@ -5,13 +5,20 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
-#include <QVariant>
 #include <optional>
 
 #include "platform/FichierDisque.h"
 #include "platform/NomApplication.h"
 
 namespace pelmora {
+
+// Why the store's file could not be read: the kind of failure, or a file
+// larger than the store reads.
+struct LectureReglagesRefusee {
+    std::optional<ErreurFichier> erreur;   // nothing: the file is too large
+    qint64 tailleOctets = 0;               // its size, when it is too large
+    bool operator==(const LectureReglagesRefusee&) const = default;
+};
 
 class Reglages {
 public:
@@ -29,8 +36,17 @@ public:
     // Writes what is pending to lasting storage; false when that failed,
     // and erreurEnregistrement() then says why.
     virtual bool enregistre() = 0;
-    // Why the last save failed; nothing after one that worked.
+    // Why the last save failed; nothing after one that worked. A save that
+    // could not read the file first (which is then not written over) gives
+    // the kind of that failure, LectureImpossible for a file too large, and
+    // lectureRefusee() says the whole of it.
     std::optional<ErreurFichier> erreurEnregistrement() const { return erreurEnregistrement_; }
+    // Why the store's file could not be read when the store was made, then
+    // by the last save that had something to write: its values are not
+    // used, the defaults stand in for them, and no save writes over it.
+    // Nothing when it was read, or there was none, or that save failed
+    // before reading it.
+    const std::optional<LectureReglagesRefusee>& lectureRefusee() const { return lectureRefusee_; }
     // Where the store lasts, as a person would look for it (a file's path).
     virtual QString emplacement() const = 0;
     // The keys, as asked for, whose stored values were too long to be read
@@ -46,6 +62,13 @@ protected:
         erreurEnregistrement_ = erreur;
         return !erreur;
     }
+    // What a save returns when the file could not be read first: false.
+    bool lectureEchouee(const LectureReglagesRefusee& refus)
+    {
+        lectureRefusee_ = refus;
+        return resultatEnregistrement(refus.erreur.value_or(ErreurFichier::LectureImpossible));
+    }
+    void fixeLectureRefusee(std::optional<LectureReglagesRefusee> refus) { lectureRefusee_ = std::move(refus); }
     virtual QString litBrut(const QString& cle, const QString& defaut) const = 0;
     virtual void ecritBrut(const QString& cle, const QString& valeur) = 0;
     virtual void effaceBrut(const QString& cle) = 0;
@@ -53,16 +76,26 @@ protected:
 private:
     mutable QStringList clesRefusees_;
     std::optional<ErreurFichier> erreurEnregistrement_;
+    std::optional<LectureReglagesRefusee> lectureRefusee_;
 };
 
 // The user's own store, or an INI file named by the caller, in QSettings'
-// INI format. The file is read within TailleMaxFichier, refusing what is not
-// a plain file, and written whole or not at all (platform/FichierDisque.h):
-// a save that fails, a full disk included, leaves the file as it was.
-// QSettings only turns the bytes into values and back, on copies of its own.
-// A save takes the file as it stands then (another instance of the program
-// may have changed it) and applies what this store changed since its last
-// save that worked.
+// INI format, which every settings file of the program was written in. The
+// file is read within TailleMaxFichier, refusing what is not a plain file,
+// its values read in memory (platform/FichierIni.h: keys without regard to
+// case, every line the store does not write kept as it stands), and written
+// whole or not at all (platform/FichierDisque.h): a save that fails, a full
+// disk included, leaves the file as it was. A file that cannot be read is
+// never written over. A save takes the file as it stands then (another
+// instance of the program may have changed it) and applies what this store
+// changed since its last save that worked. Nothing goes through another
+// folder: a missing or full temporary folder changes nothing.
+//
+// Made, the store removes from its file's folder the temporaries a killed
+// write left there (RetireTemporairesAbandonnes); the user's own store also
+// removes the copies that the former store, which had QSettings parse
+// copies, left in the temporary folder when it was killed: only the folders
+// that are surely its own (platform/CopiesAnciennesReglages.h).
 class ReglagesQt final : public Reglages {
 public:
     // The program's own file is some 4 KB.
@@ -82,7 +115,7 @@ protected:
 private:
     QString chemin_;
     // The file's values as last read or written.
-    QMap<QString, QVariant> valeurs_;
+    QMap<QString, std::optional<QString>> valeurs_;
     // What was written (a value) or erased (nothing) since the last save
     // that worked.
     QMap<QString, std::optional<QString>> enAttente_;

@@ -15,7 +15,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "FenetreTest.h"
 #include "core/FichierVisee.h"
@@ -398,7 +401,7 @@ TEST_F(FichiersVisee, DisquePleinGardeLAncienFichier)
             dits.append(d().windowTitle());
             return dits.join(QLatin1Char('\n')).toUtf8();
         });
-        ASSERT_TRUE(enfant.termine);
+        ASSERT_TRUE(enfant.termine) << "ended by signal " << enfant.signal;
         QStringList attendu;
         for (const char* nom : {"ancien.LoP", "neuf.LoP"})
             attendu.append(QString::fromUtf8(k.message).arg(QDir::toNativeSeparators(dossier.filePath(QString::fromLatin1(nom)))));
@@ -407,6 +410,26 @@ TEST_F(FichiersVisee, DisquePleinGardeLAncienFichier)
         EXPECT_EQ(contenu(QStringLiteral("ancien.LoP")), ancien);
         EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("ancien.LoP")}));
     }
+}
+
+// "Sauve" in a folder where a killed save left its temporary (a file of the
+// writer's name that no process holds): it goes; one that another
+// instance's save is writing at that moment (it holds it locked) stays.
+TEST_F(FichiersVisee, SauveRetireLesTemporairesAbandonnes)
+{
+    remplit(TypeAstre::Soleil);
+    ecrit(QStringLiteral(".pelmora-abandon1.tmp"), "14\r\n07\r\n");
+    ecrit(QStringLiteral(".pelmora-encours1.tmp"), "14\r\n");
+    const int tenu =
+        ::open(QFile::encodeName(dossier.filePath(QStringLiteral(".pelmora-encours1.tmp"))).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(tenu, 0);
+    ASSERT_EQ(::flock(tenu, LOCK_EX), 0);
+    choix->repondra(fichier(QStringLiteral("Visee.LoP")));
+    d().Command3_Click();
+    ::close(tenu);
+    EXPECT_TRUE(f.messages.affichages.isEmpty());
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              QStringList({QStringLiteral(".pelmora-encours1.tmp"), QStringLiteral("Visee.LoP")}));
 }
 
 // Why a file could not be read or written, in the interface language, never

@@ -9,6 +9,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "platform/FichierDisque.h"
 #include "platform/Reglages.h"
 #include "support/DisqueEtTubes.h"
@@ -158,6 +162,47 @@ TEST_F(FichierDisque, EcrituresRefuseesEtLeurRaison)
     }
 }
 
+// The temporaries that a write killed midway left (a file of the writer's
+// name that no process holds) go with the next write in the folder. A
+// temporary that another write holds locked at that moment stays, and so
+// does whatever is not one: another name, a folder, a link (and the file
+// it names), a pipe, which is never opened.
+TEST_F(FichierDisque, EcritureRetireLesTemporairesAbandonnes)
+{
+    EcritFichier(chemin(".pelmora-abandon1.tmp"), "coupe");
+    EcritFichier(chemin(".pelmora-abandon2.tmp"), "");
+    EcritFichier(chemin(".pelmora-encours1.tmp"), "en cours");
+    const int tenu = ::open(QFile::encodeName(chemin(".pelmora-encours1.tmp")).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(tenu, 0);
+    ASSERT_EQ(::flock(tenu, LOCK_EX), 0);
+    const QStringList gardes{QStringLiteral(".pelmora-ABCD1234.tmp"), QStringLiteral(".pelmora-abc.tmp"),
+                             QStringLiteral(".pelmora-abcd12345.tmp"), QStringLiteral("pelmora-abcd1234.tmp"),
+                             QStringLiteral(".pelmora-abcd1234.tmp~"), QStringLiteral("cible.txt")};
+    for (const QString& nom : gardes)
+        EcritFichier(dossier.filePath(nom), "autre");
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral(".pelmora-dossier1.tmp")));
+    ASSERT_TRUE(QFile::link(chemin("cible.txt"), chemin(".pelmora-lienlien.tmp")));
+    GuetteTube tube(chemin(".pelmora-tubetube.tmp"));
+    ASSERT_TRUE(tube.cree());
+
+    EXPECT_EQ(EcritFichierEntier(chemin("f.txt"), "octets"), std::nullopt);
+    ::close(tenu);
+    EXPECT_FALSE(tube.ouvert());
+    QStringList restent = gardes;
+    restent << QStringLiteral(".pelmora-dossier1.tmp") << QStringLiteral(".pelmora-encours1.tmp")
+            << QStringLiteral(".pelmora-lienlien.tmp") << QStringLiteral(".pelmora-tubetube.tmp")
+            << QStringLiteral("f.txt");
+    restent.sort();
+    QStringList noms = Noms(dossier.path());
+    noms.sort();
+    EXPECT_EQ(noms, restent);
+    EXPECT_EQ(LitFichier(chemin("cible.txt")), "autre");
+
+    // Its lock let go, the temporary is abandoned in its turn.
+    RetireTemporairesAbandonnes(dossier.path());
+    EXPECT_FALSE(QFile::exists(chemin(".pelmora-encours1.tmp")));
+}
+
 // The disk cuts the write short: the file may not grow beyond 50 bytes.
 // Over an old file and as a new one, the write says the disk is full, the
 // old file keeps every byte, and nothing new is left in the folder. A write
@@ -176,7 +221,7 @@ TEST_F(FichierDisque, EcritureCoupeeGardeLAncien)
         dit += EcritFichierEntier(chemin("petit.txt"), "court") ? "refuse" : "ecrit";
         return dit;
     });
-    ASSERT_TRUE(enfant.termine);
+    ASSERT_TRUE(enfant.termine) << "ended by signal " << enfant.signal;
     const QByteArray disquePlein = QByteArray::number(static_cast<int>(ErreurFichier::DisquePlein));
     EXPECT_EQ(enfant.sortie, disquePlein + ' ' + disquePlein + " ecrit");
     EXPECT_EQ(LitFichier(chemin("ancien.txt")), ancien);
@@ -198,19 +243,14 @@ TEST_F(FichierDisque, ReglagesCoupesGardentLAncien)
     reglages.SaveSetting(QStringLiteral("Valeurs"), QStringLiteral("Nom(3)"), QString(900, QLatin1Char('x')));
     reglages.SaveSetting(QStringLiteral("Valeurs"), QStringLiteral("T6"), QStringLiteral("13"));
 
-    const ResultatEnfant enfant =
-        SousLimiteDeTaille(500, [&reglages] {
-            if (reglages.enregistre())
-                return QByteArray("ecrit");
-            // The limit cuts the store's own scratch copies short too: the
-            // failure is one of writing, whichever write met it first.
-            const std::optional<ErreurFichier> erreur = reglages.erreurEnregistrement();
-            return erreur == ErreurFichier::DisquePlein || erreur == ErreurFichier::EcritureImpossible
-                       ? QByteArray("refuse en ecrivant")
-                       : QByteArray("refuse");
-        });
-    ASSERT_TRUE(enfant.termine);
-    EXPECT_EQ(enfant.sortie, "refuse en ecrivant");
+    const ResultatEnfant enfant = SousLimiteDeTaille(500, [&reglages] {
+        if (reglages.enregistre())
+            return QByteArray("ecrit");
+        return reglages.erreurEnregistrement() == ErreurFichier::DisquePlein ? QByteArray("disque plein")
+                                                                             : QByteArray("refuse");
+    });
+    ASSERT_TRUE(enfant.termine) << "ended by signal " << enfant.signal;
+    EXPECT_EQ(enfant.sortie, "disque plein");
     EXPECT_EQ(LitFichier(ini), ancien);
     EXPECT_EQ(Noms(dossier.path()), QStringList({QStringLiteral("Pelmora.ini")}));
 

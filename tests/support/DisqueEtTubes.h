@@ -5,7 +5,10 @@
 // SousLimiteDeTaille runs some code in a child process whose files may not
 // grow beyond a given size: a write that would pass it fails partway (the
 // system says the file is too large, as a full disk says it is full), which
-// is what a disk cut short looks like. The child hands back what the code
+// is what a disk cut short looks like. The child starts as the program
+// does (PrepareProcessus, which app/main.cpp calls first), and sets nothing
+// else: the system's own signal for a write past the limit ends it unless
+// the program's start-up deals with it. The child hands back what the code
 // returns (the texts it showed, say) through a pipe, which no size limit
 // reaches; the parent then looks at the files. SousLimiteDeTailleIci does
 // the same in the test's own process, for code a child cannot run: a child
@@ -22,7 +25,6 @@
 #include <QString>
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <fcntl.h>
 #include <functional>
 #include <sys/resource.h>
@@ -31,10 +33,13 @@
 #include <thread>
 #include <unistd.h>
 
+#include "platform/Processus.h"
+
 namespace pelmora::test {
 
 struct ResultatEnfant {
-    bool termine = false;   // the child ended by itself (not killed by its watchdog)
+    bool termine = false;   // the child ended by itself, its work done
+    int signal = 0;         // the signal that ended it otherwise (SIGXFSZ, its watchdog's SIGALRM)
     QByteArray sortie;      // what Corps returned
 };
 
@@ -49,7 +54,7 @@ inline ResultatEnfant SousLimiteDeTaille(rlim_t limiteOctets, const std::functio
     if (enfant == 0) {
         ::close(tube[0]);
         ::alarm(60);
-        std::signal(SIGXFSZ, SIG_IGN);   // the write fails with EFBIG instead of killing the process
+        PrepareProcessus();
         const rlimit limite{limiteOctets, limiteOctets};
         if (::setrlimit(RLIMIT_FSIZE, &limite) != 0)
             ::_exit(2);
@@ -84,6 +89,7 @@ inline ResultatEnfant SousLimiteDeTaille(rlim_t limiteOctets, const std::functio
     while (::waitpid(enfant, &etat, 0) < 0 && errno == EINTR) {
     }
     resultat.termine = WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
+    resultat.signal = WIFSIGNALED(etat) ? WTERMSIG(etat) : 0;
     return resultat;
 }
 

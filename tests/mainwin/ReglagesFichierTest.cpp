@@ -1,0 +1,381 @@
+// The settings file through the program's own start-up (Assemblage, as
+// app/main.cpp runs it) and exit: lines the store does not write and keys
+// written by hand in another case are read and kept; a file it cannot read
+// is said with its reason and left as it is; no temporary folder is needed;
+// what a killed write left is removed; a file size limit makes a save fail
+// with its reason instead of ending the program.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include "mainwin/Assemblage.h"
+#include "mainwin/Donnees.h"
+#include "platform/Bureau.h"
+#include "platform/Horloge.h"
+#include "platform/Imprimante.h"
+#include "platform/Messages.h"
+#include "platform/Reglages.h"
+#include "support/DisqueEtTubes.h"
+#include "support/FichiersEssai.h"
+#include "windowkit/ChargeLangue.h"
+
+namespace pelmora::test {
+namespace {
+
+// The settings a navigator leaves: a position, a height of eye, the language.
+const QByteArray FichierNavigateur = "[valeurs]\nt8=47\nt9=30\nhem=Nord\nt6=03\nt7=30\nlon=Ouest\nt10=\"2,5\"\nlangue=0\n";
+
+// The program on the settings file at Chemin (the user's own store when
+// empty), the rest of its platform scripted.
+struct Programme {
+    explicit Programme(const QString& chemin)
+        : reglages(chemin.isEmpty() ? std::make_unique<ReglagesQt>() : std::make_unique<ReglagesQt>(chemin)),
+          assemblage({horloge, *reglages, messages, bureau, imprimante, DossierProgramme(), VersionProgramme{1, 2, 3},
+                      QSize(1280, 1024)})
+    {
+        assemblage.donnees().surFin([this] { ++fins; });
+    }
+    Donnees& d() { return assemblage.donnees(); }
+    QString texte(const char* nom) { return d().controle<QLineEdit>(QString::fromLatin1(nom))->text(); }
+    // "Quitter", Yes: true when the program ended without a box beyond
+    // the question.
+    bool quitte()
+    {
+        messages.repondra(ReponseMessage::Oui);
+        const qsizetype avant = messages.affichages.size();
+        d().Sortie_Click();
+        return fins == 1 && messages.affichages.size() == avant + 1;
+    }
+
+    HorlogeFigee horloge{QDateTime(QDate(2026, 12, 13), QTime(14, 5, 9), Qt::UTC)};
+    std::unique_ptr<ReglagesQt> reglages;
+    MessagesScriptes messages;
+    BureauScripte bureau;
+    ImprimanteScriptee imprimante;
+    Assemblage assemblage;
+    int fins = 0;
+};
+
+// An environment variable set for a test's time.
+struct Environnement {
+    Environnement(const char* nom, const QString& valeur)
+        : nom_(nom), avant_(qgetenv(nom)), defini_(qEnvironmentVariableIsSet(nom))
+    {
+        qputenv(nom, QFile::encodeName(valeur));
+    }
+    ~Environnement() { defini_ ? qputenv(nom_, avant_) : qunsetenv(nom_); }
+    Environnement(const Environnement&) = delete;
+    Environnement& operator=(const Environnement&) = delete;
+
+private:
+    const char* nom_;
+    QByteArray avant_;
+    bool defini_;
+};
+
+struct ReglagesFichier : ::testing::Test {
+    QString chemin() const { return dossier.filePath(QStringLiteral("Pelmora.ini")); }
+    QStringList noms(const QString& d) const
+    {
+        return QDir(d).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    }
+    // The restored settings on screen.
+    static void exigeRestitues(Programme& p)
+    {
+        EXPECT_EQ(p.texte("Text8"), QStringLiteral("47"));
+        EXPECT_EQ(p.texte("Text9"), QStringLiteral("30"));
+        EXPECT_EQ(p.texte("Text6"), QStringLiteral("03"));
+        EXPECT_EQ(p.texte("Text10"), QStringLiteral("2,5"));
+        EXPECT_TRUE(p.d().controle<QRadioButton>(QStringLiteral("OptN"), 0)->isChecked());
+    }
+    QTemporaryDir dossier;
+};
+
+// The lines the store does not write (an empty section, a NaN written by
+// QSettings for a double, a NUL inside a comma list, escaped or as it is)
+// and keys written by hand in another case: the values are read, and the
+// exit saves, every foreign line kept byte for byte, a key in another case
+// in its own spelling.
+TEST_F(ReglagesFichier, LignesEtrangeresEtCasseGardees)
+{
+    const struct {
+        const char* nom;
+        QByteArray avant;
+        QByteArray garde;   // what the save keeps as it stands
+    } cas[] = {
+        {"an empty section", FichierNavigateur + "[]\nx=1\n", "[]\nx=1\n"},
+        {"a NaN @Variant", FichierNavigateur + "[autre]\nnan=@Variant(\\0\\0\\0\\x6\\x7f\\xf8\\0\\0\\0\\0\\0\\0)\n",
+         "nan=@Variant(\\0\\0\\0\\x6\\x7f\\xf8\\0\\0\\0\\0\\0\\0)\n"},
+        {"a NUL inside a comma list", FichierNavigateur + "[autre]\nliste=a\\0b, c\n", "[autre]\nliste=a\\0b, c\n"},
+        {"a NUL byte inside a comma list", FichierNavigateur + QByteArray("[autre]\nliste=a\0b, c\n", 21),
+         QByteArray("liste=a\0b, c\n", 13)},
+        {"keys in another case", "[Valeurs]\nT8=47\nT9=30\nHem=Nord\nT6=03\nT7=30\nLon=Ouest\nT10=\"2,5\"\n",
+         "[Valeurs]\nT8=48\nT9=30\nHem=Nord\nT6=03\nT7=30\nLon=Ouest\nT10=\"2,5\"\n"},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.nom);
+        EcritFichier(chemin(), k.avant);
+        {
+            Programme p(chemin());
+            ASSERT_TRUE(p.assemblage.demarre());
+            EXPECT_TRUE(p.messages.affichages.isEmpty());
+            exigeRestitues(p);
+            p.d().controle<QLineEdit>(QStringLiteral("Text8"))->setText(QStringLiteral("48"));
+            EXPECT_TRUE(p.quitte()) << p.messages.affichages.last().texte.toStdString();
+        }
+        const QByteArray apres = LitFichier(chemin());
+        EXPECT_TRUE(apres.contains(k.garde)) << apres.toStdString();
+        const ReglagesQt relus(chemin());
+        EXPECT_EQ(relus.GetSetting(QStringLiteral("Valeurs"), QStringLiteral("T8")), QStringLiteral("48"));
+        EXPECT_EQ(relus.GetSetting(QStringLiteral("Valeurs"), QStringLiteral("T10")), QStringLiteral("2,5"));
+        EXPECT_EQ(noms(dossier.path()), QStringList{QStringLiteral("Pelmora.ini")});
+    }
+}
+
+// No temporary folder (none, or a file in its place): the settings are read
+// and saved all the same, through no other folder.
+TEST_F(ReglagesFichier, SansDossierTemporaire)
+{
+    EcritFichier(dossier.filePath(QStringLiteral("fichier")), "x");
+    for (const char* temporaire : {"absent", "fichier"}) {
+        SCOPED_TRACE(temporaire);
+        const Environnement tmp("TMPDIR", dossier.filePath(QString::fromLatin1(temporaire)));
+        EcritFichier(chemin(), FichierNavigateur);
+        {
+            Programme p(chemin());
+            ASSERT_TRUE(p.assemblage.demarre());
+            EXPECT_TRUE(p.messages.affichages.isEmpty());
+            exigeRestitues(p);
+            p.d().controle<QLineEdit>(QStringLiteral("Text8"))->setText(QStringLiteral("48"));
+            EXPECT_TRUE(p.quitte());
+        }
+        EXPECT_EQ(ReglagesQt(chemin()).GetSetting(QStringLiteral("Valeurs"), QStringLiteral("T8")),
+                  QStringLiteral("48"));
+    }
+}
+
+// A settings file the store cannot read: the start-up says where it is,
+// why, and what the navigator can do. Started on the defaults, the exit's
+// save says the same reason and writes nothing; quitting at start-up ends
+// the program there, the window never shown. The file stays as it was.
+TEST_F(ReglagesFichier, FichierIllisibleDitSaRaisonEtResteTelQuel)
+{
+    const QByteArray tropGrand = FichierNavigateur + ';' + QByteArray(ReglagesQt::TailleMaxFichier, 'x') + '\n';
+    const struct {
+        const char* nom;
+        const char* raison;
+        bool dossierALaPlace;
+        bool illisible;
+    } cas[] = {
+        {"too large",
+         "il fait 1048650 octets, plus que les 1048576 octets qu'un fichier de réglages peut faire", false, false},
+        {"a folder", "ce n'est pas un fichier ordinaire (c'est un dossier, un tube ou un périphérique)", true, false},
+        {"no right to read", "accès refusé (droits insuffisants, ou disque protégé en écriture)", false, true},
+    };
+    ASSERT_EQ(tropGrand.size(), 1048650);
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.nom);
+        if (k.illisible && ::geteuid() == 0) {
+            std::cout << "Not checked: " << k.nom << " (run as root, who may read any file)\n";
+            continue;
+        }
+        const QString ini = chemin();
+        const auto remet = [&] {
+            QFile::remove(ini);
+            QDir(dossier.path()).rmdir(QStringLiteral("Pelmora.ini"));
+            if (k.dossierALaPlace) {
+                ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("Pelmora.ini")));
+                return;
+            }
+            EcritFichier(ini, k.illisible ? FichierNavigateur : tropGrand);
+            if (k.illisible) {
+                ASSERT_TRUE(QFile::setPermissions(ini, QFileDevice::WriteOwner));
+            }
+        };
+        const auto exigeInchange = [&] {
+            EXPECT_EQ(noms(dossier.path()), QStringList{QStringLiteral("Pelmora.ini")});
+            if (k.dossierALaPlace) {
+                EXPECT_TRUE(QFileInfo(ini).isDir());
+            } else if (!k.illisible) {
+                EXPECT_EQ(LitFichier(ini), tropGrand);
+            } else {
+                EXPECT_EQ(QFileInfo(ini).size(), FichierNavigateur.size());
+            }
+        };
+        const QString depart = QString::fromUtf8("Le fichier des réglages ne peut pas être lu :\n%1\n%2.\n"
+                                                 "Le logiciel peut démarrer avec les réglages par défaut : il laisse "
+                                                 "ce fichier tel quel et n'y enregistre rien tant qu'il ne peut pas "
+                                                 "le lire. Pour retrouver vos réglages et vos droites mémorisées, "
+                                                 "quittez, réparez le fichier ou rendez-le lisible, puis relancez le "
+                                                 "logiciel.")
+                                   .arg(ini, QString::fromUtf8(k.raison));
+        const QStringList boutons{QString::fromUtf8("Démarrer avec les réglages par défaut"), QStringLiteral("Quitter")};
+
+        // Started on the defaults, then the exit.
+        remet();
+        {
+            Programme p(ini);
+            p.messages.choisira(0);
+            ASSERT_TRUE(p.assemblage.demarre());
+            EXPECT_TRUE(p.d().isVisible());
+            ASSERT_EQ(p.messages.affichages.size(), 1);
+            EXPECT_EQ(p.messages.affichages[0].texte, depart);
+            EXPECT_EQ(p.messages.affichages[0].choix, boutons);
+            EXPECT_EQ(p.messages.affichages[0].icone, IconeMessage::Exclamation);
+            EXPECT_TRUE(p.texte("Text8").isEmpty());
+            p.messages.repondra(ReponseMessage::Oui);
+            p.messages.choisira(1);   // quit without saving
+            p.d().Sortie_Click();
+            ASSERT_EQ(p.messages.affichages.size(), 3);
+            EXPECT_EQ(p.messages.affichages[2].texte,
+                      QString::fromUtf8("Les réglages n'ont pas pu être enregistrés.\n%1\n%2\nCe fichier ne peut pas "
+                                        "être lu : il n'est pas remplacé. Réparez-le ou rendez-le lisible (ou "
+                                        "mettez-le de côté pour repartir des réglages par défaut), puis réessayez.")
+                          .arg(ini, QString::fromUtf8(k.raison)));
+            EXPECT_EQ(p.fins, 1);
+        }
+        exigeInchange();
+
+        // Quit at start-up.
+        {
+            Programme p(ini);
+            p.messages.choisira(1);
+            EXPECT_FALSE(p.assemblage.demarre());
+            EXPECT_FALSE(p.d().isVisible());
+            EXPECT_TRUE(p.d().termine());
+            EXPECT_EQ(p.fins, 1);
+            ASSERT_EQ(p.messages.affichages.size(), 1);
+            EXPECT_EQ(p.messages.affichages[0].texte, depart);
+        }
+        exigeInchange();
+        QFile::setPermissions(ini, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+}
+
+// Sets the times of Chemin an hour back, as a file left long ago.
+void Vieillit(const QString& chemin)
+{
+    const timeval heure{::time(nullptr) - 3600, 0};
+    const timeval temps[2] = {heure, heure};
+    ASSERT_EQ(::utimes(QFile::encodeName(chemin).constData(), temps), 0) << chemin.toStdString();
+}
+
+// The user's own store at start-up: the temporary that a killed save left
+// beside the settings file goes (one that another instance is writing, and
+// so holds locked, stays); so do the copies the former store left in the
+// temporary folder, and only those that surely are: private folders of its
+// name, holding nothing but its "lu.ini" or "ecrit.ini", left long ago.
+TEST_F(ReglagesFichier, TemporairesAbandonnesRetiresAuDemarrage)
+{
+    const Environnement config("XDG_CONFIG_HOME", dossier.filePath(QStringLiteral("config")));
+    const QString tmp = dossier.filePath(QStringLiteral("tmp"));
+    const Environnement temporaire("TMPDIR", tmp);
+    const QString pelmora = dossier.filePath(QStringLiteral("config/Pelmora"));
+    ASSERT_TRUE(QDir().mkpath(pelmora));
+    EcritFichier(pelmora + QStringLiteral("/Pelmora.ini"), FichierNavigateur);
+    EcritFichier(pelmora + QStringLiteral("/.pelmora-abandon1.tmp"), "[valeurs]\nt8=");
+    EcritFichier(pelmora + QStringLiteral("/.pelmora-encours1.tmp"), "[valeurs]\nt8=4");
+    const int tenu = ::open(QFile::encodeName(pelmora + QStringLiteral("/.pelmora-encours1.tmp")).constData(),
+                            O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(tenu, 0);
+    ASSERT_EQ(::flock(tenu, LOCK_EX), 0);
+
+    const struct {
+        const char* nom;
+        QStringList fichiers;
+        bool prive;
+        bool ancien;
+    } copies[] = {
+        {"Pelmora-Ab12Cd", {QStringLiteral("lu.ini")}, true, true},
+        {"Pelmora-Ab12Ce", {QStringLiteral("ecrit.ini"), QStringLiteral("lu.ini")}, true, true},
+        {"Pelmora-Ab12Cf", {}, true, true},
+        {"Pelmora-Ef34Gh", {QStringLiteral("ecrit.ini"), QStringLiteral("autre.txt")}, true, true},
+        {"Pelmora-Ij56Kl", {QStringLiteral("lu.ini")}, true, false},
+        {"Pelmora-Mn78Op", {QStringLiteral("lu.ini")}, false, true},
+        {"Pelmora-Qr90", {QStringLiteral("lu.ini")}, true, true},
+        {"Autre-Ab12Cd", {QStringLiteral("lu.ini")}, true, true},
+    };
+    for (const auto& c : copies) {
+        const QString d = tmp + QLatin1Char('/') + QString::fromLatin1(c.nom);
+        ASSERT_TRUE(QDir().mkpath(d));
+        for (const QString& f : c.fichiers) {
+            EcritFichier(d + QLatin1Char('/') + f, "[valeurs]\nt8=47\n");
+            if (c.ancien)
+                Vieillit(d + QLatin1Char('/') + f);
+        }
+        ASSERT_TRUE(QFile::setPermissions(d, c.prive ? QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                           QFileDevice::ExeOwner
+                                                     : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                           QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                                           QFileDevice::ExeGroup));
+        if (c.ancien)
+            Vieillit(d);
+    }
+    {
+        Programme p({});
+        ASSERT_TRUE(p.assemblage.demarre());
+        exigeRestitues(p);
+        EXPECT_EQ(noms(pelmora), QStringList({QStringLiteral(".pelmora-encours1.tmp"), QStringLiteral("Pelmora.ini")}));
+        EXPECT_EQ(noms(tmp), QStringList({QStringLiteral("Autre-Ab12Cd"), QStringLiteral("Pelmora-Ef34Gh"),
+                                          QStringLiteral("Pelmora-Ij56Kl"), QStringLiteral("Pelmora-Mn78Op"),
+                                          QStringLiteral("Pelmora-Qr90")}));
+        EXPECT_TRUE(p.quitte());
+    }
+    ::close(tenu);
+    EXPECT_EQ(noms(pelmora), QStringList({QStringLiteral(".pelmora-encours1.tmp"), QStringLiteral("Pelmora.ini")}));
+}
+
+// A file size limit smaller than the settings file (ulimit -f): the exit's
+// save fails and says why, in the program as it starts (the limit's signal
+// would otherwise end it midway through the write); the file keeps every
+// byte, every stored line with it, and nothing is left beside it.
+TEST_F(ReglagesFichier, LimiteDeTailleDitPourquoi)
+{
+    QByteArray ancien = FichierNavigateur;
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray n = '(' + QByteArray::number(i) + ")=";
+        ancien += "td0" + n + "13\ntd1" + n + "12\ntd2" + n + "2026\nt3" + n + "1" + QByteArray::number(i) + "\nt4" +
+                  n + "05\nt5" + n + "09\nt13" + n + "34\nt12" + n + "12\nt25" + n + "40\nnom" + n + "Soleil 1" +
+                  QByteArray::number(i) + "h05\n";
+    }
+    ASSERT_GT(ancien.size(), 500);
+    EcritFichier(chemin(), ancien);
+    Programme p(chemin());
+    ASSERT_TRUE(p.assemblage.demarre());
+    p.d().controle<QLineEdit>(QStringLiteral("Text8"))->setText(QStringLiteral("48"));
+    // Room for the save's lock beside the file, not for the file.
+    const ResultatEnfant enfant = SousLimiteDeTaille(ancien.size() / 2, [&p] {
+        p.messages.repondra(ReponseMessage::Oui);
+        p.messages.choisira(1);   // quit without saving
+        p.d().Sortie_Click();
+        QStringList dits;
+        for (const MessagesScriptes::Affichage& a : p.messages.affichages)
+            dits.append(a.texte);
+        return dits.join(QLatin1Char('|')).toUtf8();
+    });
+    ASSERT_TRUE(enfant.termine) << "ended by signal " << enfant.signal;
+    EXPECT_EQ(enfant.sortie.toStdString(),
+              QString::fromUtf8("Voulez-vous quitter le logiciel ?|Les réglages n'ont pas pu être enregistrés.\n%1\n"
+                                "disque plein, ou fichier plus grand que le système ne le permet")
+                  .arg(chemin())
+                  .toStdString());
+    EXPECT_EQ(LitFichier(chemin()), ancien);
+    EXPECT_EQ(noms(dossier.path()), QStringList{QStringLiteral("Pelmora.ini")});
+    EXPECT_TRUE(p.quitte());   // here, without the limit
+    EXPECT_EQ(ReglagesQt(chemin()).GetSetting(QStringLiteral("Valeurs"), QStringLiteral("Nom(3)")),
+              QStringLiteral("Soleil 13h05"));
+}
+
+} // namespace
+} // namespace pelmora::test
