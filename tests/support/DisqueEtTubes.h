@@ -14,7 +14,8 @@
 // the same in the test's own process, for code a child cannot run: a child
 // has none of its parent's threads, and Qt, once it has drawn large pictures
 // with the help of its thread pool, waits in the child for threads that are
-// not there.
+// not there. Neither sets the signal a write past the limit sends: that is
+// the program's start-up's own business.
 //
 // GuetteTube watches a named pipe (FIFO) while the program runs: if anything
 // opens it for reading, and so waits for a writer, it opens it for writing at
@@ -93,19 +94,19 @@ inline ResultatEnfant SousLimiteDeTaille(rlim_t limiteOctets, const std::functio
     return resultat;
 }
 
-// Corps run in this process, its files unable to grow beyond LimiteOctets
-// (SIGXFSZ ignored meanwhile); the limit and the signal are given back
-// afterwards. Every file this process writes meanwhile is bound by it.
+// Corps run in this process, its files unable to grow beyond LimiteOctets;
+// the limit is given back afterwards. The process is first prepared as the
+// program prepares its own (PrepareProcessus). Every file this process
+// writes meanwhile is bound by the limit.
 inline void SousLimiteDeTailleIci(rlim_t limiteOctets, const std::function<void()>& corps)
 {
+    PrepareProcessus();
     rlimit avant{};
     ::getrlimit(RLIMIT_FSIZE, &avant);
-    const auto signalAvant = std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limite{limiteOctets, avant.rlim_max};
     ::setrlimit(RLIMIT_FSIZE, &limite);
     corps();
     ::setrlimit(RLIMIT_FSIZE, &avant);
-    std::signal(SIGXFSZ, signalAvant);
 }
 
 class GuetteTube {
