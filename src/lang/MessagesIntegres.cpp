@@ -27,7 +27,10 @@ struct MessageIntegre {
 // (stored lines without a line, the dead-reckoning fields), 145 to 149 the
 // titles of the windows whose title no language file can give (the sky
 // view, the print sheet, the about box, the file chooser to save and to
-// load). "%1", "%2", "%3"
+// load), 170 to 178 what a refusal adds to name what it refused (a whole
+// number, the tenths of a sextant minute, a sight file's line, a slot's
+// value, the reason a language file, the help or the places file could not
+// be read) and a sight file without a line. "%1", "%2", "%3"
 // stand for what the message names.
 constexpr MessageIntegre Messages[] = {
     {1, "Le fichier des villes (Villes.txt) est absent ou illisible.", "The cities file (Villes.txt) is missing or unreadable."},
@@ -140,6 +143,15 @@ constexpr MessageIntegre Messages[] = {
     {147, "A propos de Pelmora", "About Pelmora"},
     {148, "Sauvegarder le FICHIER", "Save the FILE"},
     {149, "Charger un FICHIER ", "Load a FILE"},
+    {170, "Ce champ ne prend que des nombres entiers.", "This field takes whole numbers only."},
+    {171, "Les dixièmes de minute vont dans le champ des secondes ou des centièmes.", "Tenths of a minute go in the seconds or hundredths field."},
+    {172, "Le fichier « %1 » n'est pas chargé : ce n'est pas un fichier texte (sa ligne %2 contient un caractère de contrôle).", "File \"%1\" is not loaded: it is not a text file (its line %2 holds a control character)."},
+    {173, "Valeur illisible : %1 = « %2 ».", "Unreadable value: %1 = \"%2\"."},
+    {174, "Le fichier de langue ne peut pas être lu : %1.", "The language file cannot be read: %1."},
+    {175, "L'aide ne peut pas être ouverte : %1. Page :", "The help cannot be opened: %1. Page:"},
+    {176, "Le fichier des lieux « %1 » ne peut pas être lu : %2. L'éditeur ne l'écrira pas.", "The places file \"%1\" cannot be read: %2. The editor will not write over it."},
+    {177, "Le fichier « %1 » ne tient pas de droite de hauteur, seulement une position estimée et les champs d'une visée.", "File \"%1\" holds no line of position, only an estimated position and the fields of a sight."},
+    {178, "Le fichier « %1 » garde la position estimée et les champs de cette visée, sans droite de hauteur : la visée n'en donne pas.", "File \"%1\" keeps the estimated position and the fields of this sight, without a line of position: the sight gives none."},
 };
 
 } // namespace

@@ -27,6 +27,7 @@ inline constexpr int MsgRendreInscriptible = 41;
 inline constexpr int MsgReessayer = 42;
 inline constexpr int MsgQuitterSansEnregistrer = 43;
 inline constexpr int MsgRevenirAuLogiciel = 44;
+inline constexpr int MsgLangueIllisible = 174;   // %1 why the language file could not be read
 
 // Built-in text of message N in Langue; nullopt for an index the program
 // has no message for.
