@@ -119,14 +119,8 @@ void Donnees::relieGestionnaires()
     };
     for (const Verifie& v : verifies) {
         SurPerteFocus(v.champ, [this, v] {
-            const QString avant = v.champ->text();
-            const QString apres = ControleChamp(v.genre, avant, Option5[0]->isChecked());
-            // A text the field refuses stays as typed, marked, for "Calcul"
-            // to name; an accepted one takes its picture.
-            const bool refuse = apres.isEmpty() && !TexteVide(avant);
-            if (!refuse)
-                v.champ->setText(apres);
-            MarqueRefus(v.champ, refuse);
+            const bool refuse =
+                !ControleEnPartant(v.champ, ControleChamp(v.genre, v.champ->text(), Option5[0]->isChecked()));
             if (v.champ == Text3 && !refuse)
                 ChoixBordLune();
         });
@@ -401,11 +395,16 @@ void Donnees::RefuseVisee(const Refus& refus, const Visee& visee, Parole parole)
     // A redraw with no sight taken has nothing to say.
     if (parole == Parole::Muette || (parole == Parole::Redessin && visee.degresMinutesNuls))
         return;
+    messages_.MsgBox(texteRefus(refus, msg_), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
+    MontreRefus(refus);
+}
+
+void Donnees::MontreRefus(const Refus& refus)
+{
     // The text refused stays marked, as the check on leaving marks it.
     if (refus.motif == MotifRefus::ValeurRefusee)
         if (auto* champ = qobject_cast<QLineEdit*>(ControleDuChamp(refus.champ)))
             MarqueRefus(champ, true);
-    messages_.MsgBox(texteRefus(refus, msg_), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
     MontreChamp(refus.champ);
 }
 
@@ -490,13 +489,18 @@ void Donnees::Command1_Click()
 
 void Donnees::TDate_LostFocus(int index)
 {
-    // As the other fields: a refused text stays, marked.
-    const QString avant = TDate[index]->text();
-    const QString apres = ControleDate(index, avant);
-    const bool refuse = apres.isEmpty() && !TexteVide(avant);
+    ControleEnPartant(TDate[index], ControleDate(index, TDate[index]->text()));
+}
+
+bool Donnees::ControleEnPartant(QLineEdit* champ, const QString& apres)
+{
+    // A text the field refuses stays as typed, marked, for "Calcul" to name;
+    // an accepted one takes its picture.
+    const bool refuse = apres.isEmpty() && !TexteVide(champ->text());
     if (!refuse)
-        TDate[index]->setText(apres);
-    MarqueRefus(TDate[index], refuse);
+        champ->setText(apres);
+    MarqueRefus(champ, refuse);
+    return !refuse;
 }
 
 void Donnees::TDate_Change()

@@ -305,9 +305,15 @@ private:
     // No result on screen: the boxes, the details, the tooltip.
     void EffaceResultats();
     void RefuseVisee(const Refus& refus, const Visee& visee, Parole parole);
+    // The check on leaving a field, given the text its check leaves (empty
+    // when refused): an accepted text put in, a refused one kept as typed
+    // and marked; false when refused.
+    bool ControleEnPartant(QLineEdit* champ, const QString& apres);
     // A field's text marked refused (red), or its mark taken away once its
     // text changed or was accepted.
     void MarqueRefus(QLineEdit* champ, bool refuse);
+    // The field at fault shown (MontreChamp), its refused text marked.
+    void MontreRefus(const Refus& refus);
     // The panel shown and the focus on the field at fault, its text selected.
     void MontreChamp(ChampVisee champ);
     // The control where the navigator mends a field of the sight.

@@ -99,7 +99,7 @@ void Donnees::Command3_Click()
     if (refus && !SansLecture(refus)) {
         messages_.MsgBox(msg_.MSG(MsgViseeNonSauvegardee).arg(texteRefus(*refus, msg_)), BoutonsMessage::Ok, {},
                          IconeMessage::Exclamation);
-        MontreChamp(refus->champ);
+        MontreRefus(*refus);
         return;
     }
     DemandeFichier demande = DemandeFichier::sauverVisee(NomFichierVisee(visee.champs));

@@ -154,7 +154,7 @@ TEST_F(LectureUnique, AnneeADeuxChiffresSurChaqueRoute)
 // the field is left: nothing stored, the field named. Before, "14.4" was
 // stored as 14:24 (14 once the field is left), "-.4" as a UT of -0.4 h, a
 // month "1r" as January.
-TEST_F(LectureUnique, F6RefuseCeQueLeChampVideraitEnPartant)
+TEST_F(LectureUnique, F6RefuseCeQueLeChampRefuseEnPartant)
 {
     const struct {
         const char* nom;
