@@ -148,6 +148,28 @@ std::optional<double> ValeurChamp(ChampVisee champ, const QString& texte, bool h
     return valeur;
 }
 
+bool FractionDansChampEntier(ChampVisee champ, const QString& texte)
+{
+    switch (champ) {
+    case ChampVisee::HauteurOeil:
+    case ChampVisee::Collimation:
+    case ChampVisee::FractionSextant:
+    case ChampVisee::Astre:
+        return false;
+    default:
+        break;
+    }
+    const QStringView t = SansBlancs(texte);
+    return !NombreEcrit(t, false, false) && NombreEcrit(t, false, true);
+}
+
+QString TexteValeurChamp(ChampVisee champ, double valeur)
+{
+    if (BornesDe(champ).decimales == 0)
+        return FormatNombre(valeur, QStringLiteral("00"));
+    return QString::number(Arrondi(valeur, 1), 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
 QString ControleChamp(ChampVisee champ, const QString& texte, bool horizonNormal)
 {
     if (TexteVide(texte))
@@ -155,9 +177,7 @@ QString ControleChamp(ChampVisee champ, const QString& texte, bool horizonNormal
     const std::optional<double> garde = ValeurChamp(champ, texte, horizonNormal);
     if (!garde)
         return {};
-    if (BornesDe(champ, horizonNormal).decimales == 0)
-        return FormatNombre(*garde, QStringLiteral("00"));
-    return QString::number(*garde, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+    return TexteValeurChamp(champ, *garde);
 }
 
 QString ControleDate(int index, const QString& texte)

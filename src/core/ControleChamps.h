@@ -64,11 +64,22 @@ std::optional<double> LectureChamp(ChampVisee champ, const QString& texte);
 std::optional<double> ValeurChamp(ChampVisee champ, const QString& texte, bool horizonNormal = true,
                                   UniteFraction unite = UniteFraction::Secondes);
 
+// True when a whole-number field (all but the height of eye, the index
+// error and the sextant's seconds) holds a number written with a fraction
+// other than zeros ("14.4", "12,4"): the text the reading refuses for its
+// fraction alone, so that the refusal can say so.
+bool FractionDansChampEntier(ChampVisee champ, const QString& texte);
+
+// A value in the field's picture (BornesDe: "00" for a whole number, "#0.0"
+// with "," for the height of eye and the index error): the one text of a
+// value on every road into the field (typed and left, a recalled slot, a
+// sight file, the settings, the reduction's own rewrite).
+QString TexteValeurChamp(ChampVisee champ, double valeur);
+
 // The text the field holds after the check on leaving: its value
-// (ValeurChamp) in its picture, an empty text when refused. An empty or
-// blank field is left as it is. The height of eye and the index error are
-// written with ",". The date fields have their own check (ControleDate);
-// the sextant's seconds field has none.
+// (ValeurChamp) in its picture (TexteValeurChamp), an empty text when
+// refused. An empty or blank field is left as it is. The date fields have
+// their own check (ControleDate); the sextant's seconds field has none.
 QString ControleChamp(ChampVisee champ, const QString& texte, bool horizonNormal = true);
 
 // The check of a date field on leaving, Index 0 day, 1 month, 2 year: the

@@ -65,27 +65,31 @@ QByteArrayView SansBlancs(QByteArrayView texte)
 }
 
 // The file cut into its lines: LF ends a line, with the CR just before it;
-// a last line without its end counts. Empty when a byte is no text.
-std::optional<QList<QByteArrayView>> Lignes(QByteArrayView octets)
-{
+// a last line without its end counts.
+struct LignesFichier {
     QList<QByteArrayView> lignes;
+    int ligneNonTexte = 0;   // the first line (from 1) holding a byte that is no text; 0 when none does
+};
+
+LignesFichier Lignes(QByteArrayView octets)
+{
+    LignesFichier l;
     qsizetype debut = 0;
     for (qsizetype i = 0; i < octets.size(); ++i) {
         const auto c = static_cast<unsigned char>(octets[i]);
         if (c == '\n') {
             const qsizetype fin = i > debut && octets[i - 1] == '\r' ? i - 1 : i;
-            lignes.append(octets.sliced(debut, fin - debut));
+            l.lignes.append(octets.sliced(debut, fin - debut));
             debut = i + 1;
-        } else if (c == '\r') {
-            if (i + 1 >= octets.size() || octets[i + 1] != '\n')
-                return std::nullopt;
-        } else if ((c < 0x20 && c != '\t') || c == 0x7F) {
-            return std::nullopt;
+        } else if ((c == '\r' && (i + 1 >= octets.size() || octets[i + 1] != '\n'))
+                   || (c < 0x20 && c != '\t' && c != '\r') || c == 0x7F) {
+            l.ligneNonTexte = static_cast<int>(l.lignes.size()) + 1;
+            return l;
         }
     }
     if (debut < octets.size())
-        lignes.append(octets.sliced(debut));
-    return lignes;
+        l.lignes.append(octets.sliced(debut));
+    return l;
 }
 
 // A whole number in number form (blanks around it allowed); nothing when the
@@ -205,10 +209,10 @@ LectureFichierVisee LitFichierVisee(QByteArrayView octets, TaillesListes listes)
 {
     if (octets.size() > TailleMaxFichierVisee)
         return Refuse(DefautFichierVisee::TropLong);
-    const std::optional<QList<QByteArrayView>> lues = Lignes(octets);
-    if (!lues)
-        return Refuse(DefautFichierVisee::PasDuTexte);
-    const QList<QByteArrayView>& lignes = *lues;
+    const LignesFichier lues = Lignes(octets);
+    if (lues.ligneNonTexte > 0)
+        return Refuse(DefautFichierVisee::PasDuTexte, 0, lues.ligneNonTexte);
+    const QList<QByteArrayView>& lignes = lues.lignes;
     const int nombre = static_cast<int>(lignes.size());
     if (nombre > LignesMaxFichierVisee)
         return Refuse(DefautFichierVisee::TropLong, nombre);
@@ -302,9 +306,10 @@ LectureFichierVisee LitFichierVisee(QByteArrayView octets, TaillesListes listes)
     }
 
     // The sight as a whole, as "Calcul" reads it typed: a file changes
-    // nothing on screen unless the window would reduce its sight.
+    // nothing on screen unless the window would reduce its sight, or it
+    // holds a position noted before the reading (no sextant reading).
     const Visee lue = LitVisee(c);
-    if (lue.refus)
+    if (lue.refus && lue.refus->motif != MotifRefus::LectureNulle)
         return {std::nullopt, RefusFichierVisee{DefautFichierVisee::ViseeRefusee, nombre, 0, {}, lue.refus}};
     return {v, std::nullopt};
 }

@@ -32,7 +32,8 @@
 // else is refused, and says why:
 //  - more than TailleMaxFichierVisee bytes, or more than LignesMaxFichierVisee
 //    lines: too long;
-//  - a control character other than a tab or a line end: not text;
+//  - a control character other than a tab or a line end (a NUL byte, a CR
+//    alone): not text, with the line that holds it;
 //  - fewer than LignesMinFichierVisee lines (a field the sight needs would be
 //    empty): short;
 //  - a field line that holds no value its field takes (the reading and
@@ -42,8 +43,12 @@
 //    choices: the line is out of range;
 //  - every line passed but the sight refused as a whole, as "Calcul" would
 //    refuse it typed (core/LectureVisee.h: a field empty, a date that does
-//    not exist, a latitude beyond 90° with its minutes, a reading of 0...):
-//    the sight is refused, with the field at fault.
+//    not exist, a latitude beyond 90° with its minutes...): the sight is
+//    refused, with the field at fault.
+// A sight whose only fault is a sextant reading of 0 or none at all (its
+// degrees and minutes empty) is taken: a position noted before the
+// reading, with its time, that gives no line; "Sauve" writes it and "Ouvre"
+// puts it back in the fields, as a slot keeps one.
 // Line ends: CR LF or LF alone. Nothing depends on the locale: the heights
 // of eye and index errors take "," and "." alike.
 #include "core/Visee.h"
@@ -83,7 +88,7 @@ QByteArray TexteFichierVisee(const ViseeFichier& visee);
 enum class DefautFichierVisee {
     TropCourt,          // nombreLignes: the lines found
     TropLong,
-    PasDuTexte,
+    PasDuTexte,         // ligne (from 1): the line that holds a byte that is no text
     HorsLimites,        // ligne (1 to 22) and its texte
     ViseeRefusee,       // visee: the sight's refusal, the field at fault
 };

@@ -91,8 +91,14 @@ std::optional<Refus> refusDesChamps(const ChampsVisee& c, bool videPermis)
                 return false;
         return true;
     };
+    // No sextant reading at all (degrees and minutes empty, the seconds
+    // empty or 0): a position noted before the reading, refused as a
+    // reading of 0 is, once every other field has passed.
+    const bool sansLecture = TexteVide(c.degresSextant) && TexteVide(c.minutesSextant) &&
+                             LectureChamp(ChampVisee::FractionSextant, c.fractionSextant) == 0.0;
     for (const auto& [champ, texte] : textesDesChamps(c)) {
-        if (auto refus = refusDuChamp(champ, *texte, horizonNormal, c.unite, videPermis))
+        const bool champSextant = champ == ChampVisee::DegresSextant || champ == ChampVisee::MinutesSextant;
+        if (auto refus = refusDuChamp(champ, *texte, horizonNormal, c.unite, videPermis || (champSextant && sansLecture)))
             return refus;
         std::optional<Refus> ensemble;
         switch (champ) {

@@ -12,7 +12,9 @@
 //
 // The refusals, field by field:
 //  - an empty or blank field: ChampVide (the sextant's seconds field
-//    excepted: empty, it reads 00);
+//    excepted: empty, it reads 00; and the sextant's degrees and minutes
+//    when both are empty and the seconds read 00: no reading was typed,
+//    which is a reading of 0, below);
 //  - a text that holds no value of its field (core/ControleChamps.h,
 //    LectureChamp: "14.4" in the hour, "-0" in a minute, "1r" in the
 //    month, "000" in the seconds), or a value outside the field's bounds:
@@ -24,7 +26,9 @@
 //    hundredths when the minutes are 0). The limits: latitude 90° 00',
 //    longitude 180° 00', the sextant reading 90° 00' 00'' on the sea
 //    horizon and 180° on the artificial one;
-//  - all accepted and a reading of 0: LectureNulle, on the sextant degrees.
+//  - all accepted and a reading of 0, or none typed: LectureNulle, on the
+//    sextant degrees (a position noted before the reading: a slot and a
+//    sight file keep it, without a line).
 // The body chosen in its list is the reduction's to ask for.
 //
 // Readings, each field by its one reading (LectureChamp):

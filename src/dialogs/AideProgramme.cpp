@@ -1,10 +1,11 @@
 #include "dialogs/AideProgramme.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include "dialogs/PagesAide.h"
 #include "lang/TableMessages.h"
+#include "lang/TexteErreurFichier.h"
+#include "platform/FichierDisque.h"
 #include "platform/Messages.h"
 
 namespace pelmora {
@@ -22,8 +23,11 @@ AideProgramme::~AideProgramme()
 void AideProgramme::AfficheAide(const QString& langFile)
 {
     const QString sommaire = SommaireAide(dossierProgramme_, langFile);
-    if (!QFileInfo(sommaire).isFile()) {
-        const QString texte = (messages_ ? *messages_ : TableMessages()).MSG(MsgAideIntrouvable);
+    // The contents page tried as every file from outside is (a pipe is
+    // never opened): what stops it is said, its absence or another reason.
+    if (const std::optional<ErreurFichier> erreur = LitFichierBorne(sommaire, 0).erreur) {
+        const QString texte = TexteFichierIllisible(*erreur, MsgAideIntrouvable, MsgAideIllisible,
+                                                    messages_ ? *messages_ : TableMessages());
         boites_.MsgBox(texte + QLatin1Char(' ') + QDir::toNativeSeparators(sommaire), BoutonsMessage::Ok, {},
                        IconeMessage::Exclamation);
         return;

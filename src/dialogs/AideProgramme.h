@@ -34,7 +34,9 @@ private:
     QPointer<FenetreAide> fenetre_;
 };
 
-// The message shown when the help's pages are missing.
+// The message shown when the help's contents page is missing, and when it
+// cannot be read for another reason ("%1" the reason).
 inline constexpr int MsgAideIntrouvable = 81;
+inline constexpr int MsgAideIllisible = 175;
 
 } // namespace pelmora

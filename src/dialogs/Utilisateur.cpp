@@ -190,9 +190,14 @@ void Utilisateur::ChargeUtilisateur()
     for (int i = 0; i < liste_.nombre(); ++i)
         List1->addItem(liste_.lieu(i).NomUtil);
     majBoutons();
-    if (lectureSeule_)
-        boites_.MsgBox(texte(MsgLieuxIllisibles).arg(QDir::toNativeSeparators(cheminLieux_)), BoutonsMessage::Ok, {},
-                       IconeMessage::Exclamation);
+    // Why the file is not read: too large, or the reason it cannot be (a
+    // folder, a pipe, no right).
+    const QString chemin = QDir::toNativeSeparators(cheminLieux_);
+    if (lecture.erreur)
+        boites_.MsgBox(texte(MsgLieuxNonLus).arg(chemin, TexteErreurFichier(*lecture.erreur, messages_)),
+                       BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
+    else if (lectureSeule_)
+        boites_.MsgBox(texte(MsgLieuxIllisibles).arg(chemin), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
 }
 
 bool Utilisateur::SauveUtilisateur()

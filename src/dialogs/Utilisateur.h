@@ -45,7 +45,8 @@ inline constexpr int MsgRayonRefuse = 84;
 inline constexpr int MsgNomLieuRefuse = 85;
 inline constexpr int MsgSupprimerLieu = 86;
 inline constexpr int MsgLieuxNonEcrits = 87;
-inline constexpr int MsgLieuxIllisibles = 88;
+inline constexpr int MsgLieuxIllisibles = 88;    // too large to be read whole
+inline constexpr int MsgLieuxNonLus = 176;        // %1 the file, %2 why it could not be read
 inline constexpr int MsgListeLieuxPleine = 89;
 
 // What the editor asks of the main window.

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "core/Nombres.h"
+#include "lang/MessagesIntegres.h"
+#include "lang/TexteErreurFichier.h"
 #include "platform/FichierDisque.h"
 
 namespace pelmora {
@@ -173,12 +175,15 @@ CoupesLangue LitSectionsLangue(const QByteArray& contenu, const QString& fenetre
     return coupes;
 }
 
-std::optional<QByteArray> LitFichierLangue(const QString& chemin)
+LectureDisque LitFichierLangue(const QString& chemin)
 {
-    LectureDisque lu = LitFichierBorne(chemin, TailleMaxFichierLangue);
-    if (lu.erreur)
-        return std::nullopt;
-    return std::move(lu.octets);
+    return LitFichierBorne(chemin, TailleMaxFichierLangue);
+}
+
+QString TexteLangueIllisible(ErreurFichier erreur, const QString& chemin, const TableMessages& messages)
+{
+    return TexteFichierIllisible(erreur, MsgFichierAbsent, MsgLangueIllisible, messages) + QLatin1Char('\n')
+           + QDir::toNativeSeparators(chemin);
 }
 
 QString TexteCoupesLangue(const CoupesLangue& coupes, const QString& chemin, const TableMessages& messages)

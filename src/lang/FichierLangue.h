@@ -22,6 +22,7 @@
 #include <optional>
 
 #include "lang/TableMessages.h"
+#include "platform/FichierDisque.h"
 
 namespace pelmora {
 
@@ -76,9 +77,14 @@ CoupesLangue LitSectionsLangue(const QByteArray& contenu, const QString& fenetre
                                const std::function<void(const LigneControle&)>& applique);
 
 // The bytes of the language file at Chemin, at most one byte beyond
-// TailleMaxFichierLangue; nullopt when it cannot be opened or read, or is no
-// plain file (a folder, a pipe).
-std::optional<QByteArray> LitFichierLangue(const QString& chemin);
+// TailleMaxFichierLangue, or why it cannot be read (absent, no plain file:
+// a folder, a pipe; no right...).
+LectureDisque LitFichierLangue(const QString& chemin);
+
+// The text of the box that tells why the language file at Chemin could not
+// be read, in the table's language: "Fichier absent." (message 36) when it
+// is not there, else message 174 with the reason; the path below.
+QString TexteLangueIllisible(ErreurFichier erreur, const QString& chemin, const TableMessages& messages);
 
 // The text of the box that tells what a reading of the file at Chemin left
 // out, in the table's language (empty when nothing was left out).

@@ -24,13 +24,16 @@ struct MessageIntegre {
 // could not be read or written (lang/TexteErreurFichier.h), 115 to 118 a
 // sight refused as a whole (an angle beyond its limit with its minutes; a
 // sight file, a stored line or a save refused for its sight), 130 to 134
-// (stored lines without a line, the dead-reckoning fields), 160 to 162 (the
-// run of the dead-reckoning point, a stored line whose fields give another
-// line today), 145 to 149 the
+// (stored lines without a line, the dead-reckoning fields), 145 to 149 the
 // titles of the windows whose title no language file can give (the sky
 // view, the print sheet, the about box, the file chooser to save and to
 // load), 150 to 154 a settings file that cannot be read (the start-up's
-// box, its two buttons, a file too large, what a save says). "%1", "%2", "%3"
+// box, its two buttons, a file too large, what a save says), 160 to 162 (the
+// run of the dead-reckoning point, a stored line whose fields give another
+// line today), 170 to 178 what a refusal adds to name what it refused (a
+// whole number, the tenths of a sextant minute, a sight file's line, a
+// slot's value, the reason a language file, the help or the places file
+// could not be read) and a sight file without a line. "%1", "%2", "%3"
 // stand for what the message names.
 constexpr MessageIntegre Messages[] = {
     {1, "Le fichier des villes (Villes.txt) est absent ou illisible.", "The cities file (Villes.txt) is missing or unreadable."},
@@ -138,9 +141,6 @@ constexpr MessageIntegre Messages[] = {
     {132, "%1 : « %2 » n'est pas un nombre utilisable. Tapez par exemple 7,5. Le point d'estime est effacé.", "%1: \"%2\" is not a usable number. Type for example 7.5. The dead-reckoning point is cleared."},
     {133, "%1 : « %2 » est négatif. Tapez une valeur positive ou nulle. Le point d'estime est effacé.", "%1: \"%2\" is negative. Type a value of zero or more. The dead-reckoning point is cleared."},
     {134, "Pas de point d'estime : calculez-le d'abord dans le module Estime.", "No dead-reckoning point: compute it first in the dead-reckoning panel."},
-    {160, "Point de %1 à %2, route %3°, %4 milles, depuis %5 %6", "Point from %1 to %2, course %3°, %4 NM, from %5 %6"},
-    {161, "Point gardé, la route des champs étant de durée nulle : de %1 à %2, route %3°, %4 milles, depuis %5 %6", "Point kept, the fields' run being of no length: from %1 to %2, course %3°, %4 NM, from %5 %6"},
-    {162, "Droite n° %1 : ses champs donnent aujourd'hui Zn %2° et intercept %3 milles, et non Zn %4° et intercept %5 milles comme à son enregistrement. La droite tracée est celle de ses champs.", "Line no. %1: its fields give today Zn %2° and intercept %3 NM, not Zn %4° and intercept %5 NM as when it was stored. The line drawn is the one its fields give."},
     {145, "Ciel", "Sky"},
     {146, "Feuille d'impression", "Print sheet"},
     {147, "A propos de Pelmora", "About Pelmora"},
@@ -151,6 +151,18 @@ constexpr MessageIntegre Messages[] = {
     {152, "Quitter", "Quit"},
     {153, "il fait %1 octets, plus que les %2 octets qu'un fichier de réglages peut faire", "it is %1 bytes long, more than the %2 bytes a settings file may be"},
     {154, "Ce fichier ne peut pas être lu : il n'est pas remplacé. Réparez-le ou rendez-le lisible (ou mettez-le de côté pour repartir des réglages par défaut), puis réessayez.", "This file cannot be read, so it is not written over. Repair it or make it readable (or move it aside to start again from the default settings), then try again."},
+    {160, "Point de %1 à %2, route %3°, %4 milles, depuis %5 %6", "Point from %1 to %2, course %3°, %4 NM, from %5 %6"},
+    {161, "Point gardé, la route des champs étant de durée nulle : de %1 à %2, route %3°, %4 milles, depuis %5 %6", "Point kept, the fields' run being of no length: from %1 to %2, course %3°, %4 NM, from %5 %6"},
+    {162, "Droite n° %1 : ses champs donnent aujourd'hui Zn %2° et intercept %3 milles, et non Zn %4° et intercept %5 milles comme à son enregistrement. La droite tracée est celle de ses champs.", "Line no. %1: its fields give today Zn %2° and intercept %3 NM, not Zn %4° and intercept %5 NM as when it was stored. The line drawn is the one its fields give."},
+    {170, "Ce champ ne prend que des nombres entiers.", "This field takes whole numbers only."},
+    {171, "Les dixièmes de minute vont dans le champ des secondes ou des centièmes.", "Tenths of a minute go in the seconds or hundredths field."},
+    {172, "Le fichier « %1 » n'est pas chargé : ce n'est pas un fichier texte (sa ligne %2 contient un caractère de contrôle).", "File \"%1\" is not loaded: it is not a text file (its line %2 holds a control character)."},
+    {173, "Valeur illisible : %1 = « %2 ».", "Unreadable value: %1 = \"%2\"."},
+    {174, "Le fichier de langue ne peut pas être lu : %1.", "The language file cannot be read: %1."},
+    {175, "L'aide ne peut pas être ouverte : %1. Page :", "The help cannot be opened: %1. Page:"},
+    {176, "Le fichier des lieux « %1 » ne peut pas être lu : %2. L'éditeur ne l'écrira pas.", "The places file \"%1\" cannot be read: %2. The editor will not write over it."},
+    {177, "Le fichier « %1 » ne tient pas de droite de hauteur, seulement une position estimée et les champs d'une visée.", "File \"%1\" holds no line of position, only an estimated position and the fields of a sight."},
+    {178, "Le fichier « %1 » garde la position estimée et les champs de cette visée, sans droite de hauteur : la visée n'en donne pas.", "File \"%1\" keeps the estimated position and the fields of this sight, without a line of position: the sight gives none."},
 };
 
 } // namespace

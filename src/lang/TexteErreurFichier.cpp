@@ -16,4 +16,11 @@ int MessageErreurFichier(ErreurFichier erreur)
     return MsgEcritureImpossible;
 }
 
+QString TexteFichierIllisible(ErreurFichier erreur, int absent, int illisible, const TableMessages& messages)
+{
+    if (erreur == ErreurFichier::Introuvable)
+        return messages.MSG(absent);
+    return messages.MSG(illisible).arg(TexteErreurFichier(erreur, messages));
+}
+
 } // namespace pelmora

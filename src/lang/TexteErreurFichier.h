@@ -1,8 +1,8 @@
 #pragma once
 // Why a file could not be read or written, as the navigator reads it: the
 // program's own text for each kind of failure, in the interface language
-// (messages 101 to 107 of the table), to be put where messages 58, 59 and
-// 87 name the reason.
+// (messages 101 to 107 of the table), to be put where messages 58, 59, 87
+// and 174 to 176 name the reason.
 #include <QString>
 
 #include "lang/TableMessages.h"
@@ -25,5 +25,10 @@ inline QString TexteErreurFichier(ErreurFichier erreur, const TableMessages& mes
 {
     return messages.MSG(MessageErreurFichier(erreur));
 }
+
+// The first words of a box about a file the program needs and could not
+// read: message Absent (it is not there) when that is the reason, else
+// message Illisible, whose "%1" takes the reason.
+QString TexteFichierIllisible(ErreurFichier erreur, int absent, int illisible, const TableMessages& messages);
 
 } // namespace pelmora

@@ -49,6 +49,14 @@ void Gras(QWidget* w, bool gras)
     w->setFont(f);
 }
 
+// The property of a field whose text is refused and marked so.
+constexpr const char* ProprieteRefus = "Refus";
+
+bool EstMarque(const QLineEdit* champ)
+{
+    return champ->property(ProprieteRefus).toBool();
+}
+
 } // namespace
 
 Donnees::Donnees(Horloge& horloge, Reglages& reglages, Messages& messages, ServicesDonnees services,
@@ -111,10 +119,8 @@ void Donnees::relieGestionnaires()
     };
     for (const Verifie& v : verifies) {
         SurPerteFocus(v.champ, [this, v] {
-            const QString avant = v.champ->text();
-            const QString apres = ControleChamp(v.genre, avant, Option5[0]->isChecked());
-            v.champ->setText(apres);
-            const bool refuse = apres.isEmpty() && !avant.trimmed().isEmpty();
+            const bool refuse =
+                !ControleEnPartant(v.champ, ControleChamp(v.genre, v.champ->text(), Option5[0]->isChecked()));
             if (v.champ == Text3 && !refuse)
                 ChoixBordLune();
         });
@@ -123,6 +129,10 @@ void Donnees::relieGestionnaires()
         SurPerteFocus(TDate[i], [this, i] { TDate_LostFocus(i); });
         SurChangement(TDate[i], [this] { TDate_Change(); });
     }
+    // A refused text keeps its mark until it changes.
+    for (int k = 0; k <= static_cast<int>(ChampVisee::FractionSextant); ++k)
+        if (auto* champ = qobject_cast<QLineEdit*>(ControleDuChamp(static_cast<ChampVisee>(k))))
+            SurChangement(champ, [this, champ] { MarqueRefus(champ, false); });
     for (QLineEdit* champ : Frame7->findChildren<QLineEdit*>())
         SurPriseFocus(champ, [champ] { champ->selectAll(); });
     SurChangement(Text25, [this] { Text25_Change(); });
@@ -242,8 +252,14 @@ void Donnees::PoseTextesVisee(const ChampsVisee& c)
     Text7->setText(c.minutesLongitude);
     Text8->setText(c.degresLatitude);
     Text9->setText(c.minutesLatitude);
-    Text10->setText(c.hauteurOeil);
-    Text11->setText(c.collimation);
+    // The height of eye and the index error in their picture, as they read
+    // once left ("2.5" shows "2,5"); a text without a value as it stands.
+    const auto image = [](ChampVisee champ, const QString& texte) {
+        const std::optional<double> valeur = ValeurChamp(champ, texte);
+        return valeur ? TexteValeurChamp(champ, *valeur) : texte;
+    };
+    Text10->setText(image(ChampVisee::HauteurOeil, c.hauteurOeil));
+    Text11->setText(image(ChampVisee::Collimation, c.collimation));
     Text12->setText(c.minutesSextant);
     Text13->setText(c.degresSextant);
     OptN[c.nord ? 0 : 1]->setChecked(true);
@@ -313,6 +329,9 @@ std::optional<DroiteHauteur> Donnees::ReduitVisee(Parole parole, TraceDroite tra
         RefuseVisee(*visee.refus, visee, parole);
         return std::nullopt;
     }
+    // Every field accepted: none stays marked.
+    for (const auto& [champ, texte] : textesDesChamps(champs))
+        MarqueRefus(static_cast<QLineEdit*>(ControleDuChamp(champ)), false);
     if (visee.degresMinutesNuls) {
         Text12->setText(QStringLiteral("00"));
         Text13->setText(QStringLiteral("00"));
@@ -388,10 +407,26 @@ void Donnees::RefuseVisee(const Refus& refus, const Visee& visee, Parole parole)
     // A redraw with no sight taken has nothing to say.
     if (parole == Parole::Muette || (parole == Parole::Redessin && visee.degresMinutesNuls))
         return;
-    if (refus.champ == ChampVisee::FractionSextant && visee.fractionEnRouge)
-        CouleurTexte(Text25, Qt::red);
     messages_.MsgBox(texteRefus(refus, msg_), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
+    MontreRefus(refus);
+}
+
+void Donnees::MontreRefus(const Refus& refus)
+{
+    // The text refused stays marked, as the check on leaving marks it.
+    if (refus.motif == MotifRefus::ValeurRefusee)
+        if (auto* champ = qobject_cast<QLineEdit*>(ControleDuChamp(refus.champ)))
+            MarqueRefus(champ, true);
     MontreChamp(refus.champ);
+}
+
+void Donnees::MarqueRefus(QLineEdit* champ, bool refuse)
+{
+    if (!refuse && !EstMarque(champ))
+        return;   // never marked: its colour is the horizon's or the reading's
+    champ->setProperty(ProprieteRefus, refuse);
+    const bool sextant = champ == Text13 || champ == Text12 || champ == Text25;
+    CouleurTexte(champ, refuse || (sextant && Option5[1]->isChecked()) ? Qt::red : Qt::black);
 }
 
 void Donnees::MontreChamp(ChampVisee champ)
@@ -466,7 +501,18 @@ void Donnees::Command1_Click()
 
 void Donnees::TDate_LostFocus(int index)
 {
-    TDate[index]->setText(ControleDate(index, TDate[index]->text()));
+    ControleEnPartant(TDate[index], ControleDate(index, TDate[index]->text()));
+}
+
+bool Donnees::ControleEnPartant(QLineEdit* champ, const QString& apres)
+{
+    // A text the field refuses stays as typed, marked, for "Calcul" to name;
+    // an accepted one takes its picture.
+    const bool refuse = apres.isEmpty() && !TexteVide(champ->text());
+    if (!refuse)
+        champ->setText(apres);
+    MarqueRefus(champ, refuse);
+    return !refuse;
 }
 
 void Donnees::TDate_Change()
@@ -540,9 +586,7 @@ void Donnees::SelAstre(int index, bool etoilesVisibles)
     switch (index) {
     case 2:
         Combo7->show();
-        Option6[2]->setChecked(true);
-        Option6[1]->setEnabled(false);
-        Option6[0]->setEnabled(false);
+        BordsAuCentre();
         break;
     case 1:
         ChoixBordLune();
@@ -551,9 +595,7 @@ void Donnees::SelAstre(int index, bool etoilesVisibles)
         Option6[1]->setChecked(true);
         break;
     case 3:
-        Option6[2]->setChecked(true);
-        Option6[1]->setEnabled(false);
-        Option6[0]->setEnabled(false);
+        BordsAuCentre();
         Check3->show();
         Check3->setChecked(etoilesVisibles);
         if (etoilesVisibles) {
@@ -564,6 +606,13 @@ void Donnees::SelAstre(int index, bool etoilesVisibles)
         }
         break;
     }
+}
+
+void Donnees::BordsAuCentre()
+{
+    Option6[2]->setChecked(true);
+    Option6[1]->setEnabled(false);
+    Option6[0]->setEnabled(false);
 }
 
 void Donnees::RemplitEtoilesVisibles()
@@ -598,16 +647,14 @@ void Donnees::Option5_MouseUp()
 {
     const bool artificiel = Option5[1]->isChecked();
     if (artificiel) {
-        Option6[2]->setChecked(true);
-        Option6[1]->setEnabled(false);
-        Option6[0]->setEnabled(false);
+        BordsAuCentre();
     } else {
         Option6[1]->setEnabled(true);
         Option6[0]->setEnabled(true);
         Option6[1]->setChecked(true);
     }
     for (QLineEdit* champ : {Text13, Text12, Text25})
-        CouleurTexte(champ, artificiel ? Qt::red : Qt::black);
+        CouleurTexte(champ, artificiel || EstMarque(champ) ? Qt::red : Qt::black);
 }
 
 void Donnees::Option4_Click(int index)

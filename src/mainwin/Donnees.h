@@ -207,7 +207,8 @@ public:
     Visee viseeDesChamps() const;
     // The reverse for the typed fields: the texts of a sight and its
     // hemisphere and side put into their fields, each field's handler
-    // running as it is set (a recalled slot, a loaded file).
+    // running as it is set (a recalled slot, a loaded file); the height of
+    // eye and the index error in the picture they take once left.
     void PoseTextesVisee(const ChampsVisee& champs);
 
     // A control by design name and, for an array, index.
@@ -296,8 +297,9 @@ private:
     // The slot when it holds a sound sight; an empty or damaged one is said.
     std::optional<MemoireDroite> memoireLisible(int index);
     // Why slot Index cannot serve: the field its sight is refused for, or
-    // its values damaged when Refus is empty.
-    QString texteMemoireRefusee(int index, const std::optional<Refus>& refus) const;
+    // its values damaged when Refus is empty (Valeur: the key at fault).
+    QString texteMemoireRefusee(int index, const std::optional<Refus>& refus,
+                                const std::optional<ValeurMemoire>& valeur = std::nullopt) const;
     bool carteExiste() const;
     void couleursMemoires();
     // The course-and-distance panel takes slot Index's estimated position.
@@ -321,12 +323,24 @@ private:
     void Combo6_Click();
     void Combo8_Click();
     void AfficheBayer();
+    // The centre chosen, the upper and lower limbs disabled: a planet, a
+    // star, the artificial horizon.
+    void BordsAuCentre();
     void RemplitEtoilesVisibles();
     // The results of a reduction with a line, through the body's formatter.
     void AfficheResultat(const ResultatReduction& resultat, const Visee& visee);
     // No result on screen: the boxes, the details, the tooltip.
     void EffaceResultats();
     void RefuseVisee(const Refus& refus, const Visee& visee, Parole parole);
+    // The check on leaving a field, given the text its check leaves (empty
+    // when refused): an accepted text put in, a refused one kept as typed
+    // and marked; false when refused.
+    bool ControleEnPartant(QLineEdit* champ, const QString& apres);
+    // A field's text marked refused (red), or its mark taken away once its
+    // text changed or was accepted.
+    void MarqueRefus(QLineEdit* champ, bool refuse);
+    // The field at fault shown (MontreChamp), its refused text marked.
+    void MontreRefus(const Refus& refus);
     // The panel shown and the focus on the field at fault, its text selected.
     void MontreChamp(ChampVisee champ);
     // The control where the navigator mends a field of the sight.

@@ -7,7 +7,9 @@
 // passed and its sight is one the window would reduce: a file that cannot
 // be read, or is refused, leaves the fields, the chart, the stored lines,
 // the print sheet and the title as they were, and says why. A save writes
-// only a sight the window would reduce, so that every file written loads.
+// only a sight the window would reduce, so that every file written loads,
+// or a position noted before the reading (no sextant reading), which a
+// load puts back in the fields without a line, and says so.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -33,6 +35,18 @@ namespace {
 // The chooser's titles, in the interface language.
 constexpr int MsgTitreSauverVisee = 148;
 constexpr int MsgTitreChargerVisee = 149;
+// A line of a file that holds a byte that is no text; a file that holds a
+// position without a line, loaded or written.
+constexpr int MsgLigneNonTexte = 172;
+constexpr int MsgFichierSansDroite = 177;
+constexpr int MsgFichierEcritSansDroite = 178;
+
+// A sight whose only fault is that no sextant reading was taken: a
+// position noted before the reading, which a file keeps without a line.
+bool SansLecture(const std::optional<Refus>& refus)
+{
+    return refus && refus->motif == MotifRefus::LectureNulle;
+}
 
 // A line's text as a message shows it: without the blanks around it, a long
 // one cut.
@@ -49,7 +63,7 @@ QString TexteRefusFichier(const RefusFichierVisee& refus, const QString& chemin,
     case DefautFichierVisee::TropCourt:
         return msg.MSG(97).arg(chemin, QString::number(refus.nombreLignes));
     case DefautFichierVisee::PasDuTexte:
-        return msg.MSG(98).arg(chemin);
+        return msg.MSG(MsgLigneNonTexte).arg(chemin, QString::number(refus.ligne));
     case DefautFichierVisee::HorsLimites:
         return msg.MSG(99).arg(chemin, QString::number(refus.ligne), ExtraitLigne(refus.texte));
     case DefautFichierVisee::ViseeRefusee:
@@ -79,11 +93,13 @@ void Donnees::Command3_Click()
         return;
     const ViseeFichier visee{champsDesControles(), IndexListeAstre(), true};
     // A sight the window refuses would make a file it refuses to load: it is
-    // said before the chooser opens, with the field to mend.
-    if (const std::optional<Refus> refus = LitVisee(visee.champs).refus) {
+    // said before the chooser opens, with the field to mend. A position
+    // noted before the reading is written, without a line.
+    const std::optional<Refus> refus = LitVisee(visee.champs).refus;
+    if (refus && !SansLecture(refus)) {
         messages_.MsgBox(msg_.MSG(MsgViseeNonSauvegardee).arg(texteRefus(*refus, msg_)), BoutonsMessage::Ok, {},
                          IconeMessage::Exclamation);
-        MontreChamp(refus->champ);
+        MontreRefus(*refus);
         return;
     }
     DemandeFichier demande = DemandeFichier::sauverVisee(NomFichierVisee(visee.champs));
@@ -96,6 +112,9 @@ void Donnees::Command3_Click()
                          BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
         return;
     }
+    if (refus)
+        messages_.MsgBox(msg_.MSG(MsgFichierEcritSansDroite).arg(QDir::toNativeSeparators(choix->chemin())),
+                         BoutonsMessage::Ok, {}, IconeMessage::Information);
     if (const std::optional<QString> nom = choix->nomCourant())
         nomCourant_ = *nom;
     Timer1_Timer();
@@ -136,9 +155,15 @@ void Donnees::Command4_Click()
     services_.carte->policeTextes(QStringLiteral("MS Sans Serif"), 9, true);
 
     AppliqueViseeFichier(*lecture.visee);
-    // What only the body's reduction can refuse (no star chosen, a date its
-    // theory does not take) is said as "Calcul" says it; nothing is drawn.
-    const std::optional<DroiteHauteur> droite = ReduitVisee();
+    // A position without a reading is put back to be completed: no line,
+    // and said so, as a slot holding one says it. What only the body's
+    // reduction can refuse (no star chosen, a date its theory does not take)
+    // is said as "Calcul" says it; nothing is drawn.
+    const bool sansLecture = SansLecture(viseeDesChamps().refus);
+    const std::optional<DroiteHauteur> droite =
+        ReduitVisee(sansLecture ? Parole::Muette : Parole::Dite, TraceDroite::NouvelleFeuille);
+    if (sansLecture)
+        messages_.MsgBox(msg_.MSG(MsgFichierSansDroite).arg(chemin), BoutonsMessage::Ok, {}, IconeMessage::Information);
     // The loaded line on the print sheet's second row, as line 1.
     if (droite && services_.lignesImpression)
         services_.lignesImpression->afficheRangee(1, 1, LigneImpressionDesChamps(champsDesControles(), *droite));
@@ -165,6 +190,10 @@ void Donnees::AppliqueViseeFichier(const ViseeFichier& visee)
     if (visee.horizonEcrit)
         Option5_MouseUp();
     Option6[static_cast<int>(c.bord)]->setChecked(true);
+    // The horizon's handler enables the limbs: a planet or a star has none,
+    // whatever limb its file holds, as its choice by hand leaves them.
+    if (c.type == TypeAstre::Planete || c.type == TypeAstre::Etoile)
+        BordsAuCentre();
     Option4[static_cast<int>(c.unite)]->setChecked(true);
     if (c.type == TypeAstre::Etoile) {
         Combo6->setCurrentIndex(visee.indexListe);

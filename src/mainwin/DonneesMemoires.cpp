@@ -138,8 +138,12 @@ void Donnees::ActionDroite(int index)
         RetireDroite(index);
 }
 
-QString Donnees::texteMemoireRefusee(int index, const std::optional<Refus>& refus) const
+QString Donnees::texteMemoireRefusee(int index, const std::optional<Refus>& refus,
+                                     const std::optional<ValeurMemoire>& valeur) const
 {
+    if (!refus && valeur)
+        return texteMemoireEndommagee(msg_, index) + QLatin1Char(' ')
+               + texteValeurMemoireIllisible(msg_, valeur->cle, texteMontre(valeur->valeur));
     if (!refus)
         return texteMemoireEndommagee(msg_, index);
     return msg_.MSG(MsgMemoireRefusee).arg(QString::number(index + 1), texteRefus(*refus, msg_));
@@ -153,7 +157,7 @@ std::optional<MemoireDroite> Donnees::memoireLisible(int index)
         messages_.MsgBox(msg_.MSG(11), BoutonsMessage::Ok, QStringLiteral("Erreur"), IconeMessage::Information);
         return std::nullopt;
     case EtatMemoire::Endommagee:
-        messages_.MsgBox(texteMemoireRefusee(index, lecture.refus), BoutonsMessage::Ok, {},
+        messages_.MsgBox(texteMemoireRefusee(index, lecture.refus, lecture.valeurEndommagee), BoutonsMessage::Ok, {},
                          IconeMessage::Exclamation);
         return std::nullopt;
     case EtatMemoire::Enregistree: break;
@@ -467,7 +471,8 @@ void Donnees::TransporteVersDroite(int index)
         return;
     }
     if (lectureCible.etat == EtatMemoire::Endommagee) {
-        messages_.MsgBox(texteMemoireRefusee(*cible, lectureCible.refus), BoutonsMessage::Ok, {},
+        messages_.MsgBox(texteMemoireRefusee(*cible, lectureCible.refus, lectureCible.valeurEndommagee),
+                         BoutonsMessage::Ok, {},
                          IconeMessage::Exclamation);
         return;
     }

@@ -1,5 +1,6 @@
 #include "reduction/TextesReduction.h"
 
+#include "core/ControleChamps.h"
 #include "core/Conversions.h"
 #include "core/Nombres.h"
 #include "moon/TextesLune.h"
@@ -92,8 +93,8 @@ DetailsReduction DetailsSoleil(const ResultatReduction& r, const TableMessages& 
     d.lignes[5] = msg.MSG(28) + TexteNombre(r.angleHoraireLocalDeg, 7) + QStringLiteral("° ");
     d.lignes[6] = msg.MSG(29) + TexteNombre(r.angleHoraireGreenwichDeg, 7) + QStringLiteral("° ");
     d.lignes[7] = msg.MSG(18) + FormatDMS(r.declinaisonDeg);
-    d.texteHauteurOeil = TexteNombre(r.hauteurOeilM, 7);
-    d.texteCollimation = TexteNombre(r.collimationMinArc, 7);
+    d.texteHauteurOeil = TexteValeurChamp(ChampVisee::HauteurOeil, r.hauteurOeilM);
+    d.texteCollimation = TexteValeurChamp(ChampVisee::Collimation, r.collimationMinArc);
     return d;
 }
 
@@ -107,7 +108,7 @@ DetailsReduction DetailsLune(const ResultatReduction& r, const TableMessages& ms
     d.lignes[6] = TexteADLune(r.ascensionDroiteH, msg.MSG(33));
     d.lignes[7] = msg.MSG(31) + FormatNombre(r.demiDiametreMinArc + r.demiDiametreMinArc, QStringLiteral("00.00"))
         + QStringLiteral(" '");
-    d.texteCollimation = TexteNombre(r.collimationMinArc, 7);
+    d.texteCollimation = TexteValeurChamp(ChampVisee::Collimation, r.collimationMinArc);
     return d;
 }
 

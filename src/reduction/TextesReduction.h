@@ -4,7 +4,8 @@
 // sextant reading, the two result boxes and the settings fields as the
 // reduction used them (the messages of a sight refused or suspect:
 // reduction/TextesRefus.h). Decimal separators
-// are the locale's (QLocale()); captions are the message table's.
+// are the locale's (QLocale()), but for the fields' own texts; captions are
+// the message table's.
 #include "core/ResultatReduction.h"
 #include "core/Visee.h"
 #include "lang/TableMessages.h"
@@ -24,8 +25,9 @@ struct DetailsReduction {
     QString azimut;               // Zn, "##0.0#"
     QString intercept;            // intercept, "#0.0#"
     // The height of eye and index correction fields as the reduction used
-    // them (single precision, up to 7 significant digits); empty leaves the
-    // field as typed.
+    // them, in the fields' own picture ("2,5", "0,0": core/ControleChamps.h,
+    // TexteValeurChamp, whatever the locale); empty leaves the field as
+    // typed.
     std::optional<QString> texteHauteurOeil;
     std::optional<QString> texteCollimation;
 };

@@ -1,5 +1,6 @@
 #include "reduction/TextesRefus.h"
 
+#include "core/ControleChamps.h"
 #include "reduction/TextesReduction.h"
 
 #include <QStringList>
@@ -7,17 +8,12 @@
 
 namespace pelmora {
 
-namespace {
-
-constexpr int LongueurTexteMontre = 20;
-
 QString texteMontre(const QString& texte)
 {
+    constexpr int LongueurTexteMontre = 20;
     const QString t = texte.trimmed();
     return t.size() > LongueurTexteMontre ? t.left(LongueurTexteMontre) + QChar(0x2026) : t;
 }
-
-} // namespace
 
 QString nomChamp(ChampVisee champ, const TableMessages& msg)
 {
@@ -39,8 +35,15 @@ QString texteRefus(const Refus& refus, const TableMessages& msg)
     switch (refus.motif) {
     case MotifRefus::ChampVide:
         return msg.MSG(MsgChampVide).arg(nom, minimum, maximum);
-    case MotifRefus::ValeurRefusee:
-        return msg.MSG(MsgValeurRefusee).arg(nom, texteMontre(refus.texte), minimum, maximum);
+    case MotifRefus::ValeurRefusee: {
+        QString texte = msg.MSG(MsgValeurRefusee).arg(nom, texteMontre(refus.texte), minimum, maximum);
+        if (FractionDansChampEntier(refus.champ, refus.texte)) {
+            texte += QLatin1Char(' ') + msg.MSG(MsgNombreEntier);
+            if (refus.champ == ChampVisee::MinutesSextant)
+                texte += QLatin1Char(' ') + msg.MSG(MsgDixiemesSextant);
+        }
+        return texte;
+    }
     case MotifRefus::DateInexistante:
         return msg.MSG(MsgDateInexistante).arg(texteMontre(refus.texte));
     case MotifRefus::AngleHorsLimite:

@@ -25,12 +25,20 @@ inline constexpr int MsgAngleHorsLimite = 115;     // %1 field, %2 the angle, %3
 inline constexpr int MsgFichierViseeRefusee = 116; // %1 the file, %2 why its sight is refused
 inline constexpr int MsgMemoireRefusee = 117;      // %1 the line's number, %2 why its sight is refused
 inline constexpr int MsgViseeNonSauvegardee = 118; // %1 why the sight is refused
+inline constexpr int MsgNombreEntier = 170;        // a whole-number field refused for its fraction
+inline constexpr int MsgDixiemesSextant = 171;     // where the tenths of a sextant minute go
+
+// A value refused as a message shows it: without the blanks around it, cut
+// to 20 characters and "…".
+QString texteMontre(const QString& texte);
 
 // The name of a field of the sight, as the messages give it.
 QString nomChamp(ChampVisee champ, const TableMessages& msg);
 
 // The message of a refusal: the field at fault by its name, and what it
-// takes. A field's text is shown as it stood, cut to 20 characters.
+// takes. A field's text is shown as it stood, cut to 20 characters; a
+// whole-number field refused for its fraction ("14.4") says it takes whole
+// numbers, and the sextant minutes where their tenths go.
 QString texteRefus(const Refus& refus, const TableMessages& msg);
 
 // The message of a line drawn from a computed altitude below

@@ -3,6 +3,7 @@
 #include "storedlines/MemoireDroite.h"
 
 #include "core/Angles.h"
+#include "core/ControleChamps.h"
 #include "core/LectureVisee.h"
 #include "core/Nombres.h"
 #include "platform/Reglages.h"
@@ -14,24 +15,41 @@ namespace pelmora {
 
 namespace {
 
-// A slot's keys, by name.
+// A slot's keys, by name; the first value too long for any key, with its
+// key's name.
 class Cles {
 public:
     Cles(const Reglages& reglages, int memoire) : reglages_(reglages), memoire_(memoire) {}
     QString operator()(const char* nom) const
     {
         const QString valeur = reglages_.GetSetting(SectionMemoires, cleMemoire(nom, memoire_));
-        if (valeur.size() > LongueurMaxValeurMemoire)
-            tropLongue_ = true;
+        if (valeur.size() > LongueurMaxValeurMemoire && !tropLongue_)
+            tropLongue_ = std::pair{nom, valeur};
         return valeur;
     }
-    bool tropLongue() const { return tropLongue_; }
+    const std::optional<std::pair<const char*, QString>>& tropLongue() const { return tropLongue_; }
 
 private:
     const Reglages& reglages_;
     int memoire_;
-    mutable bool tropLongue_ = false;
+    mutable std::optional<std::pair<const char*, QString>> tropLongue_;
 };
+
+// The field of the sight a key holds; nothing for the other keys.
+std::optional<ChampVisee> champDeCle(const char* nom)
+{
+    static const std::pair<const char*, ChampVisee> champs[] = {
+        {"T3", ChampVisee::Heure},          {"T4", ChampVisee::Minute},         {"T5", ChampVisee::Seconde},
+        {"Td0", ChampVisee::Jour},          {"Td1", ChampVisee::Mois},          {"Td2", ChampVisee::Annee},
+        {"T6", ChampVisee::LongitudeDeg},   {"T7", ChampVisee::LongitudeMin},   {"T8", ChampVisee::LatitudeDeg},
+        {"T9", ChampVisee::LatitudeMin},    {"T10", ChampVisee::HauteurOeil},   {"T11", ChampVisee::Collimation},
+        {"T12", ChampVisee::MinutesSextant}, {"T13", ChampVisee::DegresSextant}, {"T25", ChampVisee::FractionSextant},
+    };
+    for (const auto& [cle, champ] : champs)
+        if (QByteArrayView(cle) == QByteArrayView(nom))
+            return champ;
+    return std::nullopt;
+}
 
 // An index as a slot holds it: a whole number from Min to Max; an empty text
 // is Defaut. Empty when the text is anything else.
@@ -148,6 +166,11 @@ LectureMemoire LitMemoire(const Reglages& reglages, int memoire, int nombreEtoil
         return lecture;   // no sight
 
     lecture.etat = EtatMemoire::Endommagee;
+    // The key at fault, by its name and its value as stored.
+    const auto endommagee = [&](const char* nom, const QString& valeur) {
+        lecture.valeurEndommagee = ValeurMemoire{cleMemoire(nom, memoire), valeur};
+        return lecture;
+    };
     c.seconde = cle("T5");
     c.mois = cle("Td1");
     c.annee = cle("Td2");
@@ -164,18 +187,45 @@ LectureMemoire LitMemoire(const Reglages& reglages, int memoire, int nombreEtoil
     c.sud = !c.nord;
     c.est = cle("Lon") == QLatin1String("Est");
     lecture.memoire.nom = cle("Nom");
-
-    const auto type = litIndex(cle("AS"), 0, 0, 3);
-    const auto bord = litIndex(cle("Bord"), 1, 0, 2);
-    const auto horizon = litIndex(cle("Hor"), 0, 0, 1);
-    const auto unite = litIndex(cle("O4"), 1, 0, 1);
+    // The choices: body type, limb, horizon, unit, each within its group
+    // (an empty one its default).
+    std::optional<int> type, bord, horizon, unite;
+    const struct {
+        const char* nom;
+        QString texte;
+        int defaut, max;
+        std::optional<int>* valeur;
+    } choix[] = {
+        {"AS", cle("AS"), 0, 3, &type},
+        {"Bord", cle("Bord"), 1, 2, &bord},
+        {"Hor", cle("Hor"), 0, 1, &horizon},
+        {"O4", cle("O4"), 1, 1, &unite},
+    };
     const QString texteIntercept = cle("In"), texteAzimut = cle("Az");
+    // A value longer than any field's: a field's names that field, as a
+    // value its reading refuses.
+    if (const auto& longue = cle.tropLongue()) {
+        if (const std::optional<ChampVisee> champ = champDeCle(longue->first)) {
+            const BornesChamp bornes = BornesDe(*champ);
+            lecture.refus = Refus{*champ, MotifRefus::ValeurRefusee, bornes.minimum, bornes.maximum, longue->second};
+            return lecture;
+        }
+        return endommagee(longue->first, longue->second);
+    }
+
+    for (const auto& un : choix) {
+        *un.valeur = litIndex(un.texte, un.defaut, 0, un.max);
+        if (!*un.valeur)
+            return endommagee(un.nom, un.texte);
+    }
     // Both empty: a sight that gave no line.
     lecture.memoire.aDroite = !(texteIntercept.trimmed().isEmpty() && texteAzimut.trimmed().isEmpty());
     const auto intercept = litMillemes(texteIntercept, InterceptMaxMillemes);
+    if (!intercept)
+        return endommagee("In", texteIntercept);
     const auto azimut = litMillemes(texteAzimut, AzimutMaxMillemes);
-    if (!type || !bord || !horizon || !unite || !intercept || !azimut || *azimut < 0 || cle.tropLongue())
-        return lecture;
+    if (!azimut || *azimut < 0)
+        return endommagee("Az", texteAzimut);
     c.type = static_cast<TypeAstre>(*type);
     c.bord = static_cast<Bord>(*bord);
     c.horizon = static_cast<Horizon>(*horizon);
@@ -186,15 +236,17 @@ LectureMemoire LitMemoire(const Reglages& reglages, int memoire, int nombreEtoil
     if (lecture.refus)
         return lecture;
     if (c.type == TypeAstre::Etoile) {
-        const auto position = litIndex(cle("Combo6"), -1, -1, nombreEtoiles - 1);
+        const QString texte = cle("Combo6");
+        const auto position = litIndex(texte, -1, -1, nombreEtoiles - 1);
         if (!position || cle.tropLongue())
-            return lecture;
+            return endommagee("Combo6", texte);
         lecture.memoire.positionEtoile = *position;
     }
     if (c.type == TypeAstre::Planete) {
-        const auto planete = litIndex(cle("Combo7"), -1, -1, 3);
+        const QString texte = cle("Combo7");
+        const auto planete = litIndex(texte, -1, -1, 3);
         if (!planete || cle.tropLongue())
-            return lecture;
+            return endommagee("Combo7", texte);
         c.indexPlanete = *planete;
     }
     lecture.memoire.InterceptMilles = *intercept;

@@ -38,8 +38,9 @@
 // always wrote In and Az: its slots read as lines; one of the two empty
 // alone reads 0, as it always did. A stored slot
 // whose index lies outside its group, whose In or Az is no number, or one of
-// whose values is longer than any field can be, is damaged: it is reported
-// and nothing of it is used. So is a slot one of whose fields holds a value
+// whose values is longer than any field can be, is damaged: it is reported,
+// with the key and its value (the field, for a field's key), and nothing of
+// it is used. So is a slot one of whose fields holds a value
 // the field's reading refuses (core/LectureVisee.h, refusDesValeurs: an
 // hour "14.4", a latitude of 90° 59'), which names that field.
 #include "core/DroiteHauteur.h"
@@ -84,11 +85,20 @@ struct MemoireDroite {
 
 enum class EtatMemoire { Vide, Enregistree, Endommagee };
 
+// A key of a slot and its value as stored ("In(2)", "x").
+struct ValeurMemoire {
+    QString cle;
+    QString valeur;
+};
+
 struct LectureMemoire {
     EtatMemoire etat = EtatMemoire::Vide;
     MemoireDroite memoire;   // meaningful when Enregistree
-    // Endommagee for a field whose value its reading refuses: that field.
+    // Endommagee for a field whose value its reading refuses (a value too
+    // long for any field among them): that field.
     std::optional<Refus> refus;
+    // Endommagee for any other key: the first value at fault.
+    std::optional<ValeurMemoire> valeurEndommagee;
 };
 
 // Reads slot Memoire. NombreEtoiles: length of the named-star list, the

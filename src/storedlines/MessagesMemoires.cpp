@@ -13,6 +13,11 @@ QString texteMemoireEndommagee(const TableMessages& msg, int memoire)
     return msg.MSG(51).arg(memoire + 1);
 }
 
+QString texteValeurMemoireIllisible(const TableMessages& msg, const QString& cle, const QString& valeur)
+{
+    return msg.MSG(173).arg(cle, valeur);
+}
+
 QString texteTransportSansCarte(const TableMessages& msg)
 {
     return msg.MSG(52);

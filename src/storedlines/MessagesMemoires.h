@@ -13,6 +13,8 @@ namespace pelmora {
 
 // 51: slot Memoire (0 to 3) is damaged.
 QString texteMemoireEndommagee(const TableMessages& msg, int memoire);
+// 173: the key of a slot whose value is damaged, and that value as shown.
+QString texteValeurMemoireIllisible(const TableMessages& msg, const QString& cle, const QString& valeur);
 // 52: a transport with no sheet on the chart.
 QString texteTransportSansCarte(const TableMessages& msg);
 // 53: the target slot Memoire of a transport is empty.

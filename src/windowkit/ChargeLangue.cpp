@@ -140,10 +140,10 @@ bool ChargeLangue(const QString& fichierLangue, QWidget* fenetre, TableMessages&
     nom.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QString chemin = dossier + nom;
     const bool donnees = fenetre->objectName() == QString::fromUtf8(NomDonnees);
-    const std::optional<QByteArray> contenu = LitFichierLangue(chemin);
-    if (!contenu) {
+    const LectureDisque lu = LitFichierLangue(chemin);
+    if (lu.erreur) {
         if (donnees)
-            boites.MsgBox(table.MSG(MsgFichierAbsent) + QLatin1Char('\n') + QDir::toNativeSeparators(chemin));
+            boites.MsgBox(TexteLangueIllisible(*lu.erreur, chemin, table));
         return false;
     }
 
@@ -159,7 +159,7 @@ bool ChargeLangue(const QString& fichierLangue, QWidget* fenetre, TableMessages&
     for (QObject* objet : fenetre->findChildren<QObject*>())
         if (DeLaFenetre(objet, fenetre))
             controles.push_back({objet, IndexTableau(objet), objet->property(ProprieteValeur).toBool()});
-    const CoupesLangue coupes = LitSectionsLangue(*contenu, fenetre->objectName(), table, [&](const LigneControle& ligne) {
+    const CoupesLangue coupes = LitSectionsLangue(lu.octets, fenetre->objectName(), table, [&](const LigneControle& ligne) {
         for (const auto& [controle, index, valeur] : controles) {
             if (!LigneAtteint(ligne, controle->objectName(), index))
                 continue;

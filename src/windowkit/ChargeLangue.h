@@ -24,8 +24,9 @@ QString DossierProgramme();
 // the caption, line edits and lists the text, every widget and action the
 // tooltip.
 // When the file cannot be read, nothing changes; for the main window
-// ("Données") the box "Fichier absent." (message 36 in the table's
-// language) with the file's path is shown through Boites. Only so much of
+// ("Données") a box says why, with the file's path, through Boites:
+// "Fichier absent." (message 36 in the table's language) when it is not
+// there, else the reason (a folder, a pipe, no right: TexteLangueIllisible). Only so much of
 // a file is read (FichierLangue.h); for the main window a box tells what
 // was left out.
 // A control whose property "Valeur" (ProprieteValeur) is true shows a value,

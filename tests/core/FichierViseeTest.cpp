@@ -4,6 +4,7 @@
 // refuses. The expected lines are those of the file format itself (one value
 // per line, number form " n ", CR LF).
 #include "core/FichierVisee.h"
+#include "core/LectureVisee.h"
 #include "core/NomFichierVisee.h"
 
 #include <QLocale>
@@ -208,6 +209,42 @@ TEST(FichierVisee, LecturesPermises)
     EXPECT_EQ(lu.visee->champs.collimation, QStringLiteral("0,3"));
 }
 
+// A position noted before the reading: a file whose sextant reading is 0,
+// or whose sextant degrees and minutes are empty (the seconds empty or 0),
+// is taken as it stands and written back the same; the reading says it
+// gives no line (a reading of 0), every other field accepted.
+TEST(FichierVisee, PositionSansLecture)
+{
+    const struct {
+        const char* quoi;
+        QByteArray degres, minutes, fraction;
+    } cas[] = {
+        {"a reading of 0", "00", "00", ""},
+        {"a reading of 0 with its seconds 00", "0", "0", "00"},
+        {"sextant fields empty", "", "", ""},
+        {"sextant degrees and minutes blank, seconds 0", " ", "\t", "0"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        QList<QByteArray> lignes = lignesSoleil();
+        lignes[12] = c.minutes;
+        lignes[13] = c.degres;
+        lignes[16] = c.fraction;
+        const QByteArray texte = Joint(lignes);
+        const LectureFichierVisee lu = LitFichierVisee(texte, Listes);
+        ASSERT_TRUE(lu.visee);
+        EXPECT_FALSE(lu.refus);
+        EXPECT_EQ(lu.visee->champs.degresSextant, QString::fromLatin1(c.degres));
+        EXPECT_EQ(lu.visee->champs.heure, QStringLiteral("14"));
+        EXPECT_EQ(lu.visee->champs.degresLatitude, QStringLiteral("48"));
+        EXPECT_EQ(TexteFichierVisee(*lu.visee), texte);
+        const Visee lue = LitVisee(lu.visee->champs);
+        ASSERT_TRUE(lue.refus);
+        EXPECT_EQ(lue.refus->motif, MotifRefus::LectureNulle);
+        EXPECT_EQ(lue.latEstimeeDeg, static_cast<float>(48 + 23.0 / 60));
+    }
+}
+
 // The shorter and longer forms a sight file may have: a line the file lacks
 // reads as an empty line, lines 23 to 31 are read and ignored, and so is
 // line 22 after a Sun or a Moon sight.
@@ -280,7 +317,7 @@ TEST(FichierVisee, FichiersRefuses)
         const char* quoi;
         QByteArray texte;
         DefautFichierVisee defaut;
-        int ligne;   // for a value out of range
+        int ligne;   // for a value out of range, or a byte that is no text
     };
     auto remplace = [](int ligne, const QByteArray& texte) {
         QList<QByteArray> lignes = lignesSoleil();
@@ -314,10 +351,14 @@ TEST(FichierVisee, FichiersRefuses)
         {"13 lines, no sextant degrees", Joint(lignesSoleil().mid(0, 13)), D::TropCourt, 0},
         {"32 lines", trenteDeux, D::TropLong, 0},
         {"beyond the size limit", geant, D::TropLong, 0},
-        {"binary", binaire, D::PasDuTexte, 0},
-        {"NUL byte", remplace(1, QByteArray("1\0" "4", 3)), D::PasDuTexte, 0},
-        {"CR alone", QByteArray(soleil).replace("\r\n", "\r"), D::PasDuTexte, 0},
-        {"UTF-16", QByteArray("\xFF\xFE" "1\0" "4\0", 6) + soleil, D::PasDuTexte, 0},
+        {"binary", binaire, D::PasDuTexte, 1},
+        {"NUL byte", remplace(1, QByteArray("1\0" "4", 3)), D::PasDuTexte, 1},
+        {"NUL byte in the latitude", remplace(9, QByteArray("4\0" "8", 3)), D::PasDuTexte, 9},
+        {"DEL in the body", remplace(18, " 0\x7F"), D::PasDuTexte, 18},
+        {"NUL byte past line 31", soleil + QByteArray("x\r\n").repeated(15) + QByteArray("\0", 1), D::PasDuTexte, 37},
+        {"CR alone", QByteArray(soleil).replace("\r\n", "\r"), D::PasDuTexte, 1},
+        {"CR alone after line 3", QByteArray(soleil).replace("30\r\n", "30\r"), D::PasDuTexte, 3},
+        {"UTF-16", QByteArray("\xFF\xFE" "1\0" "4\0", 6) + soleil, D::PasDuTexte, 1},
         {"hour 24", remplace(1, "24"), D::HorsLimites, 1},
         {"minute 60", remplace(2, "60"), D::HorsLimites, 2},
         {"second 59.7 shows as 60", remplace(3, "59.7"), D::HorsLimites, 3},
@@ -350,7 +391,8 @@ TEST(FichierVisee, FichiersRefuses)
         {"latitude 90 59", remplace(9, "90").replace("\r\n90\r\n23\r\n", "\r\n90\r\n59\r\n"), D::ViseeRefusee, 0},
         {"sextant 90 59 59 on the sea horizon", remplace(14, "90").replace("\r\n12\r\n90\r\n", "\r\n59\r\n90\r\n").replace("\r\n4\r\n 0 ", "\r\n59\r\n 0 "), D::ViseeRefusee, 0},
         {"empty height of eye", remplace(11, ""), D::ViseeRefusee, 0},
-        {"a reading of 0", remplace(13, "00").replace("\r\n34\r\n", "\r\n00\r\n").replace("\r\n4\r\n", "\r\n\r\n"), D::ViseeRefusee, 0},
+        {"sextant degrees empty, minutes given", remplace(14, ""), D::ViseeRefusee, 0},
+        {"sextant reading of seconds only", remplace(13, "").replace("\r\n34\r\n", "\r\n\r\n"), D::ViseeRefusee, 0},
         {"horizon MER", remplace(19, "MER"), D::HorsLimites, 19},
         {"limb 3", remplace(20, " 3 "), D::HorsLimites, 20},
         {"unit 2", remplace(21, "2"), D::HorsLimites, 21},
@@ -373,7 +415,7 @@ TEST(FichierVisee, FichiersRefuses)
         EXPECT_FALSE(lu.visee);
         ASSERT_TRUE(lu.refus);
         EXPECT_EQ(lu.refus->defaut, c.defaut);
-        if (c.defaut == D::HorsLimites) {
+        if (c.defaut == D::HorsLimites || c.defaut == D::PasDuTexte) {
             EXPECT_EQ(lu.refus->ligne, c.ligne);
         }
     }

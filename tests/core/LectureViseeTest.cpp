@@ -361,20 +361,41 @@ TEST(LectureVisee, RefusDesValeursSeules)
     EXPECT_FALSE(refusDesValeurs(champsDeBase()).has_value());
 }
 
-// Every field accepted and a reading of 0: the sight was not taken. The
-// reductions stop on the reader's refusal, then on a reading of 0, then on a
-// setting without a value (a Visee built by hand).
+// Every field accepted and a reading of 0, or no reading typed at all (the
+// degrees and minutes empty, the seconds empty or 0): the sight was not
+// taken, a position noted before the reading. A reading begun (one of the
+// three typed) names its empty field. The reductions stop on the reader's
+// refusal, then on a reading of 0, then on a setting without a value (a
+// Visee built by hand).
 TEST(LectureVisee, LectureNulleEtRefusDuSextant)
 {
+    const struct {
+        const char *degres, *minutes, *fraction;
+        std::optional<ChampVisee> vide;   // the field named empty; none for no reading
+    } cas[] = {
+        {"00", "00", "00", std::nullopt}, {"", "", "", std::nullopt},        {" ", "\t", "0", std::nullopt},
+        {"", "12", "", ChampVisee::DegresSextant}, {"34", "", "", ChampVisee::MinutesSextant},
+        {"", "", "40", ChampVisee::DegresSextant},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(std::string("\"") + k.degres + "\" \"" + k.minutes + "\" \"" + k.fraction + "\"");
+        ChampsVisee c = champsDeBase();
+        c.degresSextant = QString::fromLatin1(k.degres);
+        c.minutesSextant = QString::fromLatin1(k.minutes);
+        c.fractionSextant = QString::fromLatin1(k.fraction);
+        const Visee v = LitVisee(c);
+        ASSERT_TRUE(v.refus.has_value());
+        EXPECT_EQ(v.refus->champ, k.vide.value_or(ChampVisee::DegresSextant));
+        EXPECT_EQ(v.refus->motif, k.vide ? MotifRefus::ChampVide : MotifRefus::LectureNulle);
+        EXPECT_EQ(refusSextant(v)->motif, v.refus->motif);
+        EXPECT_FALSE(refusDesValeurs(c).has_value());
+    }
     ChampsVisee c = champsDeBase();
-    c.degresSextant = c.minutesSextant = c.fractionSextant = QStringLiteral("00");
-    Visee v = LitVisee(c);
-    ASSERT_TRUE(v.refus.has_value());
-    EXPECT_EQ(v.refus->champ, ChampVisee::DegresSextant);
-    EXPECT_EQ(v.refus->motif, MotifRefus::LectureNulle);
-    EXPECT_EQ(refusSextant(v)->motif, MotifRefus::LectureNulle);
+    c.degresSextant = c.minutesSextant = QString();
+    c.heure = QStringLiteral("24");   // any other field at fault is named first
+    EXPECT_EQ(LitVisee(c).refus->champ, ChampVisee::Heure);
 
-    v = LitVisee(champsDeBase());
+    Visee v = LitVisee(champsDeBase());
     EXPECT_FALSE(refusSextant(v).has_value());
     v.hauteurOeilM.reset();
     v.collimationMinArc.reset();

@@ -16,6 +16,7 @@
 #include "dialogs/AideProgramme.h"
 #include "dialogs/PagesAide.h"
 #include "platform/Messages.h"
+#include "support/DisqueEtTubes.h"
 
 namespace pelmora {
 namespace {
@@ -178,6 +179,37 @@ TEST(Aide, AideAbsente)
     EXPECT_EQ(aide.fenetre(), nullptr);
     ASSERT_EQ(boites.affichages.size(), 1);
     EXPECT_TRUE(boites.affichages[0].texte.contains(QDir::toNativeSeparators(vide.path() + QStringLiteral("/aide/EN/index.html"))));
+}
+
+// A contents page that is there but cannot be read says why, in the
+// interface language, never "cannot be found": a folder, or a pipe, which
+// is never opened (nothing waits on it).
+TEST(Aide, AideIllisibleDitPourquoi)
+{
+    for (const bool tube : {false, true}) {
+        SCOPED_TRACE(tube ? "pipe" : "folder");
+        QTemporaryDir dossier;
+        ASSERT_TRUE(QDir(dossier.path()).mkpath(QStringLiteral("aide/FR")));
+        const QString sommaire = dossier.filePath(QStringLiteral("aide/FR/index.html"));
+        std::unique_ptr<test::GuetteTube> guet;
+        if (tube) {
+            guet = std::make_unique<test::GuetteTube>(sommaire);
+            ASSERT_TRUE(guet->cree());
+        } else {
+            ASSERT_TRUE(QDir(dossier.path()).mkpath(QStringLiteral("aide/FR/index.html")));
+        }
+        MessagesScriptes boites;
+        AideProgramme aide(boites, dossier.path());
+        aide.AfficheAide(QStringLiteral("\\FR.txt"));
+        EXPECT_EQ(aide.fenetre(), nullptr);
+        ASSERT_EQ(boites.affichages.size(), 1);
+        EXPECT_EQ(boites.affichages[0].texte,
+                  QString::fromUtf8("L'aide ne peut pas être ouverte : ce n'est pas un fichier ordinaire (c'est un "
+                                    "dossier, un tube ou un périphérique). Page : ")
+                      + QDir::toNativeSeparators(sommaire))
+            << boites.affichages[0].texte.toStdString();
+        EXPECT_FALSE(guet && guet->ouvert());
+    }
 }
 
 } // namespace

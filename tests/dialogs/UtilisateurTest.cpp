@@ -316,6 +316,36 @@ TEST(Utilisateur, FichierTropGrandJamaisEcrase)
     EXPECT_EQ(b.horloge, std::vector<bool>({false, true}));
 }
 
+// A places file there but not readable (a folder, a pipe) says why, never
+// "cannot be read whole"; it is never written over, and a pipe is never
+// opened (nothing waits on it).
+TEST(Utilisateur, FichierIllisibleDitPourquoi)
+{
+    for (const bool tube : {false, true}) {
+        SCOPED_TRACE(tube ? "pipe" : "folder");
+        Banc b;
+        std::unique_ptr<test::GuetteTube> guet;
+        if (tube) {
+            guet = std::make_unique<test::GuetteTube>(b.chemin);
+            ASSERT_TRUE(guet->cree());
+        } else {
+            ASSERT_TRUE(QDir(b.racine).mkdir(QStringLiteral("Utilisateur.txt")));
+        }
+        QPointer<Utilisateur> u = b.ouvre();
+        ASSERT_EQ(b.boites.affichages.size(), 1);
+        EXPECT_EQ(b.boites.affichages[0].texte,
+                  QString::fromUtf8("Le fichier des lieux « %1 » ne peut pas être lu : ce n'est pas un fichier "
+                                    "ordinaire (c'est un dossier, un tube ou un périphérique). L'éditeur ne l'écrira "
+                                    "pas.")
+                      .arg(QDir::toNativeSeparators(b.chemin)));
+        EXPECT_TRUE(u->lectureSeule());
+        Banc::ferme(u);
+        EXPECT_EQ(b.ecritures, 0);
+        EXPECT_FALSE(guet && guet->ouvert());
+        EXPECT_FALSE(QFileInfo(b.chemin).isFile());
+    }
+}
+
 // A write that fails is reported; the editor stays open with the list, and
 // closes once the file can be written.
 TEST(Utilisateur, EcritureImpossibleSignaleeRienNEstPerdu)

@@ -1,9 +1,11 @@
 // The sight file reader on any bytes. Its promises: a sight or a refusal,
-// never both; a refused line is a line of the file, a refused sight names
-// its field; a sight taken is one the fields' reader takes as it stands
-// (LitVisee, the one reading of every road), that reduces to a finite line
-// with its azimuth in [0, 360), and that the writer writes back in 21 or 22
-// lines which read back to the same sight.
+// never both; a refused line is a line of the file (a byte that is no text
+// included), a refused sight names its field; a sight taken is one the
+// fields' reader takes as it stands (LitVisee, the one reading of every
+// road), that reduces to a finite line with its azimuth in [0, 360), or a
+// position noted before the reading (no sextant reading) that gives none;
+// and the writer writes it back in 21 or 22 lines which read back to the
+// same sight.
 #include <QByteArray>
 #include <cmath>
 #include <cstdint>
@@ -50,7 +52,8 @@ ResultatReduction reduit(const Visee& v)
 
 bool memeVisee(const Visee& a, const Visee& b)
 {
-    return !a.refus && !b.refus && a.lue.jour == b.lue.jour && a.lue.mois == b.lue.mois &&
+    return a.refus.has_value() == b.refus.has_value() && (!a.refus || a.refus->motif == b.refus->motif) &&
+           a.lue.jour == b.lue.jour && a.lue.mois == b.lue.mois &&
            a.lue.annee == b.lue.annee && a.heureViseeH == b.heureViseeH && a.latEstimeeDeg == b.latEstimeeDeg &&
            a.lonEstimeeDeg == b.lonEstimeeDeg && a.hsDeg == b.hsDeg && a.hauteurOeilM == b.hauteurOeilM &&
            a.collimationMinArc == b.collimationMinArc && a.horizon == b.horizon && a.bord == b.bord &&
@@ -73,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         if (lu.refus) {
             const RefusFichierVisee& r = *lu.refus;
             fuzz::exige(r.defaut != DefautFichierVisee::HorsLimites || (r.ligne >= 1 && r.ligne <= LignesFichierViseeListe));
+            fuzz::exige(r.defaut != DefautFichierVisee::PasDuTexte || (r.ligne >= 1 && r.ligne <= contenu.size()));
             fuzz::exige(r.defaut != DefautFichierVisee::TropCourt || r.nombreLignes < LignesMinFichierVisee);
             fuzz::exige(r.defaut != DefautFichierVisee::TropLong || r.nombreLignes == 0 || r.nombreLignes > LignesMaxFichierVisee);
             fuzz::exige((r.defaut == DefautFichierVisee::ViseeRefusee) == r.visee.has_value());
@@ -87,12 +91,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         fuzz::exige(liste || v.indexListe == -1);
 
         // The sight as every road reads it: taken, reduced to a finite line
-        // (a star or a planet with one chosen in its list).
+        // (a star or a planet with one chosen in its list), or a position
+        // without a sextant reading, which gives none.
         const ChampsVisee champs = champsDeLaFenetre(v);
         const Visee visee = LitVisee(champs);
-        fuzz::exige(!visee.refus.has_value());
+        const bool sansLecture = visee.refus && visee.refus->motif == MotifRefus::LectureNulle;
+        fuzz::exige(!visee.refus.has_value() || sansLecture);
         fuzz::exige(!refusDesValeurs(champs).has_value());
-        if (!liste || v.indexListe >= 0) {
+        if (sansLecture) {
+            fuzz::exige(!reduit(visee).droite.existe);
+        } else if (!liste || v.indexListe >= 0) {
             const ResultatReduction r = reduit(visee);
             fuzz::exige(r.droite.existe);
             fuzz::exigeFini(r.droite.InterceptMilles);

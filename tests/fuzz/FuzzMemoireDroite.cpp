@@ -1,7 +1,8 @@
 // Fuzz target of the stored-line slot reader: any bytes, cut at line feeds
 // into the values of slot 0's 26 keys (in the order a save writes them),
 // read back from the settings store. The reading never fails: a slot is
-// empty, sound or damaged; a sound one holds its indexes within their
+// empty, sound or damaged; a damaged one names the field or the key at
+// fault, a key of slot 0; a sound one holds its indexes within their
 // groups, field values the fields' reading takes, an intercept and azimuth
 // within their bounds (0 without a line), and a save of what was read reads
 // back the same.
@@ -36,6 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
 
     const LectureMemoire lecture = LitMemoire(reglages, 0, NombreEtoiles);
     (void)LitLegendesMemoire(reglages, 0);
+    if (lecture.etat == EtatMemoire::Endommagee) {
+        fuzz::exige(lecture.refus.has_value() != lecture.valeurEndommagee.has_value());
+        fuzz::exige(!lecture.valeurEndommagee || lecture.valeurEndommagee->cle.endsWith(QStringLiteral("(0)")));
+    }
     if (lecture.etat != EtatMemoire::Enregistree)
         return 0;
     const MemoireDroite& m = lecture.memoire;

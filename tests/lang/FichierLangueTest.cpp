@@ -241,7 +241,7 @@ TEST(FichierLangue, LimitesDeLecture)
 }
 
 // The file is read only so far: one byte past the limit, so that a longer
-// file is seen as cut, however long it is; a missing file reads as nothing.
+// file is seen as cut, however long it is; a missing file says so.
 TEST(FichierLangue, LectureDuFichierBornee)
 {
     QTemporaryDir dossier;
@@ -254,10 +254,10 @@ TEST(FichierLangue, LectureDuFichierBornee)
         for (int i = 0; i < 3 * TailleMaxFichierLangue / ligne.size(); ++i)
             fichier.write(ligne);
     }
-    const auto contenu = LitFichierLangue(chemin);
-    ASSERT_TRUE(contenu.has_value());
-    EXPECT_EQ(contenu->size(), TailleMaxFichierLangue + 1);
-    EXPECT_FALSE(LitFichierLangue(dossier.filePath(QStringLiteral("EN.txt"))).has_value());
+    const LectureDisque contenu = LitFichierLangue(chemin);
+    ASSERT_FALSE(contenu.erreur.has_value());
+    EXPECT_EQ(contenu.octets.size(), TailleMaxFichierLangue + 1);
+    EXPECT_EQ(LitFichierLangue(dossier.filePath(QStringLiteral("EN.txt"))).erreur, ErreurFichier::Introuvable);
 }
 
 // The message that tells the cuts: the file's path and what was left out,

@@ -17,6 +17,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <array>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -512,7 +513,8 @@ TEST_F(FichiersVisee, FichiersAbimesRefusesSansRienChanger)
         {"court.LoP", bon.split('\n').mid(0, 13).join('\n') + '\n', "n'est pas chargé : il est incomplet. Un fichier de visée tient une valeur par ligne, au moins les 14 premières (de l'heure à la hauteur lue) et au plus 31 lignes ; il n'en a que 13."},
         {"long.LoP", bon + QByteArray("x\r\n").repeated(10), "n'est pas chargé : il est plus long qu'un fichier de visée (une valeur par ligne, 31 lignes au plus)."},
         {"enorme.LoP", bon + QByteArray(100000, ' '), "n'est pas chargé : il est plus long"},
-        {"binaire.LoP", binaire, "n'est pas chargé : ce n'est pas un fichier texte"},
+        {"binaire.LoP", binaire, "n'est pas chargé : ce n'est pas un fichier texte (sa ligne 1 contient un caractère de contrôle)."},
+        {"nul.LoP", ligne(9, QByteArray("4\0" "8", 3)), "n'est pas chargé : ce n'est pas un fichier texte (sa ligne 9 contient un caractère de contrôle)."},
         {"heure.LoP", ligne(1, "25"), "n'est pas chargé : sa ligne 1 (« 25 »)"},
         {"latitude.LoP", ligne(9, "1e300"), "n'est pas chargé : sa ligne 9 (« 1e300 »)"},
         {"planete.LoP", ligne(22, " 7 "), "n'est pas chargé : sa ligne 22 (« 7 »)"},
@@ -679,6 +681,106 @@ TEST_F(FichiersVisee, EtoileChargeeDansSaListe)
         EXPECT_EQ(c<QLabel>("Bayer2")->text(), QString::fromLatin1(k.constellation));
         ASSERT_FALSE(reduites.empty());
         EXPECT_EQ(reduites.back().etoile, QString::fromLatin1(k.nom));
+    }
+}
+
+// A position noted before the reading (the sextant fields empty, or a
+// reading of 0): "Sauve" writes it and says it has no line; "Ouvre" puts it
+// back into the fields, reduces nothing, draws nothing, clears the last
+// sight's results and says the file holds no line, as a slot does. A
+// reading begun (its degrees empty) is still refused, its field named.
+TEST_F(FichiersVisee, PositionSansLectureSauveeEtRouverte)
+{
+    const struct {
+        const char* degres;
+        const char* minutes;
+        const char* fraction;
+    } lectures[] = {{"", "", ""}, {"00", "00", "00"}};
+    for (const auto& l : lectures) {
+        SCOPED_TRACE(std::string("sextant \"") + l.degres + "\"");
+        remplit(TypeAstre::Soleil);
+        champ("Text13")->setText(QString::fromLatin1(l.degres));
+        champ("Text12")->setText(QString::fromLatin1(l.minutes));
+        champ("Text25")->setText(QString::fromLatin1(l.fraction));
+        const ChampsVisee position = d().champsDesControles();
+        const QString nom = QStringLiteral("position%1.LoP").arg(QString::fromLatin1(l.degres));
+        const QString chemin = QDir::toNativeSeparators(dossier.filePath(nom));
+        f.messages.affichages.clear();
+        choix->repondra(fichier(nom));
+        c<QPushButton>("Command3")->click();
+        ASSERT_EQ(f.messages.affichages.size(), 1);
+        EXPECT_EQ(f.messages.affichages[0].texte,
+                  QString::fromUtf8("Le fichier « %1 » garde la position estimée et les champs de cette visée, sans "
+                                    "droite de hauteur : la visée n'en donne pas.").arg(chemin));
+        const QList<QByteArray> lignes = contenu(nom).split('\n');
+        ASSERT_EQ(lignes.size(), 22);
+        EXPECT_EQ(lignes[13], QByteArray(l.degres) + '\r');
+
+        brouille();
+        c<QPushButton>("Command2")->click();   // another sight, its results shown
+        ASSERT_FALSE(c<QLabel>("Affichage_Azimuth")->text().isEmpty());
+        const std::size_t feuilles = carte->feuilles.size();
+        const std::size_t reductions = reduites.size();
+        f.messages.affichages.clear();
+        choix->repondra(fichier(nom));
+        c<QPushButton>("Command4")->click();
+        ExigeMemesChamps(d().champsDesControles(), position);
+        EXPECT_EQ(carte->feuilles.size(), feuilles);
+        EXPECT_EQ(reduites.size(), reductions);
+        EXPECT_TRUE(c<QLabel>("Affichage_Azimuth")->text().isEmpty());
+        EXPECT_TRUE(c<QLabel>("Affichage_Intercept")->text().isEmpty());
+        ASSERT_EQ(f.messages.affichages.size(), 1);
+        EXPECT_EQ(f.messages.affichages[0].texte,
+                  QString::fromUtf8("Le fichier « %1 » ne tient pas de droite de hauteur, seulement une position "
+                                    "estimée et les champs d'une visée.").arg(chemin));
+        EXPECT_EQ(f.messages.affichages[0].icone, IconeMessage::Information);
+        EXPECT_TRUE(d().windowTitle().endsWith(nom.chopped(4)));
+    }
+
+    remplit(TypeAstre::Soleil);
+    champ("Text13")->clear();
+    f.messages.affichages.clear();
+    const int demandes = choix->demandes.size();
+    c<QPushButton>("Command3")->click();
+    EXPECT_EQ(choix->demandes.size(), demandes);   // no chooser opened
+    ASSERT_EQ(f.messages.affichages.size(), 1);
+    EXPECT_EQ(f.messages.affichages[0].texte,
+              QString::fromUtf8("La visée n'est pas sauvegardée. Hauteur lue (degrés) : le champ est vide. Tapez une "
+                                "valeur de 0 à 90."));
+}
+
+// A star or a planet has no limb: once its file is loaded the limb buttons
+// are as the body chosen by hand leaves them (the centre, the upper and
+// lower limbs disabled), whatever the horizon and the limb the file holds.
+TEST_F(FichiersVisee, AstreSansBordApresChargement)
+{
+    for (const TypeAstre type : {TypeAstre::Etoile, TypeAstre::Planete}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        remplit(type);
+        const int t = static_cast<int>(type);
+        c<QRadioButton>("Option7", t)->setChecked(true);
+        d().SelAstre(t);   // by hand
+        const auto bords = [this] {
+            return std::array{c<QRadioButton>("Option6", 0)->isEnabled(), c<QRadioButton>("Option6", 1)->isEnabled(),
+                              c<QRadioButton>("Option6", 2)->isChecked()};
+        };
+        const auto main = bords();
+        EXPECT_EQ(main, (std::array{false, false, true}));
+        const QString nom = QStringLiteral("astre%1.LoP").arg(t);
+        choix->repondra(fichier(nom));
+        c<QPushButton>("Command3")->click();
+        QList<QByteArray> lignes = contenu(nom).split('\n');
+        lignes[19] = " 1 \r";   // the lower limb written by another program
+        ecrit(QStringLiteral("bord") + nom, lignes.join('\n'));
+        for (const QString& lu : {nom, QStringLiteral("bord") + nom}) {
+            SCOPED_TRACE(lu.toStdString());
+            brouille();
+            ASSERT_TRUE(c<QRadioButton>("Option6", 0)->isEnabled());
+            choix->repondra(fichier(lu));
+            c<QPushButton>("Command4")->click();
+            EXPECT_TRUE(c<QRadioButton>("Option7", t)->isChecked());
+            EXPECT_EQ(bords(), main);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The program's language files against the main window's own controls.
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "FenetreTest.h"
+#include "support/DisqueEtTubes.h"
 
 #include "lang/FichierLangue.h"
 #include "lang/TableMessages.h"
@@ -159,6 +161,56 @@ TEST(ChargeLangue, LegendesDeLEstimeDegageesDeLeursChamps)
         }
     }
     QApplication::setFont(initiale);
+}
+
+// A language file the main window cannot read, at start-up and at a press
+// of a flag: the box says why, in the interface language, with the file's
+// path; "Fichier absent." only when it is not there. A pipe in its place is
+// never opened (nothing waits on it).
+TEST(ChargeLangue, FichierIllisibleDitPourquoi)
+{
+    const struct {
+        const char* quoi;
+        const char* francais;
+        const char* anglais;
+    } cas[] = {
+        {"absent", "Fichier absent.", "File not found."},
+        {"dossier",
+         "Le fichier de langue ne peut pas être lu : ce n'est pas un fichier ordinaire (c'est un dossier, un tube ou "
+         "un périphérique).",
+         "The language file cannot be read: it is not an ordinary file (it is a folder, a pipe or a device)."},
+        {"tube",
+         "Le fichier de langue ne peut pas être lu : ce n'est pas un fichier ordinaire (c'est un dossier, un tube ou "
+         "un périphérique).",
+         "The language file cannot be read: it is not an ordinary file (it is a folder, a pipe or a device)."},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        QTemporaryDir dossier;
+        const QString fr = dossier.filePath(QStringLiteral("FR.txt")), en = dossier.filePath(QStringLiteral("EN.txt"));
+        std::unique_ptr<GuetteTube> tubes[2];
+        if (QByteArrayView(c.quoi) == "dossier") {
+            ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("FR.txt")));
+            ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("EN.txt")));
+        } else if (QByteArrayView(c.quoi) == "tube") {
+            tubes[0] = std::make_unique<GuetteTube>(fr);
+            tubes[1] = std::make_unique<GuetteTube>(en);
+            ASSERT_TRUE(tubes[0]->cree() && tubes[1]->cree());
+        }
+        Fenetre f;
+        f.dossierProgramme = dossier.path();
+        Donnees& d = f.demarre();
+        ASSERT_FALSE(f.messages.affichages.isEmpty());
+        EXPECT_EQ(f.messages.affichages[0].texte,
+                  QString::fromUtf8(c.francais) + QLatin1Char('\n') + QDir::toNativeSeparators(fr));
+        f.messages.affichages.clear();
+        d.Image10_Click(1);
+        ASSERT_EQ(f.messages.affichages.size(), 1);
+        EXPECT_EQ(f.messages.affichages[0].texte,
+                  QString::fromUtf8(c.anglais) + QLatin1Char('\n') + QDir::toNativeSeparators(en));
+        for (const auto& tube : tubes)
+            EXPECT_FALSE(tube && tube->ouvert());
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 // field shows (a fraction or a sign is refused); degrees and minutes are
 // checked together; the azimuth lies in [0, 360).
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -153,7 +154,7 @@ TEST_F(LectureUnique, AnneeADeuxChiffresSurChaqueRoute)
 // the field is left: nothing stored, the field named. Before, "14.4" was
 // stored as 14:24 (14 once the field is left), "-.4" as a UT of -0.4 h, a
 // month "1r" as January.
-TEST_F(LectureUnique, F6RefuseCeQueLeChampVideraitEnPartant)
+TEST_F(LectureUnique, F6RefuseCeQueLeChampRefuseEnPartant)
 {
     const struct {
         const char* nom;
@@ -281,7 +282,7 @@ TEST_F(LectureUnique, RappelDUneMemoire)
     EXPECT_EQ(carte->droites.size(), feuilles);
     EXPECT_EQ(dits(), QStringList{QString::fromUtf8("La droite n° 2 ne peut pas servir : la visée qu'elle tient est "
                                                     "refusée. Heure : « 11.4 » n'est pas accepté. Tapez une valeur "
-                                                    "de 0 à 23.")});
+                                                    "de 0 à 23. Ce champ ne prend que des nombres entiers.")});
 }
 
 // The estimated position restored at start-up is read as the fields read
@@ -299,6 +300,72 @@ TEST_F(LectureUnique, DemarrageAvecReglagesEnregistres)
     ASSERT_FALSE(dits().isEmpty());
     const QString dit = dits().back();
     EXPECT_TRUE(dit.contains(QStringLiteral("T9")) && dit.contains(QStringLiteral("T6"))) << dit.toStdString();
+}
+
+// The height of eye and the index error show one picture for one value on
+// every road: the settings at start-up, typed and left, a recalled slot, a
+// sight file, each also after the reduction, which writes them back for the
+// Sun (a star sight, which writes nothing back, shows the road's own
+// picture). Written "2.5" and "0", they read "2,5" and "0,0", as the check
+// on leaving shows them.
+TEST_F(LectureUnique, DemarrageEtChaqueRouteUneImageDeLaHauteurDOeil)
+{
+    reglages = {{QStringLiteral("T10"), QStringLiteral("2.5")}, {QStringLiteral("T11"), QStringLiteral("0")}};
+    demarre();
+    const auto image = [this] { return champ("Text10")->text() + QLatin1Char(' ') + champ("Text11")->text(); };
+    const QString attendue = QStringLiteral("2,5 0,0");
+    EXPECT_EQ(image(), attendue) << "start-up";
+
+    for (const int type : {0, 3}) {
+        SCOPED_TRACE(type == 0 ? "Sun" : "star");
+        const auto astre = [&] {
+            option("Option7", type)->setChecked(true);
+            d->SelAstre(type, false);
+            if (type == 3)
+                f->c<QComboBox>("Combo6")->setCurrentIndex(4);
+        };
+        visee();
+        astre();
+        tape(champ("Text10"), QStringLiteral("2.5"));
+        QTest::keyClick(champ("Text10"), Qt::Key_Tab);
+        tape(champ("Text11"), QStringLiteral("0"));
+        QTest::keyClick(champ("Text11"), Qt::Key_Tab);
+        EXPECT_EQ(image(), attendue) << "typed and left";
+        const DroiteHauteur reference = calcul();
+        ASSERT_TRUE(reference.existe);
+        EXPECT_EQ(image(), attendue) << "typed, left and reduced";
+
+        MemoireDroite m;
+        m.champs = d->champsDesControles();
+        m.positionEtoile = f->c<QComboBox>("Combo6")->currentIndex();
+        m.champs.hauteurOeil = QStringLiteral("2.5");
+        m.champs.collimation = QStringLiteral("0");
+        m.ZnDeg = reference.ZnDeg;
+        m.InterceptMilles = reference.InterceptMilles;
+        EcritMemoire(f->reglages, 0, m);
+        f->c<QPushButton>("Command6")->click();
+        option("Option1", 2)->setChecked(true);   // "Afficher"
+        QTest::keyClick(d, Qt::Key_F5);
+        EXPECT_EQ(image(), attendue) << "recalled slot";
+
+        const QString nom = QStringLiteral("image%1.LoP").arg(type);
+        choix->repondra(FichierChoisi{dossier.path() + QLatin1Char('/'), nom});
+        f->c<QPushButton>("Command3")->click();
+        QFile fichier(dossier.filePath(nom));
+        ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+        QList<QByteArray> lignes = fichier.readAll().split('\n');
+        fichier.close();
+        lignes[10] = "2.5\r";
+        lignes[11] = "0\r";
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+        fichier.write(lignes.join('\n'));
+        fichier.close();
+        visee();
+        choix->repondra(FichierChoisi{dossier.path() + QLatin1Char('/'), nom});
+        f->c<QPushButton>("Command4")->click();
+        EXPECT_EQ(image(), attendue) << "sight file";
+        ExigeMemeDroite(carte->droites.back(), reference);
+    }
 }
 
 // The Sun seen from the pole: its azimuth comes out of the theory as a full

@@ -339,9 +339,10 @@ TEST_F(Memoires, EnregistrementReduitDAbordOuRefuse)
     EXPECT_EQ(cle("Az", 0), QStringLiteral("130000"));   // the star's line, not the Sun's 100
     EXPECT_TRUE(f->messages.affichages.isEmpty());
 
-    // A sight refused: the refusal names the field, nothing is stored.
+    // A sight refused: the refusal names the field, nothing is stored (a
+    // sextant reading begun, its degrees empty).
     champ("Text13")->setText(QString());
-    champ("Text12")->setText(QString());
+    champ("Text12")->setText(QStringLiteral("61"));
     action(0);
     presse(2);
     ASSERT_EQ(f->messages.affichages.size(), 1);
@@ -515,6 +516,43 @@ TEST_F(Memoires, UneMemoireSansDroiteGardeSaPosition)
     EXPECT_EQ(champ("Text23")->text(), QStringLiteral("060,0"));
 }
 
+// A position noted before the reading, the sextant fields as the start-up
+// leaves them (empty): stored without a line, as with a reading of 0, and
+// shown back into the fields without one. A reading begun (the minutes
+// typed, the degrees empty) is refused, its field named.
+TEST_F(Memoires, UnePositionSansLectureAuxChampsDuSextantVides)
+{
+    ASSERT_TRUE(champ("Text13")->text().isEmpty());   // as the start-up leaves them
+    ASSERT_TRUE(champ("Text12")->text().isEmpty());
+    const QString seconde = champ("Text25")->text();
+    // Saved, shown, then a reading begun: what each press says.
+    const auto dit = [this, seconde](int memoire, int choix, const char* heure, const char* minutesSextant) {
+        visee(heure, "30", 60, 0, 0, 0);
+        champ("Text13")->clear();
+        champ("Text12")->setText(QString::fromLatin1(minutesSextant));
+        champ("Text25")->setText(seconde);
+        f->messages.affichages.clear();
+        action(choix);
+        presse(memoire);
+        return f->messages.affichages.size() == 1 ? f->messages.affichages[0].texte : QStringLiteral("?");
+    };
+    EXPECT_EQ(dit(1, 0, "09", ""),
+              QString::fromUtf8("La mémoire n° 2 garde la position estimée et les champs de cette visée, sans droite "
+                                "de hauteur : la visée n'en donne pas.\nLa hauteur lue au sextant est nulle : "
+                                "tapez-la avant le calcul."));
+    EXPECT_EQ(cle("T8", 1), QStringLiteral("48"));
+    EXPECT_EQ(cle("T13", 1) + cle("T12", 1) + cle("In", 1), QString());
+
+    EXPECT_EQ(dit(1, 2, "15", ""), QString::fromUtf8("La mémoire n° 2 ne garde pas de droite de hauteur, seulement "
+                                                     "une position estimée et les champs d'une visée."));
+    EXPECT_EQ(champ("Text3")->text(), QStringLiteral("09"));   // the slot's fields back, to be completed
+    EXPECT_EQ(champ("Text13")->text(), QString());
+
+    EXPECT_EQ(dit(2, 0, "10", "30"),
+              QString::fromUtf8("Hauteur lue (degrés) : le champ est vide. Tapez une valeur de 0 à 90."));
+    EXPECT_EQ(cle("T3", 2), QString());
+}
+
 TEST_F(Memoires, RappelDUneMemoireVideOuEndommagee)
 {
     visee("10", "00", 0, 0, 100, 2);
@@ -532,9 +570,36 @@ TEST_F(Memoires, RappelDUneMemoireVideOuEndommagee)
     presse(2);
     ASSERT_EQ(f->messages.affichages.size(), 1);
     EXPECT_EQ(f->messages.affichages[0].texte,
-              QString::fromUtf8("La droite n° 3 est illisible : ses valeurs enregistrées sont endommagées."));
+              QString::fromUtf8("La droite n° 3 est illisible : ses valeurs enregistrées sont endommagées. "
+                                "Valeur illisible : Bord(2) = « 7 »."));
     EXPECT_EQ(champ("Text3")->text(), QStringLiteral("10"));
     EXPECT_EQ(couleur("LHeure", 2), Bleu);
+
+    // A value longer than any field's names its field, or its key.
+    f->reglages.SaveSetting(SectionMemoires, QStringLiteral("Bord(2)"), QStringLiteral("1"));
+    const struct {
+        const char* cle;
+        QString valeur;
+        const char* attendu;
+    } longues[] = {
+        {"T8(2)", QStringLiteral("1") + QString(399, QLatin1Char('0')),
+         "La droite n° 3 ne peut pas servir : la visée qu'elle tient est refusée. Latitude (degrés) : "
+         "« 10000000000000000000… » n'est pas accepté. Tapez une valeur de 0 à 90."},
+        {"Nom(2)", QString(300, QLatin1Char('x')),
+         "La droite n° 3 est illisible : ses valeurs enregistrées sont endommagées. Valeur illisible : Nom(2) = "
+         "« xxxxxxxxxxxxxxxxxxxx… »."},
+    };
+    for (const auto& l : longues) {
+        SCOPED_TRACE(l.cle);
+        const QString avant = f->reglages.GetSetting(SectionMemoires, QString::fromLatin1(l.cle));
+        f->reglages.SaveSetting(SectionMemoires, QString::fromLatin1(l.cle), l.valeur);
+        f->messages.affichages.clear();
+        presse(2);
+        ASSERT_EQ(f->messages.affichages.size(), 1);
+        EXPECT_EQ(f->messages.affichages[0].texte, QString::fromUtf8(l.attendu));
+        EXPECT_EQ(champ("Text3")->text(), QStringLiteral("10"));
+        f->reglages.SaveSetting(SectionMemoires, QString::fromLatin1(l.cle), avant);
+    }
 }
 
 TEST_F(Memoires, EffacementsEtLeursQuestions)

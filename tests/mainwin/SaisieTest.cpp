@@ -103,25 +103,32 @@ struct Saisie : ::testing::Test {
     Donnees* d = nullptr;
 };
 
+// The check on leaving: an accepted value takes its field's picture; a
+// refused text stays as typed, marked red as a refused value is, until it
+// changes.
 TEST_F(Saisie, ControleEnQuittantLeChamp)
 {
     struct Cas {
         const char* champ;
         const char* tape;
-        const char* attendu;
+        const char* attendu;   // nullptr: refused, kept as typed
     };
     const Cas cas[] = {
-        {"Text3", "7", "07"},   {"Text3", "24", ""},     {"Text4", "60,7", ""},  {"Text5", "59", "59"},
-        {"Text8", "95", ""},    {"Text8", "45", "45"},   {"Text6", "181", ""},   {"Text10", "2.5", "2,5"},
-        {"Text11", "-61", ""},  {"Text13", "95", ""},    {"Text12", "7", "07"},
+        {"Text3", "7", "07"},      {"Text3", "24", nullptr},  {"Text4", "60,7", nullptr}, {"Text5", "59", "59"},
+        {"Text8", "95", nullptr},  {"Text8", "45", "45"},     {"Text6", "181", nullptr},  {"Text10", "2.5", "2,5"},
+        {"Text11", "-61", nullptr}, {"Text13", "95", nullptr}, {"Text12", "7", "07"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.champ);
         tape(champ(c.champ), QString::fromUtf8(c.tape));
         EXPECT_EQ(champ(c.champ)->text(), QString::fromUtf8(c.tape));   // nothing is checked while typing
         QTest::keyClick(champ(c.champ), Qt::Key_Tab);
-        EXPECT_EQ(champ(c.champ)->text(), QString::fromUtf8(c.attendu));
+        EXPECT_EQ(champ(c.champ)->text(), QString::fromUtf8(c.attendu ? c.attendu : c.tape));
+        EXPECT_EQ(champ(c.champ)->palette().color(QPalette::Text), QColor(c.attendu ? Qt::black : Qt::red));
     }
+    // The mark goes with the text it marked.
+    tape(champ("Text8"), QStringLiteral("9"));
+    EXPECT_EQ(champ("Text8")->palette().color(QPalette::Text), QColor(Qt::black));
     // The date: re-written from the plain reading, the weekday follows.
     tape(champ("TDate", 0), QStringLiteral("31"));
     QTest::keyClick(champ("TDate", 0), Qt::Key_Tab);
@@ -146,7 +153,7 @@ TEST_F(Saisie, ControleEnQuittantLeChamp)
 // "Calcul" with a field at fault: the field is checked as it is left, the
 // sight refused as a whole. Nothing is drawn (no sheet, no map), the results
 // of the last sight leave the screen, the message names the field and the
-// focus goes there.
+// text refused, and the focus goes there.
 TEST_F(Saisie, CalculRefuseUnChampFautif)
 {
     f->completeVisee();
@@ -158,9 +165,9 @@ TEST_F(Saisie, CalculRefuseUnChampFautif)
     const int cartes = carte->cartes;
     const double heure = d->HeureVisee();
 
-    tape(champ("Text4"), QStringLiteral("60,7"));   // would show 61: emptied when left
+    tape(champ("Text4"), QStringLiteral("60,7"));   // would show 61: kept as typed when left
     clique(f->c<QPushButton>("Command2"));
-    EXPECT_EQ(champ("Text4")->text(), QString());
+    EXPECT_EQ(champ("Text4")->text(), QStringLiteral("60,7"));
     EXPECT_EQ(carte->droites.size(), 1u);
     EXPECT_EQ(carte->cartes, cartes);
     EXPECT_EQ(d->HeureVisee(), heure);   // the time of the last sight reduced
@@ -171,7 +178,9 @@ TEST_F(Saisie, CalculRefuseUnChampFautif)
     EXPECT_TRUE(f->c<QLabel>("Label14")->toolTip().isEmpty());
     EXPECT_FALSE(f->c<QWidget>("Frame9")->isVisible());
     ASSERT_EQ(f->messages.affichages.size(), 1);
-    EXPECT_EQ(f->messages.affichages[0].texte, QStringLiteral("Minutes : le champ est vide. Tapez une valeur de 0 à 59."));
+    EXPECT_EQ(f->messages.affichages[0].texte,
+              QStringLiteral("Minutes : « 60,7 » n'est pas accepté. Tapez une valeur de 0 à 59. "
+                             "Ce champ ne prend que des nombres entiers."));
     EXPECT_EQ(f->messages.affichages[0].icone, IconeMessage::Exclamation);
     EXPECT_EQ(QApplication::focusWidget(), champ("Text4"));
     // "Détails" has nothing to show.
@@ -186,8 +195,79 @@ TEST_F(Saisie, CalculRefuseUnChampFautif)
     EXPECT_EQ(f->messages.affichages.size(), 1);
 }
 
+// A text a field refuses, typed and left, then "Calcul": the field keeps
+// the text as typed, marked red, and the box names it as typed, never as an
+// empty field; a whole-number field refused for its fraction says so, the
+// sextant minutes where their tenths go. In both interface languages.
+TEST_F(Saisie, LeRefusNommeLeTexteTape)
+{
+    f->completeVisee();
+    champ("Text13")->setText(QStringLiteral("30"));
+    const QString longueur400 = QStringLiteral("1") + QString(399, QLatin1Char('0'));
+    const struct {
+        const char* nom;
+        int index;
+        QString texte;
+        const char* francais;
+        const char* anglais;
+    } cas[] = {
+        {"Text3", -1, QStringLiteral("14.4"),
+         "Heure : « 14.4 » n'est pas accepté. Tapez une valeur de 0 à 23. Ce champ ne prend que des nombres entiers.",
+         "Hour: \"14.4\" is not accepted. Type a value from 0 to 23. This field takes whole numbers only."},
+        {"Text12", -1, QStringLiteral("12,4"),
+         "Hauteur lue (minutes) : « 12,4 » n'est pas accepté. Tapez une valeur de 0 à 59. Ce champ ne prend que des "
+         "nombres entiers. Les dixièmes de minute vont dans le champ des secondes ou des centièmes.",
+         "Sextant reading (minutes): \"12,4\" is not accepted. Type a value from 0 to 59. This field takes whole "
+         "numbers only. Tenths of a minute go in the seconds or hundredths field."},
+        {"Text4", -1, QStringLiteral("-0"), "Minutes : « -0 » n'est pas accepté. Tapez une valeur de 0 à 59.",
+         "Minutes: \"-0\" is not accepted. Type a value from 0 to 59."},
+        {"TDate", 0, QStringLiteral("32"), "Jour : « 32 » n'est pas accepté. Tapez une valeur de 1 à 31.",
+         "Day: \"32\" is not accepted. Type a value from 1 to 31."},
+        {"TDate", 1, QStringLiteral("1r"), "Mois : « 1r » n'est pas accepté. Tapez une valeur de 1 à 12.",
+         "Month: \"1r\" is not accepted. Type a value from 1 to 12."},
+        {"TDate", 2, QStringLiteral("26.5"),
+         "Année : « 26.5 » n'est pas accepté. Tapez une valeur de 1 à 5000. Ce champ ne prend que des nombres entiers.",
+         "Year: \"26.5\" is not accepted. Type a value from 1 to 5000. This field takes whole numbers only."},
+        {"Text8", -1, QStringLiteral("95"), "Latitude (degrés) : « 95 » n'est pas accepté. Tapez une valeur de 0 à 90.",
+         "Latitude (degrees): \"95\" is not accepted. Type a value from 0 to 90."},
+        {"Text6", -1, longueur400,
+         "Longitude (degrés) : « 10000000000000000000… » n'est pas accepté. Tapez une valeur de 0 à 180.",
+         "Longitude (degrees): \"10000000000000000000…\" is not accepted. Type a value from 0 to 180."},
+        {"Text10", -1, QStringLiteral("deux"),
+         "Hauteur de l'oeil (mètres) : « deux » n'est pas accepté. Tapez une valeur de 0 à 1000.",
+         "Height of eye (metres): \"deux\" is not accepted. Type a value from 0 to 1000."},
+        {"Text11", -1, QStringLiteral("-61"),
+         "Collimation (minutes) : « -61 » n'est pas accepté. Tapez une valeur de -60 à 60.",
+         "Index correction (minutes): \"-61\" is not accepted. Type a value from -60 to 60."},
+        {"Text13", -1, QStringLiteral("95"),
+         "Hauteur lue (degrés) : « 95 » n'est pas accepté. Tapez une valeur de 0 à 90.",
+         "Sextant reading (degrees): \"95\" is not accepted. Type a value from 0 to 90."},
+    };
+    for (const bool anglais : {false, true}) {
+        clique(f->c<QLabel>("Image10", anglais ? 1 : 0));
+        for (const auto& c : cas) {
+            SCOPED_TRACE(std::string(c.nom) + (c.index >= 0 ? std::to_string(c.index) : "") + " "
+                         + c.texte.left(20).toStdString() + (anglais ? " (English)" : ""));
+            QLineEdit* fautif = champ(c.nom, c.index);
+            const QString bon = fautif->text();
+            tape(fautif, c.texte);
+            QTest::keyClick(fautif, Qt::Key_Tab);
+            EXPECT_EQ(fautif->text(), c.texte);
+            EXPECT_EQ(fautif->palette().color(QPalette::Text), QColor(Qt::red));
+            f->messages.affichages.clear();
+            clique(f->c<QPushButton>("Command2"));
+            ASSERT_EQ(f->messages.affichages.size(), 1);
+            EXPECT_EQ(f->messages.affichages[0].texte, QString::fromUtf8(anglais ? c.anglais : c.francais));
+            EXPECT_EQ(QApplication::focusWidget(), fautif);
+            EXPECT_EQ(fautif->text(), c.texte);
+            fautif->setText(bon);
+            EXPECT_EQ(fautif->palette().color(QPalette::Text), QColor(Qt::black));
+        }
+    }
+}
+
 // Every field of the sight against the values a navigator mistypes, typed
-// (the check empties the field as it is left) or written by a file or a
+// (the check keeps the text as it is left) or written by a file or a
 // stored line (no check ran): each "Calcul" draws nothing, clears the
 // results and names the field, and puts the focus there.
 TEST_F(Saisie, CalculRefuseChaqueChampFautif)
@@ -253,7 +333,7 @@ TEST_F(Saisie, CalculRefuseChaqueChampFautif)
 
 // A day, month and year each accepted that form no date: the day is named.
 // A sight that was not taken (both sextant fields empty, or a reading of 0)
-// is named too.
+// is said to have no reading.
 TEST_F(Saisie, CalculRefuseUneDateQuiNExistePasEtUneLectureNulle)
 {
     f->completeVisee();
@@ -273,7 +353,7 @@ TEST_F(Saisie, CalculRefuseUneDateQuiNExistePasEtUneLectureNulle)
     champ("Text12")->clear();
     clique(f->c<QPushButton>("Command2"));
     EXPECT_TRUE(carte->droites.empty());
-    EXPECT_TRUE(f->messages.affichages.back().texte.startsWith(QStringLiteral("Hauteur lue (degrés) : le champ est vide")));
+    EXPECT_TRUE(f->messages.affichages.back().texte.startsWith(QStringLiteral("La hauteur lue au sextant est nulle")));
     EXPECT_EQ(QApplication::focusWidget(), champ("Text13"));
     champ("Text13")->setText(QStringLiteral("0"));
     champ("Text12")->setText(QStringLiteral("0"));

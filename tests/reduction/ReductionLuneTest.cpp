@@ -50,7 +50,7 @@ TEST(ReductionLune, BordEtHorizon)
         EXPECT_TRUE(r.droite.existe);
         const DetailsReduction d = DetailsLune(r, msg);
         EXPECT_FALSE(d.texteHauteurOeil.has_value()); // the height of eye stays as typed
-        EXPECT_EQ(d.texteCollimation, QStringLiteral("1.5"));
+        EXPECT_EQ(d.texteCollimation, QStringLiteral("1,5"));   // the field's picture, in the C locale too
         const float hc = static_cast<float>(r.hauteurCalculeeDeg);
         return std::pair{double(r.droite.InterceptMilles) / 60 + hc, r.demiDiametreMinArc / 60};
     };

@@ -136,8 +136,9 @@ TEST(ReductionSoleil, LignesDeDetailEtChamps)
     EXPECT_EQ(d.lignes[2], QStringLiteral("Par 00.14 '"));
     EXPECT_EQ(d.lignes[3], QStringLiteral("Ho 9° 33'"));
     EXPECT_TRUE(d.lignes[7].startsWith(QStringLiteral("Dec 20°3")));
-    EXPECT_EQ(d.texteHauteurOeil, QStringLiteral("9"));
-    EXPECT_EQ(d.texteCollimation, QStringLiteral("0"));
+    // The fields in their own picture, whatever the locale.
+    EXPECT_EQ(d.texteHauteurOeil, QStringLiteral("9,0"));
+    EXPECT_EQ(d.texteCollimation, QStringLiteral("0,0"));
     EXPECT_EQ(d.infoBulleHauteur, QStringLiteral("He =  30° 10'"));
     const float intercept = r.droite.InterceptMilles;
     EXPECT_NEAR(intercept, 60 * (9 + 33.03 / 60 - r.hauteurCalculeeDeg), 0.02);
@@ -147,7 +148,7 @@ TEST(ReductionSoleil, LignesDeDetailEtChamps)
     EXPECT_LE(d.azimut.section(QLatin1Char('.'), 1).size(), 2);
 
     // Eye height and index error typed with a comma read the same in any
-    // locale, and come back in the locale's form.
+    // locale, and come back in the fields' form.
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     c.hauteurOeil = QStringLiteral("2.5");
     c.collimation = QStringLiteral("-1,5");

@@ -152,8 +152,12 @@ LectureFichierLieux LitFichierLieux(const QString& chemin)
 {
     LectureFichierLieux lecture;
     const LectureDisque lu = LitFichierBorne(chemin, TailleMaxFichierLieux);
-    if (lu.erreur)
-        lecture.etat = *lu.erreur == ErreurFichier::Introuvable ? EtatFichierLieux::Absent : EtatFichierLieux::Illisible;
+    if (lu.erreur && *lu.erreur == ErreurFichier::Introuvable)
+        lecture.etat = EtatFichierLieux::Absent;
+    else if (lu.erreur) {
+        lecture.etat = EtatFichierLieux::Illisible;
+        lecture.erreur = lu.erreur;
+    }
     else if (lu.octets.size() > TailleMaxFichierLieux)
         lecture.etat = EtatFichierLieux::TropGrand;
     else {

@@ -102,6 +102,7 @@ enum class EtatFichierLieux {
 struct LectureFichierLieux {
     EtatFichierLieux etat = EtatFichierLieux::Absent;
     ListeLieux liste;
+    std::optional<ErreurFichier> erreur;   // Illisible: why
 };
 
 LectureFichierLieux LitFichierLieux(const QString& chemin);
