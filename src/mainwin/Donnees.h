@@ -10,6 +10,7 @@
 // control carries its design name as objectName, an element of a control
 // array its index in the property "Index"; positions are design twips
 // (15 twips to a pixel).
+#include <QFont>
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
@@ -314,6 +315,8 @@ private:
     void MontreRouteEstime();
     void LabLatEst_Click();
     void couleursVitesseDistance();
+    // The design font of the dead-reckoning point's two boxes.
+    static QFont PolicePointEstime();
 
     // Field handlers.
     void TDate_Change();

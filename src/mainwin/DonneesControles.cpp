@@ -475,6 +475,14 @@ void Donnees::creePanneaux()
     FOptionCarte->hide();
 }
 
+QFont Donnees::PolicePointEstime()
+{
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSizeF(12);
+    arial.setBold(true);
+    return arial;
+}
+
 void Donnees::creeEstime()
 {
     // Course, speed and distance, the speed and the distance joined by a
@@ -513,10 +521,7 @@ void Donnees::creeEstime()
     QLabel* resultats[2] = {};
     for (int k = 0; k < 2; ++k) {
         resultats[k] = Cree<QLabel>(boite, nomsResultats[k], Place(45, 330 + 510 * k, 1110, 390));
-        QFont arial(QStringLiteral("Arial"));
-        arial.setPointSizeF(12);
-        arial.setBold(true);
-        resultats[k]->setFont(arial);
+        resultats[k]->setFont(PolicePointEstime());
         resultats[k]->setAlignment(Qt::AlignCenter);
         resultats[k]->setFrameStyle(QFrame::Box | QFrame::Plain);
         resultats[k]->setAutoFillBackground(true);

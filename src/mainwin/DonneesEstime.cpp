@@ -32,6 +32,7 @@
 #include "mainwin/Donnees.h"
 #include "platform/Messages.h"
 #include "storedlines/MessagesMemoires.h"
+#include "windowkit/PoliceALaLargeur.h"
 #include "windowkit/ReglesEvenements.h"
 
 namespace pelmora {
@@ -161,8 +162,12 @@ void Donnees::CalculEstime(Parole parole)
     champDerive_ = vitesseDonnee_ ? Text15 : Text2;
     if (champDerive_->text() != r.texteDerive)
         champDerive_->setText(r.texteDerive);
-    LabLatEst->setText(r.latitude);
-    LabLonEst->setText(r.longitude);
+    // The point's texts whole in their boxes, whatever font stands in for
+    // the design's.
+    for (const auto& [etiquette, texte] : {std::pair{LabLatEst, &r.latitude}, {LabLonEst, &r.longitude}}) {
+        etiquette->setText(*texte);
+        ajustePoliceALaLargeur(etiquette, PolicePointEstime());
+    }
     MontreRouteEstime();
     Option1[4]->setEnabled(true);
 }

@@ -7,6 +7,7 @@
 // minutes the intercept.
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -970,6 +971,12 @@ TEST_F(Memoires, LePointDEstimeSuitSesEntrees)
     EXPECT_EQ(champ("Text15")->text(), QStringLiteral("18"));
     EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N46.55"));
     EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W008.50"));
+    // Each whole in its box, whatever font the machine has for the design's.
+    for (const char* nom : {"LabLatEst", "LabLonEst"}) {
+        const QLabel* boite = etiquette(nom, -1);
+        EXPECT_LE(QFontMetricsF(boite->font()).horizontalAdvance(boite->text()), boite->contentsRect().width())
+            << nom;
+    }
     const QString route = routeEstime();
     EXPECT_TRUE(route.startsWith(QStringLiteral("Point from 06:30 to 09:30, course 200°, 18 NM, from N47.12 W008.41")))
         << route.toStdString();
