@@ -1,17 +1,17 @@
 #include "platform/CopiesAnciennesReglages.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QList>
 
+#include <algorithm>
+#include <cstring>
 #include <ctime>
-#include <dirent.h>
 #include <fcntl.h>
-#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/NomApplication.h"
+#include "platform/NomsDossier.h"
 
 namespace pelmora {
 
@@ -20,36 +20,28 @@ namespace {
 // How long a copy stays untouched before it is surely left.
 constexpr time_t AgeMinimalS = 10 * 60;
 
-bool EstNomCopie(const QByteArray& nom)
+bool EstLettreOuChiffre(char c)
 {
-    const QByteArray prefixe = QByteArray(NomApplication) + '-';
-    if (nom.size() != prefixe.size() + 6 || !nom.startsWith(prefixe))
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// The program's name, "-", then six letters or digits. Asked of every entry
+// of the temporary folder: it copies nothing.
+bool EstNomCopie(const char* nom)
+{
+    constexpr std::size_t LongueurAleatoire = 6;
+    const std::size_t application = std::strlen(NomApplication);
+    if (std::strncmp(nom, NomApplication, application) != 0 || nom[application] != '-')
         return false;
-    for (qsizetype i = prefixe.size(); i < nom.size(); ++i) {
-        const char c = nom[i];
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
-            return false;
-    }
-    return true;
+    const char* aleatoire = nom + application + 1;
+    return std::strlen(aleatoire) == LongueurAleatoire
+           && std::all_of(aleatoire, aleatoire + LongueurAleatoire, EstLettreOuChiffre);
 }
 
 // Status Etat is the user's own and untouched for AgeMinimalS.
 bool AbandonneParLUtilisateur(const struct stat& etat, time_t maintenant)
 {
     return etat.st_uid == ::geteuid() && etat.st_mtime + AgeMinimalS <= maintenant;
-}
-
-using Flux = std::unique_ptr<DIR, int (*)(DIR*)>;
-
-QList<QByteArray> Noms(DIR* flux)
-{
-    QList<QByteArray> noms;
-    while (const dirent* entree = ::readdir(flux)) {
-        const QByteArray nom(entree->d_name);
-        if (nom != "." && nom != "..")
-            noms.append(nom);
-    }
-    return noms;
 }
 
 // Removes the copy Nom of the folder Parent when it holds nothing but the
@@ -63,12 +55,12 @@ void RetireCopie(int parent, const QByteArray& nom, time_t maintenant)
     const int fd = ::openat(parent, nom.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return;
-    const Flux flux(::fdopendir(fd), &::closedir);
-    if (!flux) {
+    const DossierOuvert copie(::fdopendir(fd), &::closedir);
+    if (!copie) {
         ::close(fd);
         return;
     }
-    const QList<QByteArray> fichiers = Noms(flux.get());
+    const QList<QByteArray> fichiers = NomsDuDossier(copie.get());
     for (const QByteArray& fichier : fichiers) {
         struct stat f {};
         if ((fichier != "lu.ini" && fichier != "ecrit.ini")
@@ -86,16 +78,12 @@ void RetireCopie(int parent, const QByteArray& nom, time_t maintenant)
 
 void RetireCopiesAnciennesReglages(const QString& dossierTemporaire)
 {
-    const QByteArray chemin = QFile::encodeName(dossierTemporaire);
-    if (chemin.isEmpty() || chemin.contains('\0'))
-        return;
-    const Flux flux(::opendir(chemin.constData()), &::closedir);
-    if (!flux)
+    const DossierOuvert dossier = OuvreDossier(dossierTemporaire);
+    if (!dossier)
         return;
     const time_t maintenant = ::time(nullptr);
-    for (const QByteArray& nom : Noms(flux.get()))
-        if (EstNomCopie(nom))
-            RetireCopie(::dirfd(flux.get()), nom, maintenant);
+    for (const QByteArray& nom : NomsDuDossier(dossier.get(), EstNomCopie))
+        RetireCopie(::dirfd(dossier.get()), nom, maintenant);
 }
 
 } // namespace pelmora

@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
-#include <memory>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+
+#include "platform/NomsDossier.h"
 
 namespace pelmora {
 
@@ -293,18 +293,11 @@ std::optional<ErreurFichier> EcritFichierEntier(const QString& chemin, const QBy
 
 void RetireTemporairesAbandonnes(const QString& dossier)
 {
-    const std::optional<QByteArray> nom = NomSysteme(dossier);
-    if (!nom)
-        return;
-    const std::unique_ptr<DIR, int (*)(DIR*)> flux(::opendir(nom->constData()), &::closedir);
+    const DossierOuvert flux = OuvreDossier(dossier);
     if (!flux)
         return;
-    QList<QByteArray> temporaires;
-    while (const dirent* entree = ::readdir(flux.get()))
-        if (EstNomTemporaire(entree->d_name))
-            temporaires.append(QByteArray(entree->d_name));
     const int repertoire = ::dirfd(flux.get());
-    for (const QByteArray& t : temporaires) {
+    for (const QByteArray& t : NomsDuDossier(flux.get(), EstNomTemporaire)) {
         // A plain file only, opened without following a link nor waiting on
         // a pipe that took its place meanwhile; removed only while this lock
         // is held, and only the file that was locked: no write can hold it

@@ -159,7 +159,7 @@ void FichierIni::fixe(const QString& cleNormalisee, const QString& valeur)
         termineLigne(place);
         section = lignes_[place - 1].section;
     }
-    lignes_.insert(place, LigneLue(LigneNouvelle(cleNormalisee, valeur), 0, section));
+    lignes_.insert(place, LigneLue(LigneNouvelle(cleNormalisee, ecrite), 0, section));
 }
 
 void FichierIni::efface(const QString& cleNormalisee)
@@ -176,10 +176,9 @@ QByteArray FichierIni::octets() const
     return octets;
 }
 
-QByteArray FichierIni::LigneNouvelle(const QString& cleNormalisee, const QString& valeur) const
+QByteArray FichierIni::LigneNouvelle(const QString& cleNormalisee, const QByteArray& valeurEcrite) const
 {
-    return CleIniEcrite(cleNormalisee.sliced(cleNormalisee.lastIndexOf(u'/') + 1)) + '=' + ValeurIniEcrite(valeur) +
-           finDeLigne_;
+    return CleIniEcrite(cleNormalisee.sliced(cleNormalisee.lastIndexOf(u'/') + 1)) + '=' + valeurEcrite + finDeLigne_;
 }
 
 void FichierIni::termineLigne(qsizetype nombre)

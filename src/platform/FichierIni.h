@@ -56,8 +56,9 @@ private:
     // Debut bytes passed over (a byte order mark); a section line names
     // the section of the lines after it.
     static Ligne LigneLue(const QByteArray& octets, qsizetype debut, const QString& section);
-    // The line holding CleNormalisee, in the spelling the program writes.
-    QByteArray LigneNouvelle(const QString& cleNormalisee, const QString& valeur) const;
+    // The line holding CleNormalisee, in the spelling the program writes,
+    // with its value as ValeurIniEcrite spells it.
+    QByteArray LigneNouvelle(const QString& cleNormalisee, const QByteArray& valeurEcrite) const;
     // Ends the last of the first Nombre lines with a line end, if it has none.
     void termineLigne(qsizetype nombre);
 

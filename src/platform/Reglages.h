@@ -17,7 +17,6 @@ namespace pelmora {
 struct LectureReglagesRefusee {
     std::optional<ErreurFichier> erreur;   // nothing: the file is too large
     qint64 tailleOctets = 0;               // its size, when it is too large
-    bool operator==(const LectureReglagesRefusee&) const = default;
 };
 
 class Reglages {

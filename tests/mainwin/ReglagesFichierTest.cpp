@@ -27,6 +27,7 @@
 #include "platform/Messages.h"
 #include "platform/Reglages.h"
 #include "support/DisqueEtTubes.h"
+#include "support/Environnement.h"
 #include "support/FichiersEssai.h"
 #include "windowkit/ChargeLangue.h"
 
@@ -67,29 +68,8 @@ struct Programme {
     int fins = 0;
 };
 
-// An environment variable set for a test's time.
-struct Environnement {
-    Environnement(const char* nom, const QString& valeur)
-        : nom_(nom), avant_(qgetenv(nom)), defini_(qEnvironmentVariableIsSet(nom))
-    {
-        qputenv(nom, QFile::encodeName(valeur));
-    }
-    ~Environnement() { defini_ ? qputenv(nom_, avant_) : qunsetenv(nom_); }
-    Environnement(const Environnement&) = delete;
-    Environnement& operator=(const Environnement&) = delete;
-
-private:
-    const char* nom_;
-    QByteArray avant_;
-    bool defini_;
-};
-
 struct ReglagesFichier : ::testing::Test {
     QString chemin() const { return dossier.filePath(QStringLiteral("Pelmora.ini")); }
-    QStringList noms(const QString& d) const
-    {
-        return QDir(d).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    }
     // The restored settings on screen.
     static void exigeRestitues(Programme& p)
     {
@@ -139,7 +119,7 @@ TEST_F(ReglagesFichier, LignesEtrangeresEtCasseGardees)
         const ReglagesQt relus(chemin());
         EXPECT_EQ(relus.GetSetting(QStringLiteral("Valeurs"), QStringLiteral("T8")), QStringLiteral("48"));
         EXPECT_EQ(relus.GetSetting(QStringLiteral("Valeurs"), QStringLiteral("T10")), QStringLiteral("2,5"));
-        EXPECT_EQ(noms(dossier.path()), QStringList{QStringLiteral("Pelmora.ini")});
+        EXPECT_EQ(Noms(dossier.path()), QStringList{QStringLiteral("Pelmora.ini")});
     }
 }
 
@@ -204,7 +184,7 @@ TEST_F(ReglagesFichier, FichierIllisibleDitSaRaisonEtResteTelQuel)
             }
         };
         const auto exigeInchange = [&] {
-            EXPECT_EQ(noms(dossier.path()), QStringList{QStringLiteral("Pelmora.ini")});
+            EXPECT_EQ(Noms(dossier.path()), QStringList{QStringLiteral("Pelmora.ini")});
             if (k.dossierALaPlace) {
                 EXPECT_TRUE(QFileInfo(ini).isDir());
             } else if (!k.illisible) {
@@ -326,14 +306,14 @@ TEST_F(ReglagesFichier, TemporairesAbandonnesRetiresAuDemarrage)
         Programme p({});
         ASSERT_TRUE(p.assemblage.demarre());
         exigeRestitues(p);
-        EXPECT_EQ(noms(pelmora), QStringList({QStringLiteral(".pelmora-encours1.tmp"), QStringLiteral("Pelmora.ini")}));
-        EXPECT_EQ(noms(tmp), QStringList({QStringLiteral("Autre-Ab12Cd"), QStringLiteral("Pelmora-Ef34Gh"),
+        EXPECT_EQ(Noms(pelmora), QStringList({QStringLiteral(".pelmora-encours1.tmp"), QStringLiteral("Pelmora.ini")}));
+        EXPECT_EQ(Noms(tmp), QStringList({QStringLiteral("Autre-Ab12Cd"), QStringLiteral("Pelmora-Ef34Gh"),
                                           QStringLiteral("Pelmora-Ij56Kl"), QStringLiteral("Pelmora-Mn78Op"),
                                           QStringLiteral("Pelmora-Qr90")}));
         EXPECT_TRUE(p.quitte());
     }
     ::close(tenu);
-    EXPECT_EQ(noms(pelmora), QStringList({QStringLiteral(".pelmora-encours1.tmp"), QStringLiteral("Pelmora.ini")}));
+    EXPECT_EQ(Noms(pelmora), QStringList({QStringLiteral(".pelmora-encours1.tmp"), QStringLiteral("Pelmora.ini")}));
 }
 
 // A file size limit smaller than the settings file (ulimit -f): the exit's
@@ -371,7 +351,7 @@ TEST_F(ReglagesFichier, LimiteDeTailleDitPourquoi)
                   .arg(chemin())
                   .toStdString());
     EXPECT_EQ(LitFichier(chemin()), ancien);
-    EXPECT_EQ(noms(dossier.path()), QStringList{QStringLiteral("Pelmora.ini")});
+    EXPECT_EQ(Noms(dossier.path()), QStringList{QStringLiteral("Pelmora.ini")});
     EXPECT_TRUE(p.quitte());   // here, without the limit
     EXPECT_EQ(ReglagesQt(chemin()).GetSetting(QStringLiteral("Valeurs"), QStringLiteral("Nom(3)")),
               QStringLiteral("Soleil 13h05"));

@@ -16,17 +16,11 @@
 #include "platform/FichierDisque.h"
 #include "platform/Reglages.h"
 #include "support/DisqueEtTubes.h"
+#include "support/Environnement.h"
 #include "support/FichiersEssai.h"
 
 namespace pelmora::test {
 namespace {
-
-// The names in a folder, hidden ones included: a write that failed leaves
-// nothing behind.
-QStringList Noms(const QString& dossier)
-{
-    return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 struct FichierDisque : ::testing::Test {
     QString chemin(const char* nom) const { return dossier.filePath(QString::fromLatin1(nom)); }
@@ -268,12 +262,7 @@ TEST_F(FichierDisque, ReglagesCoupesGardentLAncien)
 // for the program in the user's scope.
 TEST_F(FichierDisque, ReglagesDeLUtilisateurSansAttendreUnTube)
 {
-    struct RemetLeDossier {
-        QByteArray avant = qgetenv("XDG_CONFIG_HOME");
-        bool defini = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-        ~RemetLeDossier() { defini ? qputenv("XDG_CONFIG_HOME", avant) : qunsetenv("XDG_CONFIG_HOME"); }
-    } remet;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dossier.path()));
+    const Environnement config("XDG_CONFIG_HOME", dossier.path());
     const QString ini = chemin("Pelmora/Pelmora.ini");
     ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("Pelmora")));
     {

@@ -1,8 +1,10 @@
 #pragma once
 // A test's own reading and writing of a file, with Qt, beside the program's.
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace pelmora::test {
@@ -19,6 +21,13 @@ inline void EcritFichier(const QString& chemin, const QByteArray& contenu)
     QFile f(chemin);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     ASSERT_EQ(f.write(contenu), contenu.size());
+}
+
+// The names in a folder, hidden ones included, sorted: a write that failed
+// leaves nothing behind.
+inline QStringList Noms(const QString& dossier)
+{
+    return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 } // namespace pelmora::test
