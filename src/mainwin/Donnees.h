@@ -339,6 +339,9 @@ private:
     // A field's text marked refused (red), or its mark taken away once its
     // text changed or was accepted.
     void MarqueRefus(QLineEdit* champ, bool refuse);
+    // A field's text colour: red when its text is marked refused, or for the
+    // sextant reading's fields on the artificial horizon; black otherwise.
+    void CouleurChamp(QLineEdit* champ);
     // The field at fault shown (MontreChamp), its refused text marked.
     void MontreRefus(const Refus& refus);
     // The panel shown and the focus on the field at fault, its text selected.
