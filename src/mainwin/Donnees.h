@@ -286,6 +286,10 @@ private:
     QString nomDeLaVisee(const QString& nom, TypeAstre type, int positionEtoile, int indexPlanete) const;
     // A star's or a planet's name in its list; none for the Sun and the Moon.
     QString nomAstre(TypeAstre type, int positionEtoile, int indexPlanete) const;
+    // Slot Index's line drawn, added to the sheet (Ajout) or on a sheet of
+    // its own: shown so, its labels' colour, its print row (Champs, Droite),
+    // and on a new sheet the map layers when the map is always visible.
+    void MontreDroite(int index, bool ajout, const ChampsVisee& champs, const DroiteHauteur& droite);
     void AfficheAuCentre(int index);
     void RetireDroite(int index);
     // Slot Index is shown no more: its labels' colour, its print row.

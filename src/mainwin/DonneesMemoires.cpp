@@ -318,17 +318,10 @@ void Donnees::AfficheDroite(int index)
     else
         nomCourant_ = nomDeLaVisee(memoire->nom, memoire->champs.type, memoire->positionEtoile,
                                    memoire->champs.indexPlanete);
-    droitesAffichees_.fixe(index, ajout ? AffichageMemoire::Ajoutee : AffichageMemoire::Centre);
     // The slot is the default target of a later transport.
     if (!ajout)
         Combo5->setEditText(QString::number(index + 1));
-    couleursMemoires();
-    // The slot's row of the print sheet.
-    if (services_.lignesImpression)
-        services_.lignesImpression->afficheRangee(
-            index, index + 1, LigneImpressionDesChamps(champsDesControles(), derniereReduction_.droite));
-    if (!ajout)
-        CarteSiToujoursVisible();
+    MontreDroite(index, ajout, champsDesControles(), derniereReduction_.droite);
 }
 
 void Donnees::RetraceDroite(int index, Parole parole)
@@ -345,10 +338,16 @@ void Donnees::RetraceDroite(int index, Parole parole)
         services_.carte->ajouteDroite(*droite, graduation);
     else
         services_.carte->traceFeuille(*droite, graduation, static_cast<int>(zoom_));
+    MontreDroite(index, ajout, memoire->champs, *droite);
+}
+
+void Donnees::MontreDroite(int index, bool ajout, const ChampsVisee& champs, const DroiteHauteur& droite)
+{
     droitesAffichees_.fixe(index, ajout ? AffichageMemoire::Ajoutee : AffichageMemoire::Centre);
     couleursMemoires();
+    // The slot's row of the print sheet.
     if (services_.lignesImpression)
-        services_.lignesImpression->afficheRangee(index, index + 1, LigneImpressionDesChamps(memoire->champs, *droite));
+        services_.lignesImpression->afficheRangee(index, index + 1, LigneImpressionDesChamps(champs, droite));
     if (!ajout)
         CarteSiToujoursVisible();
 }
