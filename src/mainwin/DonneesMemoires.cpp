@@ -310,14 +310,11 @@ void Donnees::AfficheDroite(int index)
     }
     DitDroiteDuJour(index, *memoire, derniereReduction_.droite);
     // The title names the sight last drawn: a star or a planet added to the
-    // sheet by its list's name, any other by the slot's own name.
-    if (ajout && memoire->champs.type == TypeAstre::Planete)
-        nomCourant_ = Combo7->itemText(Combo7->currentIndex());
-    else if (ajout && memoire->champs.type == TypeAstre::Etoile)
-        nomCourant_ = Combo6->currentText();
-    else
-        nomCourant_ = nomDeLaVisee(memoire->nom, memoire->champs.type, memoire->positionEtoile,
-                                   memoire->champs.indexPlanete);
+    // sheet by its list's name, as the reduction that drew it named it; any
+    // other by the slot's own name.
+    const TypeAstre type = memoire->champs.type;
+    if (!(ajout && (type == TypeAstre::Etoile || type == TypeAstre::Planete)))
+        nomCourant_ = nomDeLaVisee(memoire->nom, type, memoire->positionEtoile, memoire->champs.indexPlanete);
     // The slot is the default target of a later transport.
     if (!ajout)
         Combo5->setEditText(QString::number(index + 1));
