@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <array>
 #include <utility>
 
 #include "core/ControleChamps.h"
@@ -193,11 +194,11 @@ void Donnees::EffacePointEstime()
 void Donnees::DitFauteEstime(const FauteEstime& faute)
 {
     // The field, named by its caption in the interface language; in the
-    // order of ChampEstime.
-    const std::pair<QLineEdit*, const char*> champs[] = {{Text1, "Label39"}, {Text2, "Label40"}, {Text15, "Label41"}};
-    const auto& [champ, legende] = champs[static_cast<int>(faute.champ)];
-    const auto* etiquette = Frame4->findChild<QLabel*>(QString::fromLatin1(legende));
-    const QString nom = etiquette ? etiquette->text().trimmed() : QString();
+    // order of ChampEstime, as the captions are.
+    const int k = static_cast<int>(faute.champ);
+    const std::array<QLineEdit*, 3> champs = {Text1, Text2, Text15};
+    QLineEdit* champ = champs[k];
+    const QString nom = legendesEstime_[k]->text().trimmed();
     messages_.MsgBox(texteChampEstime(msg_, nom, champ->text(), faute.negatif), BoutonsMessage::Ok, {},
                      IconeMessage::Exclamation);
     champ->setFocus(Qt::OtherFocusReason);
