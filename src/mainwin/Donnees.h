@@ -312,6 +312,9 @@ private:
     // point (none shown, no transport to it); the field at fault said.
     void CalculEstime(Parole parole);
     void EffacePointEstime();
+    // The field a point's derived value is written to: the distance when
+    // the speed was given, else the speed.
+    QLineEdit* ChampDerive(const ResultatEstime& estime) const;
     void DitFauteEstime(const FauteEstime& faute);
     // The run of the point computed: "Calcul"'s tooltip, and beside the
     // point while it shows (kept or not).
@@ -419,12 +422,10 @@ private:
     // given quantity (else the distance).
     std::optional<ResultatEstime> estime_;
     bool vitesseDonnee_ = false;
-    // The point kept while the fields' run has no length; the field its
-    // derived value was written to; the point's inputs being written
-    // together (the start's hour and minute, the pick-up): no computation
-    // until they all are.
+    // The point kept while the fields' run has no length; the point's
+    // inputs being written together (the start's hour and minute, the
+    // pick-up): no computation until they all are.
     bool estimeGarde_ = false;
-    QLineEdit* champDerive_ = nullptr;
     bool estimeSuspendue_ = false;
 
     // Controls.

@@ -159,9 +159,9 @@ void Donnees::CalculEstime(Parole parole)
     estimeGarde_ = false;
     // The derived quantity; its field's change runs the computation once
     // more, which derives the same text.
-    champDerive_ = vitesseDonnee_ ? Text15 : Text2;
-    if (champDerive_->text() != r.texteDerive)
-        champDerive_->setText(r.texteDerive);
+    QLineEdit* derive = ChampDerive(r);
+    if (derive->text() != r.texteDerive)
+        derive->setText(r.texteDerive);
     LabLatEst->setText(r.latitude);
     LabLonEst->setText(r.longitude);
     MontreRouteEstime();
@@ -187,8 +187,14 @@ void Donnees::EffacePointEstime()
     LabLonEst->clear();
     LabRouteEst->clear();
     Option1[4]->setEnabled(false);
-    if (efface && champDerive_ && champDerive_->text() == efface->texteDerive)
-        champDerive_->clear();
+    QLineEdit* derive = efface ? ChampDerive(*efface) : nullptr;
+    if (derive && derive->text() == efface->texteDerive)
+        derive->clear();
+}
+
+QLineEdit* Donnees::ChampDerive(const ResultatEstime& estime) const
+{
+    return estime.vitesseDonnee ? Text15 : Text2;
 }
 
 void Donnees::DitFauteEstime(const FauteEstime& faute)
