@@ -422,10 +422,8 @@ private:
     // given quantity (else the distance).
     std::optional<ResultatEstime> estime_;
     bool vitesseDonnee_ = false;
-    // The point kept while the fields' run has no length; the point's
-    // inputs being written together (the start's hour and minute, the
-    // pick-up): no computation until they all are.
-    bool estimeGarde_ = false;
+    // The point's inputs being written together (the start's hour and
+    // minute, the pick-up): no computation until they all are.
     bool estimeSuspendue_ = false;
 
     // Controls.

@@ -147,8 +147,7 @@ void Donnees::CalculEstime(Parole parole)
     if (!issue.resultat) {
         // A run of no length keeps the point for the running fix, shown (when
         // it shows) with the run that gave it.
-        estimeGarde_ = issue.routeNulle && estime_;
-        if (estimeGarde_)
+        if (issue.routeNulle && estime_)
             MontreRouteEstime();
         else
             EffacePointEstime();
@@ -156,7 +155,6 @@ void Donnees::CalculEstime(Parole parole)
     }
     const ResultatEstime& r = *issue.resultat;
     estime_ = r;
-    estimeGarde_ = false;
     // The derived quantity; its field's change runs the computation once
     // more, which derives the same text.
     QLineEdit* derive = ChampDerive(r);
@@ -173,8 +171,11 @@ void Donnees::MontreRouteEstime()
     if (!estime_)
         return;
     Command15->setToolTip(QStringLiteral("Temps route = ") + estime_->tempsRoute);
-    // The run beside the point shown (none once the point was picked up).
-    LabRouteEst->setText(LabLatEst->text().isEmpty() ? QString() : texteRouteEstime(msg_, *estime_, estimeGarde_));
+    // The run beside the point shown (none once the point was picked up); a
+    // point of another run than the panel's is the one kept while the
+    // panel's run has no length.
+    const bool garde = estime_->debut != debutEstime_ || estime_->fin != finEstime_;
+    LabRouteEst->setText(LabLatEst->text().isEmpty() ? QString() : texteRouteEstime(msg_, *estime_, garde));
 }
 
 void Donnees::EffacePointEstime()
@@ -182,7 +183,6 @@ void Donnees::EffacePointEstime()
     // The value derived for the point goes with it, unless the navigator
     // has typed another since.
     const std::optional<ResultatEstime> efface = std::exchange(estime_, std::nullopt);
-    estimeGarde_ = false;
     LabLatEst->clear();
     LabLonEst->clear();
     LabRouteEst->clear();
