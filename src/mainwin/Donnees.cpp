@@ -425,8 +425,14 @@ void Donnees::MarqueRefus(QLineEdit* champ, bool refuse)
     if (!refuse && !EstMarque(champ))
         return;   // never marked: its colour is the horizon's or the reading's
     champ->setProperty(ProprieteRefus, refuse);
+    CouleurChamp(champ);
+}
+
+void Donnees::CouleurChamp(QLineEdit* champ)
+{
+    // Red: a refused text, or the sextant reading on the artificial horizon.
     const bool sextant = champ == Text13 || champ == Text12 || champ == Text25;
-    CouleurTexte(champ, refuse || (sextant && Option5[1]->isChecked()) ? Qt::red : Qt::black);
+    CouleurTexte(champ, EstMarque(champ) || (sextant && Option5[1]->isChecked()) ? Qt::red : Qt::black);
 }
 
 void Donnees::MontreChamp(ChampVisee champ)
@@ -654,7 +660,7 @@ void Donnees::Option5_MouseUp()
         Option6[1]->setChecked(true);
     }
     for (QLineEdit* champ : {Text13, Text12, Text25})
-        CouleurTexte(champ, artificiel || EstMarque(champ) ? Qt::red : Qt::black);
+        CouleurChamp(champ);
 }
 
 void Donnees::Option4_Click(int index)

@@ -287,6 +287,10 @@ private:
     QString nomDeLaVisee(const QString& nom, TypeAstre type, int positionEtoile, int indexPlanete) const;
     // A star's or a planet's name in its list; none for the Sun and the Moon.
     QString nomAstre(TypeAstre type, int positionEtoile, int indexPlanete) const;
+    // Slot Index's line drawn, added to the sheet (Ajout) or on a sheet of
+    // its own: shown so, its labels' colour, its print row (Champs, Droite),
+    // and on a new sheet the map layers when the map is always visible.
+    void MontreDroite(int index, bool ajout, const ChampsVisee& champs, const DroiteHauteur& droite);
     void AfficheAuCentre(int index);
     void RetireDroite(int index);
     // Slot Index is shown no more: its labels' colour, its print row.
@@ -309,6 +313,9 @@ private:
     // point (none shown, no transport to it); the field at fault said.
     void CalculEstime(Parole parole);
     void EffacePointEstime();
+    // The field a point's derived value is written to: the distance when
+    // the speed was given, else the speed.
+    QLineEdit* ChampDerive(const ResultatEstime& estime) const;
     void DitFauteEstime(const FauteEstime& faute);
     // The run of the point computed: "Calcul"'s tooltip, and beside the
     // point while it shows (kept or not).
@@ -342,6 +349,9 @@ private:
     // A field's text marked refused (red), or its mark taken away once its
     // text changed or was accepted.
     void MarqueRefus(QLineEdit* champ, bool refuse);
+    // A field's text colour: red when its text is marked refused, or for the
+    // sextant reading's fields on the artificial horizon; black otherwise.
+    void CouleurChamp(QLineEdit* champ);
     // The field at fault shown (MontreChamp), its refused text marked.
     void MontreRefus(const Refus& refus);
     // The panel shown and the focus on the field at fault, its text selected.
@@ -415,12 +425,8 @@ private:
     // given quantity (else the distance).
     std::optional<ResultatEstime> estime_;
     bool vitesseDonnee_ = false;
-    // The point kept while the fields' run has no length; the field its
-    // derived value was written to; the point's inputs being written
-    // together (the start's hour and minute, the pick-up): no computation
-    // until they all are.
-    bool estimeGarde_ = false;
-    QLineEdit* champDerive_ = nullptr;
+    // The point's inputs being written together (the start's hour and
+    // minute, the pick-up): no computation until they all are.
     bool estimeSuspendue_ = false;
 
     // Controls.

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <array>
 #include <utility>
 
 #include "core/ControleChamps.h"
@@ -147,8 +148,7 @@ void Donnees::CalculEstime(Parole parole)
     if (!issue.resultat) {
         // A run of no length keeps the point for the running fix, shown (when
         // it shows) with the run that gave it.
-        estimeGarde_ = issue.routeNulle && estime_;
-        if (estimeGarde_)
+        if (issue.routeNulle && estime_)
             MontreRouteEstime();
         else
             EffacePointEstime();
@@ -156,12 +156,11 @@ void Donnees::CalculEstime(Parole parole)
     }
     const ResultatEstime& r = *issue.resultat;
     estime_ = r;
-    estimeGarde_ = false;
     // The derived quantity; its field's change runs the computation once
     // more, which derives the same text.
-    champDerive_ = vitesseDonnee_ ? Text15 : Text2;
-    if (champDerive_->text() != r.texteDerive)
-        champDerive_->setText(r.texteDerive);
+    QLineEdit* derive = ChampDerive(r);
+    if (derive->text() != r.texteDerive)
+        derive->setText(r.texteDerive);
     // The point's texts whole in their boxes, whatever font stands in for
     // the design's.
     for (const auto& [etiquette, texte] : {std::pair{LabLatEst, &r.latitude}, {LabLonEst, &r.longitude}}) {
@@ -177,8 +176,11 @@ void Donnees::MontreRouteEstime()
     if (!estime_)
         return;
     Command15->setToolTip(QStringLiteral("Temps route = ") + estime_->tempsRoute);
-    // The run beside the point shown (none once the point was picked up).
-    LabRouteEst->setText(LabLatEst->text().isEmpty() ? QString() : texteRouteEstime(msg_, *estime_, estimeGarde_));
+    // The run beside the point shown (none once the point was picked up); a
+    // point of another run than the panel's is the one kept while the
+    // panel's run has no length.
+    const bool garde = estime_->debut != debutEstime_ || estime_->fin != finEstime_;
+    LabRouteEst->setText(LabLatEst->text().isEmpty() ? QString() : texteRouteEstime(msg_, *estime_, garde));
 }
 
 void Donnees::EffacePointEstime()
@@ -186,23 +188,28 @@ void Donnees::EffacePointEstime()
     // The value derived for the point goes with it, unless the navigator
     // has typed another since.
     const std::optional<ResultatEstime> efface = std::exchange(estime_, std::nullopt);
-    estimeGarde_ = false;
     LabLatEst->clear();
     LabLonEst->clear();
     LabRouteEst->clear();
     Option1[4]->setEnabled(false);
-    if (efface && champDerive_ && champDerive_->text() == efface->texteDerive)
-        champDerive_->clear();
+    QLineEdit* derive = efface ? ChampDerive(*efface) : nullptr;
+    if (derive && derive->text() == efface->texteDerive)
+        derive->clear();
+}
+
+QLineEdit* Donnees::ChampDerive(const ResultatEstime& estime) const
+{
+    return estime.vitesseDonnee ? Text15 : Text2;
 }
 
 void Donnees::DitFauteEstime(const FauteEstime& faute)
 {
     // The field, named by its caption in the interface language; in the
-    // order of ChampEstime.
-    const std::pair<QLineEdit*, const char*> champs[] = {{Text1, "Label39"}, {Text2, "Label40"}, {Text15, "Label41"}};
-    const auto& [champ, legende] = champs[static_cast<int>(faute.champ)];
-    const auto* etiquette = Frame4->findChild<QLabel*>(QString::fromLatin1(legende));
-    const QString nom = etiquette ? etiquette->text().trimmed() : QString();
+    // order of ChampEstime, as the captions are.
+    const int k = static_cast<int>(faute.champ);
+    const std::array<QLineEdit*, 3> champs = {Text1, Text2, Text15};
+    QLineEdit* champ = champs[k];
+    const QString nom = legendesEstime_[k]->text().trimmed();
     messages_.MsgBox(texteChampEstime(msg_, nom, champ->text(), faute.negatif), BoutonsMessage::Ok, {},
                      IconeMessage::Exclamation);
     champ->setFocus(Qt::OtherFocusReason);

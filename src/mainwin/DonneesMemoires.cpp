@@ -310,25 +310,15 @@ void Donnees::AfficheDroite(int index)
     }
     DitDroiteDuJour(index, *memoire, derniereReduction_.droite);
     // The title names the sight last drawn: a star or a planet added to the
-    // sheet by its list's name, any other by the slot's own name.
-    if (ajout && memoire->champs.type == TypeAstre::Planete)
-        nomCourant_ = Combo7->itemText(Combo7->currentIndex());
-    else if (ajout && memoire->champs.type == TypeAstre::Etoile)
-        nomCourant_ = Combo6->currentText();
-    else
-        nomCourant_ = nomDeLaVisee(memoire->nom, memoire->champs.type, memoire->positionEtoile,
-                                   memoire->champs.indexPlanete);
-    droitesAffichees_.fixe(index, ajout ? AffichageMemoire::Ajoutee : AffichageMemoire::Centre);
+    // sheet by its list's name, as the reduction that drew it named it; any
+    // other by the slot's own name.
+    const TypeAstre type = memoire->champs.type;
+    if (!(ajout && (type == TypeAstre::Etoile || type == TypeAstre::Planete)))
+        nomCourant_ = nomDeLaVisee(memoire->nom, type, memoire->positionEtoile, memoire->champs.indexPlanete);
     // The slot is the default target of a later transport.
     if (!ajout)
         Combo5->setEditText(QString::number(index + 1));
-    couleursMemoires();
-    // The slot's row of the print sheet.
-    if (services_.lignesImpression)
-        services_.lignesImpression->afficheRangee(
-            index, index + 1, LigneImpressionDesChamps(champsDesControles(), derniereReduction_.droite));
-    if (!ajout)
-        CarteSiToujoursVisible();
+    MontreDroite(index, ajout, champsDesControles(), derniereReduction_.droite);
 }
 
 void Donnees::RetraceDroite(int index, Parole parole)
@@ -345,10 +335,16 @@ void Donnees::RetraceDroite(int index, Parole parole)
         services_.carte->ajouteDroite(*droite, graduation);
     else
         services_.carte->traceFeuille(*droite, graduation, static_cast<int>(zoom_));
+    MontreDroite(index, ajout, memoire->champs, *droite);
+}
+
+void Donnees::MontreDroite(int index, bool ajout, const ChampsVisee& champs, const DroiteHauteur& droite)
+{
     droitesAffichees_.fixe(index, ajout ? AffichageMemoire::Ajoutee : AffichageMemoire::Centre);
     couleursMemoires();
+    // The slot's row of the print sheet.
     if (services_.lignesImpression)
-        services_.lignesImpression->afficheRangee(index, index + 1, LigneImpressionDesChamps(memoire->champs, *droite));
+        services_.lignesImpression->afficheRangee(index, index + 1, LigneImpressionDesChamps(champs, droite));
     if (!ajout)
         CarteSiToujoursVisible();
 }

@@ -133,6 +133,7 @@ IssueEstime CalculEstime(const SaisieEstime& s)
     r.fin = s.fin;
     r.depart = {s.latDepartDeg, s.lonDepartDeg};
     const double heures = r.intervalleJours * 24.0;
+    r.vitesseDonnee = s.vitesseDonnee;
     if (s.vitesseDonnee) {
         r.distanceMilles = *donnee * heures;
         r.texteDerive = FormatNombre(r.distanceMilles, QStringLiteral("#0"));

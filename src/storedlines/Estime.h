@@ -63,6 +63,7 @@ struct ResultatEstime {
     double capDeg = 0.0;
     double distanceMilles = 0.0;      // the run as the point uses it
     double intervalleJours = 0.0;
+    bool vitesseDonnee = false;       // the speed was given, the distance derived
     QString texteDerive;              // distance "#0" when the speed is given, else speed "#0"
     PointEstime point;
     QString latitude, longitude;      // the result labels
