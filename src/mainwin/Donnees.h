@@ -428,6 +428,12 @@ private:
     // The point's inputs being written together (the start's hour and
     // minute, the pick-up): no computation until they all are.
     bool estimeSuspendue_ = false;
+    // Where the run starts from: the estimated position of the sight whose
+    // time last started it (HeureVersEstime: computed, stored, shown,
+    // loaded), none when that sight held no position; until a sight has
+    // started it, the position the fields hold.
+    bool departDeVisee_ = false;
+    std::optional<PointEstime> departVisee_;
 
     // Controls.
     QFrame* Frame3 = nullptr;

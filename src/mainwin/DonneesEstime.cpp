@@ -4,9 +4,15 @@
 // into the sight's fields. The point is where "Transporter au point
 // d'Estime" carries a stored line.
 //
+// The run starts at the time and from the estimated position of the sight
+// that last started it (computed, stored, shown or loaded: HeureVersEstime);
+// until one has, from the position the fields hold. A position typed for
+// the next sight thus leaves the run from the last one as it is: the point a
+// running fix carries a line to is the one the run from that sight gives.
+//
 // What the panel shows belongs together: the point is computed again
 // whenever one of its inputs changes (the start and end times, the course,
-// the speed or the distance, the sight's estimated position), and shown
+// the speed or the distance, the position the run starts from), and shown
 // with the run that gave it (LabRouteEst). When the inputs give no point
 // (a course, speed or distance that holds no usable value, a time that is
 // none, an empty course, a position field empty or refused) the point is
@@ -76,7 +82,7 @@ void Donnees::relieEstime()
     SurChangement(Text15, [this] { Command15_Click(Parole::Muette); });   // Text15_Change
     SurChangement(Text2, [this] { Command15_Click(Parole::Muette); });    // Text2_Change
     // The other inputs of the point: the course, the times, the position
-    // it starts from.
+    // it starts from (the fields', until a sight starts the run).
     auto recalcule = [this] { Command15_Click(Parole::Muette); };
     SurChangement(Text1, recalcule);
     for (QComboBox* heure : {Combo1, Combo2, Combo3, Combo4})
@@ -110,8 +116,11 @@ void Donnees::couleursVitesseDistance()
 
 void Donnees::HeureVersEstime()
 {
-    // Hour and minute together: the point is computed once, for the new
-    // start, never for the new hour with the old minute.
+    // The sight's position starts the run with its time. Hour and minute
+    // together: the point is computed once, for the new start, never for
+    // the new hour with the old minute.
+    departDeVisee_ = true;
+    departVisee_ = departEstime(champsDesControles());
     estimeSuspendue_ = true;
     Combo1->setEditText(DeuxChiffres(Text3->text()));
     Combo2->setEditText(DeuxChiffres(Text4->text()));
@@ -131,7 +140,7 @@ void Donnees::CalculEstime(Parole parole)
     if (estimeSuspendue_)
         return;
     // No position to start from: no point, as for an empty course.
-    const std::optional<PointEstime> depart = departEstime(champsDesControles());
+    const std::optional<PointEstime> depart = departDeVisee_ ? departVisee_ : departEstime(champsDesControles());
     if (!depart) {
         EffacePointEstime();
         return;

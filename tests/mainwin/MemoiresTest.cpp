@@ -1019,14 +1019,71 @@ TEST_F(Memoires, LePointDEstimeSuitSesEntrees)
     // Another end: the point of the new run, from the position shown.
     f->c<QComboBox>("Combo4")->setEditText(QStringLiteral("45"));
     EXPECT_TRUE(routeEstime().startsWith(QStringLiteral("Point from 09:30 to 09:45")));
-    // A latitude emptied to be typed again: no point from nowhere.
+    EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N46.57"));   // 1.5' on 200° from 46°58'
+    // A latitude emptied and typed again for the next sight: the run still
+    // starts from the sight that started it.
+    champ("Text8")->clear();
+    EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N46.57"));
+    EXPECT_TRUE(option("Option1", 4)->isEnabled());
+    champ("Text8")->setText(QStringLiteral("48"));
+    EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N46.57"));
+    EXPECT_TRUE(routeEstime().endsWith(QStringLiteral("from N46.58 W008.42"))) << routeEstime().toStdString();
+    EXPECT_TRUE(f->messages.affichages.isEmpty());
+}
+
+// The run starts at the time and from the position of the sight that
+// started it, never from a position typed since for the next sight. A
+// running fix as a navigator makes it, by hand:
+//  - before any sight, the fields' 47°00' N 3°00' W start the run 08:00 to
+//    11:00 on 000° at 6 kn: 18' north, N47.18 W003.00; a latitude emptied to
+//    be typed again gives no point from nowhere;
+//  - the morning sight at 08:00 from there, stored: the same point;
+//  - the noon sight's estimated position typed as 47°18' N (the point
+//    itself) and its time 11:00, then "Calcul": a run of no length, which
+//    keeps the point of the morning's run, N47.18 and not N47.36 (18' on
+//    from the noon position);
+//  - the morning line carried to the point: its mark at 47°18' N 3°00' W.
+TEST_F(Memoires, LaRouteEstimeePartDeLaViseeQuiLaCommence)
+{
+    visee("08", "00", 0, 0, 90, 4);
+    f->c<QPushButton>("Command22")->click();   // the panel
+    f->c<QComboBox>("Combo1")->setEditText(QStringLiteral("08"));
+    f->c<QComboBox>("Combo2")->setEditText(QStringLiteral("00"));
+    parcoursEstime("11", "00", "0", "6");
+    EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N47.18"));
+    EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W003.00"));
     champ("Text8")->clear();
     EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QString());
     EXPECT_FALSE(option("Option1", 4)->isEnabled());
-    champ("Text8")->setText(QStringLiteral("46"));
-    EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N46.57"));   // 1.5' on 200° from 46°58'
+    champ("Text8")->setText(QStringLiteral("47"));
+    EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N47.18"));
     EXPECT_TRUE(option("Option1", 4)->isEnabled());
-    EXPECT_TRUE(f->messages.affichages.isEmpty());
+
+    enregistre(0, "08", 0, 0, 90, 4);
+    f->messages.affichages.clear();
+    EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N47.18"));
+
+    champ("Text9")->setText(QStringLiteral("18"));
+    EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N47.18"));
+    EXPECT_TRUE(routeEstime().endsWith(QStringLiteral("depuis N47.00 W003.00"))) << routeEstime().toStdString();
+    champ("Text3")->setText(QStringLiteral("11"));
+    f->c<QPushButton>("Command2")->click();
+    EXPECT_EQ(f->c<QComboBox>("Combo1")->currentText(), QStringLiteral("11"));
+    EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N47.18"));
+    EXPECT_TRUE(routeEstime().startsWith(QString::fromUtf8("Point gardé"))) << routeEstime().toStdString();
+    EXPECT_TRUE(routeEstime().endsWith(QStringLiteral("depuis N47.00 W003.00"))) << routeEstime().toStdString();
+    ASSERT_TRUE(d->estime());
+    EXPECT_NEAR(d->estime()->point.latitudeDeg, 47 + 18.0 / 60, 0.001 / 60);
+    EXPECT_NEAR(d->estime()->point.longitudeOuestDeg, 3.0, 0.001 / 60);
+
+    action(4);
+    carte->surface.oublie();
+    presse(0);
+    const auto marques = carte->cercles(CouleurRouge);
+    ASSERT_EQ(marques.size(), 1u);
+    const PointTwips point = carte->point(47 + 18.0 / 60, 3.0);
+    EXPECT_NEAR(marques[0].x1Twips, point.xTwips, 0.5);
+    EXPECT_NEAR(marques[0].y1Twips, point.yTwips, 0.5);
 }
 
 // The dead reckoning from the sight's position, the transport of a stored
