@@ -201,12 +201,18 @@ TEST_F(Feuille, ImprimerSansLeBouton)
     EXPECT_TRUE(c<QFrame>("Frame1")->isVisible());
 }
 
+// How many times, 10 ms apart, a helper below looks for its window before
+// it gives up (5 s): a window that never comes leaves nothing waiting to
+// answer a later one.
+constexpr int EssaisFenetre = 500;
+
 // The print dialog's question when the PDF file is already there: replace it.
-void ConfirmeRemplacement()
+void ConfirmeRemplacement(int essais = EssaisFenetre)
 {
     auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!question || !question->isVisible()) {
-        QTimer::singleShot(10, ConfirmeRemplacement);
+        ASSERT_GT(essais, 0) << "no question to replace the file came";
+        QTimer::singleShot(10, [essais] { ConfirmeRemplacement(essais - 1); });
         return;
     }
     question->button(QMessageBox::Yes)->click();
@@ -216,11 +222,12 @@ void ConfirmeRemplacement()
 // without a printer, the last of the list with one) named Chemin, then its
 // print button, and yes to replace a file already there; or, with an empty
 // Chemin, its cancel button.
-void RemplitDialogueImpression(const QString& chemin)
+void RemplitDialogueImpression(const QString& chemin, int essais = EssaisFenetre)
 {
     auto* dialogue = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
     if (!dialogue || !dialogue->isVisible()) {
-        QTimer::singleShot(10, [chemin] { RemplitDialogueImpression(chemin); });
+        ASSERT_GT(essais, 0) << "no print dialog came";
+        QTimer::singleShot(10, [chemin, essais] { RemplitDialogueImpression(chemin, essais - 1); });
         return;
     }
     auto* boutons = dialogue->findChild<QDialogButtonBox*>();
@@ -235,7 +242,7 @@ void RemplitDialogueImpression(const QString& chemin)
     imprimantes->setCurrentIndex(imprimantes->count() - 1);
     fichier->setText(chemin);
     if (QFileInfo::exists(chemin))
-        QTimer::singleShot(0, ConfirmeRemplacement);
+        QTimer::singleShot(0, [] { ConfirmeRemplacement(); });
     boutons->button(QDialogButtonBox::Ok)->click();
 }
 

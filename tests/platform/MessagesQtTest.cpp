@@ -27,10 +27,12 @@ struct BoiteVue {
 BoiteVue montre(const std::function<void()>& affiche)
 {
     BoiteVue vue;
+    int essais = 500;   // 10 ms apart: 5 s, then the box is given up
     std::function<void()> regarde = [&] {
         auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!boite || !boite->isVisible()) {
-            QTimer::singleShot(10, regarde);
+            if (--essais > 0)
+                QTimer::singleShot(10, regarde);
             return;
         }
         vue = {boite->text(), boite->detailedText(), boite->frameGeometry(), boite->screen()->availableGeometry()};
