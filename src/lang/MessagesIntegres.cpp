@@ -152,7 +152,7 @@ constexpr MessageIntegre Messages[] = {
     {153, "il fait %1 octets, plus que les %2 octets qu'un fichier de réglages peut faire", "it is %1 bytes long, more than the %2 bytes a settings file may be"},
     {154, "Ce fichier ne peut pas être lu : il n'est pas remplacé. Réparez-le ou rendez-le lisible (ou mettez-le de côté pour repartir des réglages par défaut), puis réessayez.", "This file cannot be read, so it is not written over. Repair it or make it readable (or move it aside to start again from the default settings), then try again."},
     {160, "Point de %1 à %2, route %3°, %4 milles, depuis %5 %6", "Point from %1 to %2, course %3°, %4 NM, from %5 %6"},
-    {161, "Point gardé, la route des champs étant de durée nulle : de %1 à %2, route %3°, %4 milles, depuis %5 %6", "Point kept, the fields' run being of no length: from %1 to %2, course %3°, %4 NM, from %5 %6"},
+    {161, "Point gardé, d'une route antérieure : de %1 à %2, route %3°, %4 milles, depuis %5 %6", "Point kept, from an earlier run: from %1 to %2, course %3°, %4 NM, from %5 %6"},
     {162, "Droite n° %1 : ses champs donnent aujourd'hui Zn %2° et intercept %3 milles, et non Zn %4° et intercept %5 milles comme à son enregistrement. La droite tracée est celle de ses champs.", "Line no. %1: its fields give today Zn %2° and intercept %3 NM, not Zn %4° and intercept %5 NM as when it was stored. The line drawn is the one its fields give."},
     {170, "Ce champ ne prend que des nombres entiers.", "This field takes whole numbers only."},
     {171, "Les dixièmes de minute vont dans le champ des secondes ou des centièmes.", "Tenths of a minute go in the seconds or hundredths field."},

@@ -298,6 +298,16 @@ LigneImpression Donnees::LigneImpressionDesChamps(const ChampsVisee& c, const Dr
     return {c.heure, c.minute, c.seconde, PositionEstimeeDesChamps(c), droite};
 }
 
+ResultatReduction Donnees::reductionDesChamps(const ChampsVisee& champs) const
+{
+    const Visee visee = LitVisee(champs);
+    if (!visee.refus)
+        return reductionDe(visee);
+    ResultatReduction refusee;
+    refusee.refus = visee.refus;
+    return refusee;
+}
+
 ResultatReduction Donnees::reductionDe(const Visee& visee) const
 {
     const ServicesDonnees::Reduction* reduction = nullptr;
@@ -360,11 +370,15 @@ std::optional<DroiteHauteur> Donnees::ReduitVisee(Parole parole, TraceDroite tra
     // Sun or Moon sight by the name it had, never by another body's.
     if (trace != TraceDroite::Aucune) {
         const QString astre = nomAstre(visee.type, Combo6->currentIndex(), Combo7->currentIndex());
-        nomCourant_ = !astre.isEmpty() ? astre
-                                       : nomDeLaVisee(nomCourant_, visee.type, Combo6->currentIndex(),
-                                                      Combo7->currentIndex());
+        NommeLigneTitre(!astre.isEmpty() ? astre
+                                         : nomDeLaVisee(nomCourant_, visee.type, Combo6->currentIndex(),
+                                                        Combo7->currentIndex()),
+                        visee.type);
     }
     champsDerniereReduction_ = champsDesControles();
+    // What the sheet is built around, for a redraw to build it again.
+    if (trace == TraceDroite::NouvelleFeuille)
+        droitesAffichees_.batieSurVisee({champsDerniereReduction_, nomCourant_});
     if (resultat.sousHorizon && parole == Parole::Dite)
         messages_.MsgBox(texteAstreSousHorizon(resultat.hauteurCalculeeDeg, msg_), BoutonsMessage::Ok, {},
                          IconeMessage::Exclamation);
@@ -479,9 +493,9 @@ void Donnees::Command2_Click()
     if (!CalculDroiteCourante())
         return;
     CarteSiToujoursVisible();
-    // The new sight is on a sheet of its own: no stored line is shown there.
-    for (int i = 0; i < NombreMemoires; ++i)
-        droitesAffichees_.fixe(i, AffichageMemoire::Memorisee);
+    // The new sight is on a sheet of its own: no stored line is shown there,
+    // and no line carried on another sheet comes back on this one.
+    droitesAffichees_.oublieDroitesEtTransports();
     couleursMemoires();
 }
 

@@ -120,10 +120,11 @@ public:
     void AfficheMemoiresDroites();
     void RedessineDroites();
     const DroitesAffichees& droitesAffichees() const { return droitesAffichees_; }
-    // The dead reckoning (DonneesEstime.cpp): the sight's time into the start
-    // of the run, "Calcul" (which names a field at fault as Parole says; the
-    // computation the typing runs says nothing), the point the fields give
-    // (none once a field is at fault).
+    // The dead reckoning (DonneesEstime.cpp): the sight's time and position
+    // into the start of the next run, computing nothing; "Calcul" (which
+    // names a field at fault as Parole says; the computation the typing
+    // runs says nothing); the point the panel's run gave (none once a field
+    // is at fault).
     void HeureVersEstime();
     void Command15_Click(Parole parole = Parole::Dite);
     const std::optional<ResultatEstime>& estime() const { return estime_; }
@@ -293,6 +294,12 @@ private:
     void MontreDroite(int index, bool ajout, const ChampsVisee& champs, const DroiteHauteur& droite);
     void AfficheAuCentre(int index);
     void RetireDroite(int index);
+    // A redraw's first step: the sheet built again around the sight that
+    // built it, when no stored line did (false: none did); the fields'
+    // sight reduced as "Calcul" reduces it while they still hold it or, no
+    // stored line being added, hold one typed since; else the sheet's own
+    // sight drawn from its fields, the window's left alone.
+    bool RetraceViseeFeuille(Parole parole);
     // Slot Index is shown no more: its labels' colour, its print row.
     void MasqueDroite(int index);
     void TransporteVersDroite(int index);
@@ -320,6 +327,8 @@ private:
     // The run of the point computed: "Calcul"'s tooltip, and beside the
     // point while it shows (kept or not).
     void MontreRouteEstime();
+    // Where the panel's run starts from now (see departVisee_).
+    std::optional<PointEstime> departEstimeCourant() const;
     void LabLatEst_Click();
     void couleursVitesseDistance();
     // The design font of the dead-reckoning point's two boxes.
@@ -365,6 +374,14 @@ private:
     static LigneImpression LigneImpressionDesChamps(const ChampsVisee& champs, const DroiteHauteur& droite);
     // The reduction of the sight's body: the line, or why there is none.
     ResultatReduction reductionDe(const Visee& visee) const;
+    // The same from a sight's fields, read as the window reads its own,
+    // none of the window's touched.
+    ResultatReduction reductionDesChamps(const ChampsVisee& champs) const;
+    // The title names the line drawn: by Nom (NomCourant), or, a Sun or
+    // Moon line without one, by its body's name; or it names none.
+    void NommeLigneTitre(const QString& nom, TypeAstre type);
+    void OublieLigneTitre();
+    QString nomTitre() const;
     // A sight file's fields and options into the controls (DonneesFichiers).
     void AppliqueViseeFichier(const ViseeFichier& visee);
     // A loaded star in the star box: in the visible-star list when it is
@@ -395,6 +412,7 @@ private:
     TableMessages msg_;
     QString langFile_;
     QString nomCourant_;
+    std::optional<TypeAstre> astreTitre_;   // the body of the line the title names
     QString fichierAide_;
     std::vector<EntreeCatalogue> catalogue_;
     bool annuleSortie_ = false;
@@ -429,9 +447,9 @@ private:
     // minute, the pick-up): no computation until they all are.
     bool estimeSuspendue_ = false;
     // Where the run starts from: the estimated position of the sight whose
-    // time last started it (HeureVersEstime: computed, stored, shown,
-    // loaded), none when that sight held no position; until a sight has
-    // started it, the position the fields hold.
+    // time last started it (HeureVersEstime: computed, stored, shown), none
+    // when that sight held no position; until a sight has started it, the
+    // position the fields hold.
     bool departDeVisee_ = false;
     std::optional<PointEstime> departVisee_;
 

@@ -4,26 +4,28 @@
 // into the sight's fields. The point is where "Transporter au point
 // d'Estime" carries a stored line.
 //
-// The run starts at the time and from the estimated position of the sight
-// that last started it (computed, stored, shown or loaded: HeureVersEstime);
-// until one has, from the position the fields hold. A position typed for
-// the next sight thus leaves the run from the last one as it is: the point a
-// running fix carries a line to is the one the run from that sight gives.
+// Only the navigator's hand in the panel computes the point: its "Calcul",
+// a speed or a distance typed, the distance field taking the focus, a
+// course, start or end typed. A sight computed, stored or shown only puts
+// its time into the start (HeureVersEstime) and becomes the run's
+// departure: the point, the speed and distance, the tooltip and the
+// transport to the point stay as they are, for the running fix that
+// carries an earlier line to them. A redraw (a zoom, the grid, the map's
+// "Efface") reduces the sight again and so leaves the point alone too.
 //
-// What the panel shows belongs together: the point is computed again
-// whenever one of its inputs changes (the start and end times, the course,
-// the speed or the distance, the position the run starts from), and shown
-// with the run that gave it (LabRouteEst). When the inputs give no point
-// (a course, speed or distance that holds no usable value, a time that is
-// none, an empty course, a position field empty or refused) the point is
-// cleared, with the transport to it and the value derived for it. One case
-// keeps it: a run of no length, which a new sight makes by putting its time
-// into the start (HeureVersEstime): the point stays for the running fix,
-// shown as kept, beside the run that gave it, so that the navigator sees
-// what a transport uses. "Calcul" names the
-// field at fault; the computation that runs as the fields change says
-// nothing (a box at every keystroke of "-6" or "7,5" would stop the
-// typing), it only clears.
+// The run starts at the time and from the estimated position of the sight
+// that last started it; until one has, from the position the fields hold.
+// Beside the point, the run that gave it (LabRouteEst), said kept while the
+// panel's start, end or departure are no longer that run's: the navigator
+// sees what a transport uses, and "Calcul" makes the panel's run the point.
+//
+// When the panel's fields give no point (a course, speed or distance that
+// holds no usable value, a time that is none, an empty course, no position
+// to start from) its computation clears the point, with the transport to it
+// and the value derived for it; a run of no length keeps it, shown as kept.
+// "Calcul" names the field at fault; the computation that runs as the
+// fields are typed says nothing (a box at every keystroke of "-6" would
+// stop the typing), it only clears.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +76,12 @@ QString DeuxChiffres(const QString& texte)
     return v ? FormatNombre(*v, QStringLiteral("00")) : texte;
 }
 
+// The time two lists of the panel hold, "hh:mm".
+QString HeureDesListes(const QComboBox* heure, const QComboBox* minute)
+{
+    return DeuxChiffres(heure->currentText()) + QLatin1Char(':') + DeuxChiffres(minute->currentText());
+}
+
 } // namespace
 
 void Donnees::relieEstime()
@@ -81,16 +89,18 @@ void Donnees::relieEstime()
     connect(Command15, &QPushButton::clicked, this, [this] { Command15_Click(); });
     SurChangement(Text15, [this] { Command15_Click(Parole::Muette); });   // Text15_Change
     SurChangement(Text2, [this] { Command15_Click(Parole::Muette); });    // Text2_Change
-    // The other inputs of the point: the course, the times, the position
-    // it starts from (the fields', until a sight starts the run).
+    // The panel's other inputs: the course and the times.
     auto recalcule = [this] { Command15_Click(Parole::Muette); };
     SurChangement(Text1, recalcule);
     for (QComboBox* heure : {Combo1, Combo2, Combo3, Combo4})
         SurChangement(heure->lineEdit(), recalcule);
+    // The position typed in the sight computes nothing: until a sight
+    // starts the run it is the departure, and the point is said kept while
+    // it differs from the one its run started from.
     for (QLineEdit* position : {Text8, Text9, Text6, Text7})
-        SurChangement(position, recalcule);
+        SurChangement(position, [this] { MontreRouteEstime(); });
     for (QRadioButton* cote : {OptN[0], OptN[1], OptE[0], OptE[1]})
-        SurClic(cote, recalcule);
+        SurClic(cote, [this] { MontreRouteEstime(); });
     // Text15_GotFocus: the distance is given; Text2_GotFocus: the speed.
     SurPriseFocus(Text15, [this] {
         vitesseDonnee_ = false;
@@ -116,22 +126,26 @@ void Donnees::couleursVitesseDistance()
 
 void Donnees::HeureVersEstime()
 {
-    // The sight's position starts the run with its time. Hour and minute
-    // together: the point is computed once, for the new start, never for
-    // the new hour with the old minute.
+    // The sight's position and time start the next run; nothing is
+    // computed, the point stays for the running fix.
     departDeVisee_ = true;
     departVisee_ = departEstime(champsDesControles());
     estimeSuspendue_ = true;
     Combo1->setEditText(DeuxChiffres(Text3->text()));
     Combo2->setEditText(DeuxChiffres(Text4->text()));
     estimeSuspendue_ = false;
-    Command15_Click(Parole::Muette);
+    MontreRouteEstime();
+}
+
+std::optional<PointEstime> Donnees::departEstimeCourant() const
+{
+    return departDeVisee_ ? departVisee_ : departEstime(champsDesControles());
 }
 
 void Donnees::Command15_Click(Parole parole)
 {
-    debutEstime_ = DeuxChiffres(Combo1->currentText()) + QLatin1Char(':') + DeuxChiffres(Combo2->currentText());
-    finEstime_ = DeuxChiffres(Combo3->currentText()) + QLatin1Char(':') + DeuxChiffres(Combo4->currentText());
+    debutEstime_ = HeureDesListes(Combo1, Combo2);
+    finEstime_ = HeureDesListes(Combo3, Combo4);
     CalculEstime(parole);
 }
 
@@ -140,7 +154,7 @@ void Donnees::CalculEstime(Parole parole)
     if (estimeSuspendue_)
         return;
     // No position to start from: no point, as for an empty course.
-    const std::optional<PointEstime> depart = departDeVisee_ ? departVisee_ : departEstime(champsDesControles());
+    const std::optional<PointEstime> depart = departEstimeCourant();
     if (!depart) {
         EffacePointEstime();
         return;
@@ -185,10 +199,14 @@ void Donnees::MontreRouteEstime()
     if (!estime_)
         return;
     Command15->setToolTip(QStringLiteral("Temps route = ") + estime_->tempsRoute);
-    // The run beside the point shown (none once the point was picked up); a
-    // point of another run than the panel's is the one kept while the
-    // panel's run has no length.
-    const bool garde = estime_->debut != debutEstime_ || estime_->fin != finEstime_;
+    // The run beside the point shown (none once the point was picked up),
+    // said kept while the panel's run is another: its start, end or
+    // departure changed since.
+    const std::optional<PointEstime> depart = departEstimeCourant();
+    const bool garde = estime_->debut != HeureDesListes(Combo1, Combo2)
+                       || estime_->fin != HeureDesListes(Combo3, Combo4) || !depart
+                       || depart->latitudeDeg != estime_->depart.latitudeDeg
+                       || depart->longitudeOuestDeg != estime_->depart.longitudeOuestDeg;
     LabRouteEst->setText(LabLatEst->text().isEmpty() ? QString() : texteRouteEstime(msg_, *estime_, garde));
 }
 

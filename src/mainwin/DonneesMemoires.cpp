@@ -314,7 +314,8 @@ void Donnees::AfficheDroite(int index)
     // other by the slot's own name.
     const TypeAstre type = memoire->champs.type;
     if (!(ajout && (type == TypeAstre::Etoile || type == TypeAstre::Planete)))
-        nomCourant_ = nomDeLaVisee(memoire->nom, type, memoire->positionEtoile, memoire->champs.indexPlanete);
+        NommeLigneTitre(nomDeLaVisee(memoire->nom, type, memoire->positionEtoile, memoire->champs.indexPlanete),
+                        type);
     // The slot is the default target of a later transport.
     if (!ajout)
         Combo5->setEditText(QString::number(index + 1));
@@ -357,12 +358,8 @@ std::optional<DroiteHauteur> Donnees::droiteDuJour(int index, const MemoireDroit
             ditSansDroite(messages_, msg_, index);
         return std::nullopt;
     }
-    const Visee visee = LitVisee(ChampsDeRappel(memoire, Combo6->itemText(memoire.positionEtoile)));
-    ResultatReduction r;
-    if (visee.refus)
-        r.refus = visee.refus;
-    else
-        r = reductionDe(visee);
+    const ResultatReduction r =
+        reductionDesChamps(ChampsDeRappel(memoire, Combo6->itemText(memoire.positionEtoile)));
     if (!r.droite.existe) {
         if (dire && r.refus)
             messages_.MsgBox(texteMemoireRefusee(index, r.refus), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
@@ -401,6 +398,24 @@ void Donnees::RetireDroite(int index)
 {
     MasqueDroite(index);
     RedessineDroites();
+    // The result boxes and the title showed the line taken off, unless the
+    // redraw reduced the fields: they show no line that is not drawn. The
+    // title names the line the sheet is built around; the fields stay.
+    if (!rappel_ || rappel_->first != index)
+        return;
+    EffaceResultats();
+    const std::vector<int> ordre = droitesAffichees_.ordreRedessin();
+    const std::optional<ViseeFeuille>& visee = droitesAffichees_.viseeFeuille();
+    if (visee) {
+        NommeLigneTitre(visee->nom, visee->champs.type);
+    } else if (!ordre.empty() && droitesAffichees_.affichage(ordre.front()) == AffichageMemoire::Centre) {
+        const LectureMemoire centre = LitMemoire(reglages_, ordre.front(), Combo6->count());
+        const MemoireDroite& m = centre.memoire;
+        NommeLigneTitre(nomDeLaVisee(m.nom, m.champs.type, m.positionEtoile, m.champs.indexPlanete), m.champs.type);
+    } else {
+        OublieLigneTitre();
+    }
+    Timer1_Timer();
 }
 
 void Donnees::MasqueDroite(int index)
@@ -413,17 +428,16 @@ void Donnees::MasqueDroite(int index)
 
 void Donnees::RedessineDroites()
 {
-    // The lines shown and their transports drawn again from the slots: the
-    // fields, results, title and body stay as they are.
+    // The sheet as it was, at the new scale or grid: around what built it,
+    // then the stored lines added to it, then the transports made on it.
+    // The fields, results, title and body stay as they are.
     services_.carte->metSansCarte();
     Option1[2]->setChecked(true);
-    int montrees = 0;
     const Parole parole = enDemarrage_ ? Parole::Muette : Parole::Redessin;
-    for (const int j : droitesAffichees_.ordreRedessin()) {
+    const bool viseeRetracee = RetraceViseeFeuille(parole);
+    for (const int j : droitesAffichees_.ordreRedessin())
         RetraceDroite(j, parole);
-        montrees += droitesAffichees_.montree(j) ? 1 : 0;
-    }
-    if (montrees == 0) {
+    if (!viseeRetracee && !droitesAffichees_.uneMontree()) {
         // The fields still hold a recalled line that is no longer shown: it
         // stays off the chart.
         if (rappel_ && !droitesAffichees_.montree(rappel_->first) && rappel_->second == champsDesControles()) {
@@ -436,6 +450,28 @@ void Donnees::RedessineDroites()
     }
     for (const Transport& t : droitesAffichees_.transports())
         RejoueTransport(t);
+}
+
+bool Donnees::RetraceViseeFeuille(Parole parole)
+{
+    const std::optional<ViseeFeuille>& visee = droitesAffichees_.viseeFeuille();
+    if (!visee)
+        return false;
+    // With no stored line on it, the sheet is the fields' sight, reduced as
+    // it stands (typed since, it builds the sheet anew); so it is while the
+    // fields still hold the sight that built it.
+    const ChampsVisee champs = champsDesControles();
+    const bool rappelLaisse = rappel_ && rappel_->second == champs;
+    if (champs == visee->champs || (!droitesAffichees_.uneMontree() && !rappelLaisse)) {
+        CalculDroiteCourante(parole);
+        return true;
+    }
+    // The fields hold another sight, a stored line shown since among them:
+    // the sheet's own is drawn from what it was, the fields left alone.
+    const ResultatReduction r = reductionDesChamps(visee->champs);
+    if (r.droite.existe)
+        services_.carte->traceFeuille(r.droite, PositionEstimeeDesChamps(visee->champs), static_cast<int>(zoom_));
+    return true;
 }
 
 // ---------------------------------------------------------------- transports

@@ -239,7 +239,27 @@ void Donnees::Timer1_Timer()
     const TextesHeureTU heure = LitDateHeureTU(horloge_);
     if (!Frame8->isHidden())
         PositionVivante(viseeDesChamps().type);
-    setWindowTitle(TitreFenetre(horloge_.heureLocale(), heure.HeureGMT, msg_, nomCourant_));
+    setWindowTitle(TitreFenetre(horloge_.heureLocale(), heure.HeureGMT, msg_, nomTitre()));
+}
+
+void Donnees::NommeLigneTitre(const QString& nom, TypeAstre type)
+{
+    nomCourant_ = nom;
+    astreTitre_ = type;
+}
+
+void Donnees::OublieLigneTitre()
+{
+    nomCourant_.clear();
+    astreTitre_.reset();
+}
+
+QString Donnees::nomTitre() const
+{
+    // The body's name as the body's choice shows it, in the interface language.
+    if (nomCourant_.isEmpty() && (astreTitre_ == TypeAstre::Soleil || astreTitre_ == TypeAstre::Lune))
+        return Option7[static_cast<int>(*astreTitre_)]->text();
+    return nomCourant_;
 }
 
 } // namespace pelmora

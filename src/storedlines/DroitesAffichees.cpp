@@ -7,11 +7,27 @@
 
 namespace pelmora {
 
+void DroitesAffichees::fixe(int memoire, AffichageMemoire affichage)
+{
+    affichages_.at(memoire) = affichage;
+    if (affichage == AffichageMemoire::Centre)
+        viseeFeuille_.reset();
+}
+
+bool DroitesAffichees::uneMontree() const
+{
+    return std::any_of(affichages_.begin(), affichages_.end(),
+                       [](AffichageMemoire a) { return a != AffichageMemoire::Memorisee; });
+}
+
 bool DroitesAffichees::rien() const
 {
-    return transports_.empty()
-           && std::all_of(affichages_.begin(), affichages_.end(),
-                          [](AffichageMemoire a) { return a == AffichageMemoire::Memorisee; });
+    return transports_.empty() && !uneMontree();
+}
+
+void DroitesAffichees::batieSurVisee(ViseeFeuille visee)
+{
+    viseeFeuille_ = std::move(visee);
 }
 
 std::vector<int> DroitesAffichees::ordreRedessin() const
@@ -44,10 +60,16 @@ std::vector<Transport> DroitesAffichees::transports() const
     return ordre;
 }
 
-void DroitesAffichees::efface()
+void DroitesAffichees::oublieDroitesEtTransports()
 {
     affichages_.fill(AffichageMemoire::Memorisee);
     transports_.clear();
+}
+
+void DroitesAffichees::efface()
+{
+    oublieDroitesEtTransports();
+    viseeFeuille_.reset();
 }
 
 std::optional<int> numeroMemoire(const QString& texte)

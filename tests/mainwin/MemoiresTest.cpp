@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -122,8 +124,15 @@ ResultatReduction ReductionLisible(const Visee& v)
 }
 
 struct Memoires : ::testing::Test {
-    void SetUp() override
+    void SetUp() override { demarre(); }
+    // A window of its own, on a chart of its own, for each case of a table.
+    void demarre()
     {
+        d = nullptr;
+        f.reset();
+        carte = std::make_shared<CarteEnregistreuse>();
+        lignes = std::make_shared<LignesImpressionEnregistrees>();
+        choix = std::make_shared<ChoixFichierScripte>();
         ServicesDonnees s;
         s.Calcul_DroiteSOL = s.Calcul_DroiteLUN = s.Calcul_DroitePLA = s.Calcul_DroiteSTAR = ReductionLisible;
         s.InitEtoiles = [] {
@@ -216,6 +225,57 @@ struct Memoires : ::testing::Test {
         return route ? route->text() : QStringLiteral("(no run shown)");
     }
     const CadreCarte& cadre() const { return carte->carte.etat().cadre; }
+    // The morning of a running fix: a Sun sight at 10:00 from 47°00' N
+    // 3°00' W (Zn 090, 4 miles), "Calcul", stored in slot 4; in the
+    // dead-reckoning panel the end 13:00, course 000, and the speed 6 (the
+    // speed field taking the focus) or the distance 18 given: 18' north,
+    // N47.18 W003.00.
+    void matinDUnPointCourant(bool vitesseDonnee)
+    {
+        visee("10", "00", 0, 0, 90, 4);
+        f->c<QPushButton>("Command2")->click();
+        action(0);
+        presse(3);
+        f->c<QPushButton>("Command22")->click();
+        f->c<QComboBox>("Combo3")->setEditText(QStringLiteral("13"));
+        f->c<QComboBox>("Combo4")->setEditText(QStringLiteral("00"));
+        champ("Text1")->setText(QStringLiteral("0"));
+        QLineEdit* donnee = champ(vitesseDonnee ? "Text2" : "Text15");
+        donnee->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(donnee, vitesseDonnee ? QStringLiteral("6") : QStringLiteral("18"));
+    }
+    // The panel holds the morning's point and run, as matinDUnPointCourant
+    // left them.
+    void verifiePointDuMatin()
+    {
+        EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N47.18"));
+        EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W003.00"));
+        EXPECT_EQ(champ("Text2")->text(), QStringLiteral("6"));
+        EXPECT_EQ(champ("Text15")->text(), QStringLiteral("18"));
+        EXPECT_EQ(f->c<QPushButton>("Command15")->toolTip(), QStringLiteral("Temps route = 03:00:00"));
+        EXPECT_TRUE(option("Option1", 4)->isEnabled());
+    }
+    // Slot Memoire (Zn 090, 4 miles) carried to the dead-reckoning point:
+    // the point's mark at 47°18' N 3°00' W, the line 4 miles east of it at
+    // right angles to 090, each within 0.01'.
+    void verifieTransportAuPointDuMatin(int memoire)
+    {
+        action(4);
+        carte->surface.oublie();
+        presse(memoire);
+        const double mille = cadre().echelleYTwipsParMin;
+        const PointTwips point = carte->point(47 + 18.0 / 60, 3.0);
+        const auto marques = carte->cercles(CouleurRouge);
+        ASSERT_EQ(marques.size(), 1u);
+        EXPECT_NEAR(marques[0].x1Twips, point.xTwips, 0.01 * mille);
+        EXPECT_NEAR(marques[0].y1Twips, point.yTwips, 0.01 * mille);
+        const auto lignesVertes = carte->lignesDePosition(CouleurVerte);
+        ASSERT_EQ(lignesVertes.size(), 1u);
+        const PointTwips milieu = carte->point(lignesVertes[0].latDeg, lignesVertes[0].lonDeg);
+        EXPECT_NEAR(milieu.xTwips, point.xTwips + 4 * mille, 0.01 * mille);
+        EXPECT_NEAR(milieu.yTwips, point.yTwips, 0.01 * mille);
+        EXPECT_NEAR(lignesVertes[0].directionDeg, 0, 0.01);
+    }
 
     std::shared_ptr<CarteEnregistreuse> carte = std::make_shared<CarteEnregistreuse>();
     std::shared_ptr<LignesImpressionEnregistrees> lignes = std::make_shared<LignesImpressionEnregistrees>();
@@ -412,14 +472,15 @@ TEST_F(Memoires, LeNomEnregistreEstCeluiDeLAstreDeLaVisee)
     EXPECT_EQ(cle("Nom", 3), QStringLiteral("Acrux"));
     EXPECT_EQ(f->c<QPushButton>("Droite", 3)->toolTip(), QStringLiteral("Acrux"));
 
-    // The Sun's slot recalled on a new sheet: no star in the title.
+    // The Sun's slot recalled on a new sheet: no star in the title, which
+    // names the Sun (it used to end at "Visée : ").
     f->c<QPushButton>("Command6")->click();
     action(2);
     QTest::keyClick(d, Qt::Key_F7);
     EXPECT_TRUE(option("Option7", 0)->isChecked());
     EXPECT_EQ(d->NomCourant(), QString());
     d->Timer1_Timer();
-    EXPECT_TRUE(d->windowTitle().endsWith(QString::fromUtf8("Visée : "))) << d->windowTitle().toStdString();
+    EXPECT_TRUE(d->windowTitle().endsWith(QString::fromUtf8("Visée : Soleil"))) << d->windowTitle().toStdString();
     // A star's slot recalled: its own name.
     f->c<QPushButton>("Command6")->click();
     QTest::keyClick(d, Qt::Key_F8);
@@ -943,17 +1004,16 @@ TEST_F(Memoires, UnTransportPrendLaDroiteDesChampsDuJour)
     EXPECT_EQ(f->messages.affichages.size(), 1);
 }
 
-// The dead-reckoning point follows its inputs, in the English interface as
-// a navigator met the fault: from a bare position at 06:30, 47°12' N
-// 8°41' W, to 09:30 on 200° at 6 knots. Showing a slot of 09:12 at 46°58' N
-// 8°42' W used to leave that point (and the transport to it) beside a run
-// of 18 minutes from another position. Plane sailing by hand:
+// The dead-reckoning point follows the panel's inputs, in the English
+// interface: from a bare position at 06:30, 47°12' N 8°41' W, to 09:30 on
+// 200° at 6 knots. A slot of 09:12 at 46°58' N 8°42' W shown puts its time
+// and position into the start of the next run, and the point stays, said
+// kept beside the run that gave it, until the panel's "Calcul" (showing it
+// used to recompute the point from the slot at once). Plane sailing by hand:
 //  - 3 h at 6 kn, 18': dlat = 18 cos 200° = -16.91', 47°12' to 46°55.09';
 //    dlon = 18 sin 200° / cos 47.2° = -9.06', 8°41' W to 8°50.06' W;
 //  - 18 min at 6 kn, 1.8': dlat = -1.69', 46°58' to 46°56.31'; dlon =
 //    1.8 sin 200° / cos 46.967° = -0.90', 8°42' W to 8°42.90' W.
-// A new sight at 09:30, the end of the run, makes a run of no length: the
-// point stays for the running fix, shown with the run that gave it.
 TEST_F(Memoires, LePointDEstimeSuitSesEntrees)
 {
     QTest::mouseClick(etiquette("Image10", 1), Qt::LeftButton);   // English
@@ -981,12 +1041,20 @@ TEST_F(Memoires, LePointDEstimeSuitSesEntrees)
     EXPECT_TRUE(route.startsWith(QStringLiteral("Point from 06:30 to 09:30, course 200°, 18 NM, from N47.12 W008.41")))
         << route.toStdString();
 
-    // The slot of 09:12 shown: its time starts the run, from its position.
+    // The slot of 09:12 shown: its time and position start the next run,
+    // the point stays until "Calcul".
     action(2);
     presse(1);
     EXPECT_TRUE(f->messages.affichages.isEmpty());
     EXPECT_EQ(f->c<QComboBox>("Combo1")->currentText(), QStringLiteral("09"));
     EXPECT_EQ(f->c<QComboBox>("Combo2")->currentText(), QStringLiteral("12"));
+    EXPECT_EQ(champ("Text15")->text(), QStringLiteral("18"));
+    EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N46.55"));
+    EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W008.50"));
+    EXPECT_TRUE(routeEstime().startsWith(QStringLiteral(
+        "Point kept, from an earlier run: from 06:30 to 09:30, course 200°, 18 NM, from N47.12 W008.41")))
+        << routeEstime().toStdString();
+    f->c<QPushButton>("Command15")->click();
     EXPECT_EQ(champ("Text15")->text(), QStringLiteral("2"));
     EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N46.56"));
     EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W008.43"));
@@ -1003,8 +1071,7 @@ TEST_F(Memoires, LePointDEstimeSuitSesEntrees)
     EXPECT_EQ(f->c<QComboBox>("Combo2")->currentText(), QStringLiteral("30"));
     EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N46.56"));
     EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W008.43"));
-    EXPECT_TRUE(routeEstime().startsWith(
-        QStringLiteral("Point kept, the fields' run being of no length: from 09:12 to 09:30")));
+    EXPECT_TRUE(routeEstime().startsWith(QStringLiteral("Point kept, from an earlier run: from 09:12 to 09:30")));
     EXPECT_TRUE(option("Option1", 4)->isEnabled());
     // Carried there: the run's mark at the point shown.
     action(4);
@@ -1036,12 +1103,12 @@ TEST_F(Memoires, LePointDEstimeSuitSesEntrees)
 // running fix as a navigator makes it, by hand:
 //  - before any sight, the fields' 47°00' N 3°00' W start the run 08:00 to
 //    11:00 on 000° at 6 kn: 18' north, N47.18 W003.00; a latitude emptied to
-//    be typed again gives no point from nowhere;
+//    be typed again leaves the point, said kept while the fields give
+//    another departure;
 //  - the morning sight at 08:00 from there, stored: the same point;
 //  - the noon sight's estimated position typed as 47°18' N (the point
-//    itself) and its time 11:00, then "Calcul": a run of no length, which
-//    keeps the point of the morning's run, N47.18 and not N47.36 (18' on
-//    from the noon position);
+//    itself) and its time 11:00, then "Calcul": the point of the morning's
+//    run stays, N47.18 and not N47.36 (18' on from the noon position);
 //  - the morning line carried to the point: its mark at 47°18' N 3°00' W.
 TEST_F(Memoires, LaRouteEstimeePartDeLaViseeQuiLaCommence)
 {
@@ -1052,12 +1119,14 @@ TEST_F(Memoires, LaRouteEstimeePartDeLaViseeQuiLaCommence)
     parcoursEstime("11", "00", "0", "6");
     EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N47.18"));
     EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W003.00"));
+    EXPECT_TRUE(routeEstime().startsWith(QStringLiteral("Point de 08:00"))) << routeEstime().toStdString();
     champ("Text8")->clear();
-    EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QString());
-    EXPECT_FALSE(option("Option1", 4)->isEnabled());
+    EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N47.18"));
+    EXPECT_TRUE(routeEstime().startsWith(QString::fromUtf8("Point gardé"))) << routeEstime().toStdString();
+    EXPECT_TRUE(option("Option1", 4)->isEnabled());
     champ("Text8")->setText(QStringLiteral("47"));
     EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N47.18"));
-    EXPECT_TRUE(option("Option1", 4)->isEnabled());
+    EXPECT_TRUE(routeEstime().startsWith(QStringLiteral("Point de 08:00"))) << routeEstime().toStdString();
 
     enregistre(0, "08", 0, 0, 90, 4);
     f->messages.affichages.clear();
@@ -1084,6 +1153,240 @@ TEST_F(Memoires, LaRouteEstimeePartDeLaViseeQuiLaCommence)
     const PointTwips point = carte->point(47 + 18.0 / 60, 3.0);
     EXPECT_NEAR(marques[0].x1Twips, point.xTwips, 0.5);
     EXPECT_NEAR(marques[0].y1Twips, point.yTwips, 0.5);
+}
+
+// Only the navigator's hand in the dead-reckoning panel moves its point: a
+// sight computed at any time, a redraw that reduces the fields again, a new
+// sight after a transport leave the point of the morning's run, its speed
+// and distance and the transport to it, and a running fix carries the
+// morning line 18' north. Each used to move it, 18 to 144 miles, without a
+// word:
+//  - a noon position typed, then a zoom step, a grid button or the map's
+//    "Efface": the redraw reduced the fields and ran from them (N47.36);
+//  - a noon sight at 13:02: a run of 23 h 58 min, 144 miles (N49.42), or,
+//    the distance given, the speed 1 (N47.36); at 15:30 and at 07:15 alike;
+//  - a transport, then a star sight at 06:03 on a sheet of its own: the next
+//    zoom carried the morning line from the star's position to a new point.
+TEST_F(Memoires, UneViseeNeDeplacePasLePointDEstime)
+{
+    const std::pair<const char*, std::function<void()>> cas[] = {
+        {"zoom", [&] {
+             Fenetre::tape(champ("Text9"), QStringLiteral("18"));
+             champ("Text10")->setFocus(Qt::TabFocusReason);
+             zoom(3000);
+         }},
+        {"grille", [&] {
+             Fenetre::tape(champ("Text9"), QStringLiteral("18"));
+             champ("Text10")->setFocus(Qt::TabFocusReason);
+             f->c<QPushButton>("Command12")->click();
+         }},
+        {"Efface", [&] {
+             Fenetre::tape(champ("Text9"), QStringLiteral("18"));
+             champ("Text10")->setFocus(Qt::TabFocusReason);
+             f->c<QPushButton>("Command16")->click();
+         }},
+        {"midi 13:00", [&] {
+             visee("13", "00", 18, 0, 180, 3);
+             f->c<QPushButton>("Command2")->click();
+         }},
+        {"midi 13:02", [&] {
+             visee("13", "02", 18, 0, 180, 3);
+             f->c<QPushButton>("Command2")->click();
+         }},
+        {"15:30", [&] {
+             visee("15", "30", 18, 0, 180, 3);
+             f->c<QPushButton>("Command2")->click();
+         }},
+        {"07:15", [&] {
+             visee("07", "15", 0, 0, 100, 2);
+             f->c<QPushButton>("Command2")->click();
+         }},
+        {"transport puis etoile", [&] {
+             action(4);
+             presse(3);
+             ASSERT_EQ(carte->cercles(CouleurRouge).size(), 1u);
+             visee("06", "03", 40, 30, 120, 6, 3);
+             f->c<QComboBox>("Combo6")->setCurrentIndex(2);
+             f->c<QPushButton>("Command2")->click();
+             carte->surface.oublie();
+             zoom(3000);
+             // The line carried on the morning's sheet stays off the star's.
+             EXPECT_TRUE(carte->cercles(CouleurRouge).empty());
+             EXPECT_TRUE(carte->lignesDePosition(CouleurVerte).empty());
+             EXPECT_TRUE(d->droitesAffichees().transports().empty());
+         }},
+    };
+    for (const bool vitesseDonnee : {true, false})
+        for (const auto& [quoi, geste] : cas) {
+            SCOPED_TRACE(std::string(quoi) + (vitesseDonnee ? ", la vitesse donnée" : ", la distance donnée"));
+            demarre();
+            ASSERT_TRUE(f->montreActive());
+            matinDUnPointCourant(vitesseDonnee);
+            verifiePointDuMatin();
+            geste();
+            EXPECT_TRUE(f->messages.affichages.isEmpty());
+            verifiePointDuMatin();
+            // Said kept, beside the run that gave it: the panel's start or
+            // departure is now the new sight's.
+            EXPECT_EQ(routeEstime(), QString::fromUtf8("Point gardé, d'une route antérieure : de 10:00 à 13:00, "
+                                                       "route 0°, 18 milles, depuis N47.00 W003.00"));
+            verifieTransportAuPointDuMatin(3);
+        }
+}
+
+// The running fix of the help page, by hand: the morning line carried 18'
+// north, whatever the order the panel's end, course and speed (or
+// distance) are typed in, the noon sight at the run's end minute or two
+// minutes after it.
+//  1. the morning sight computed and stored in 1;
+//  2. the panel: end, course, speed or distance, "Calcul";
+//  3. the noon sight from the DR position computed and stored in 2;
+//  4. "CLS", "Afficher" 2; 5. "Transporter au point d'Estime" 1.
+TEST_F(Memoires, LePointCourantDeLAideDansTousLesOrdres)
+{
+    enum Champ { Fin, Cap, VitesseOuDistance };
+    std::array<Champ, 3> ordre{Fin, Cap, VitesseOuDistance};
+    do {
+        for (const bool vitesseDonnee : {true, false})
+            for (const char* minuteMidi : {"00", "02"}) {
+                SCOPED_TRACE(testing::Message() << "ordre " << ordre[0] << ordre[1] << ordre[2]
+                                                << (vitesseDonnee ? ", vitesse" : ", distance") << ", midi 13:"
+                                                << minuteMidi);
+                demarre();
+                ASSERT_TRUE(f->montreActive());
+                enregistre(0, "10", 0, 0, 90, 4);
+                f->c<QPushButton>("Command22")->click();
+                for (const Champ champPanneau : ordre)
+                    switch (champPanneau) {
+                    case Fin:
+                        f->c<QComboBox>("Combo3")->setEditText(QStringLiteral("13"));
+                        f->c<QComboBox>("Combo4")->setEditText(QStringLiteral("00"));
+                        break;
+                    case Cap: Fenetre::tape(champ("Text1"), QStringLiteral("0")); break;
+                    case VitesseOuDistance:
+                        Fenetre::tape(champ(vitesseDonnee ? "Text2" : "Text15"),
+                                      vitesseDonnee ? QStringLiteral("6") : QStringLiteral("18"));
+                        break;
+                    }
+                f->c<QPushButton>("Command15")->click();
+                verifiePointDuMatin();
+
+                enregistre(1, "13", 18, 0, 180, 3);
+                champ("Text4")->setText(QString::fromLatin1(minuteMidi));
+                f->c<QPushButton>("Command2")->click();
+                action(0);
+                presse(1);
+                f->c<QPushButton>("Command6")->click();
+                action(2);
+                presse(1);
+                EXPECT_TRUE(f->messages.affichages.isEmpty());
+                verifiePointDuMatin();
+                verifieTransportAuPointDuMatin(0);
+            }
+    } while (std::next_permutation(ordre.begin(), ordre.end()));
+}
+
+// A redraw shows the sheet as it was: a sight computed and not stored, then
+// a stored line added to its sheet in red. A zoom step, each grid button
+// and the map's "Efface" used to rebuild the sheet around the stored line,
+// the computed line gone.
+TEST_F(Memoires, UnRedessinGardeLaFeuilleDeLaViseeCalculee)
+{
+    enregistre(0, "08", 0, 0, 90, 5);
+    visee("11", "00", 20, 0, 180, 3);
+    f->c<QPushButton>("Command2")->click();   // its own sheet, not stored
+    action(2);
+    presse(0);
+    ASSERT_EQ(couleur("LHeure", 0), Rouge);
+    const auto avant = carte->lignesDePosition(CouleurRouge);
+    ASSERT_EQ(avant.size(), 2u);
+    const float latCentre = cadre().latCentreDeg, lonCentre = cadre().lonCentreDeg;
+    EXPECT_NEAR(latCentre, 47 + 20.0 / 60, 1e-5);
+
+    const std::pair<const char*, std::function<void()>> redessins[] = {
+        {"zoom", [&] { zoom(3000); }},
+        {"Command12", [&] { f->c<QPushButton>("Command12")->click(); }},
+        {"Command14", [&] { f->c<QPushButton>("Command14")->click(); }},
+        {"Command16", [&] { f->c<QPushButton>("Command16")->click(); }},
+    };
+    for (const auto& [quoi, redessin] : redessins) {
+        SCOPED_TRACE(quoi);
+        redessin();
+        EXPECT_TRUE(f->messages.affichages.isEmpty());
+        EXPECT_EQ(cadre().latCentreDeg, latCentre);
+        EXPECT_EQ(cadre().lonCentreDeg, lonCentre);
+        EXPECT_EQ(couleur("LHeure", 0), Rouge);
+        const auto apres = carte->lignesDePosition(CouleurRouge);
+        ASSERT_EQ(apres.size(), avant.size());
+        for (std::size_t i = 0; i < avant.size(); ++i) {
+            EXPECT_NEAR(apres[i].latDeg, avant[i].latDeg, 0.01 / 60) << i;
+            EXPECT_NEAR(apres[i].lonDeg, avant[i].lonDeg, 0.01 / 60) << i;
+            EXPECT_NEAR(apres[i].directionDeg, avant[i].directionDeg, 0.01) << i;
+        }
+    }
+    // The stored line taken off: the computed one stays, alone.
+    action(6);
+    presse(0);
+    EXPECT_EQ(cadre().latCentreDeg, latCentre);
+    const auto seule = carte->lignesDePosition(CouleurRouge);
+    ASSERT_EQ(seule.size(), 1u);
+    EXPECT_NEAR(seule[0].latDeg, avant[0].latDeg, 0.01 / 60);
+    EXPECT_NEAR(seule[0].lonDeg, avant[0].lonDeg, 0.01 / 60);
+}
+
+// The title and the result boxes belong to a line that is drawn, in the
+// English interface: a Sun slot shown on its own is titled by the Sun (it
+// was "Sight: " and nothing); a star added, then taken off the sheet, leaves
+// neither its name in the title nor its results in the boxes (they read the
+// star's while only the Sun's line was drawn).
+TEST_F(Memoires, LeTitreNommeUneDroiteTracee)
+{
+    QTest::mouseClick(etiquette("Image10", 1), Qt::LeftButton);   // English
+    enregistre(3, "10", 0, 0, 90, 4);        // the Sun
+    visee("11", "00", 20, 0, 100, 3, 3);
+    f->c<QComboBox>("Combo6")->setCurrentIndex(1);   // Achenar
+    f->c<QPushButton>("Command2")->click();
+    action(0);
+    presse(1);
+    f->c<QPushButton>("Command6")->click();
+    action(2);
+    auto titre = [&] {
+        d->Timer1_Timer();
+        return d->windowTitle();
+    };
+
+    presse(3);
+    EXPECT_TRUE(titre().endsWith(QStringLiteral("Sight: Sun"))) << titre().toStdString();
+    presse(1);
+    EXPECT_TRUE(titre().endsWith(QStringLiteral("Sight: Achenar"))) << titre().toStdString();
+    EXPECT_FALSE(etiquette("Affichage_Intercept", -1)->text().isEmpty());
+    action(6);
+    presse(1);
+    ASSERT_EQ(carte->lignesDePosition(CouleurRouge).size(), 1u);
+    EXPECT_TRUE(titre().endsWith(QStringLiteral("Sight: Sun"))) << titre().toStdString();
+    EXPECT_EQ(etiquette("Affichage_Azimuth", -1)->text(), QString());
+    EXPECT_EQ(etiquette("Affichage_Intercept", -1)->text(), QString());
+    EXPECT_TRUE(f->messages.affichages.isEmpty());
+
+    // On the sheet of a star computed, the Sun added and taken off: the star's.
+    f->c<QPushButton>("Command6")->click();
+    visee("12", "00", 20, 0, 100, 3, 3);
+    f->c<QComboBox>("Combo6")->setCurrentIndex(2);   // Acrux
+    f->c<QPushButton>("Command2")->click();
+    action(2);
+    presse(3);
+    EXPECT_TRUE(titre().endsWith(QStringLiteral("Sight: Sun"))) << titre().toStdString();
+    action(6);
+    presse(3);
+    EXPECT_TRUE(titre().endsWith(QStringLiteral("Sight: Acrux"))) << titre().toStdString();
+    EXPECT_EQ(etiquette("Affichage_Intercept", -1)->text(), QString());
+    // The only line taken off: the title names none.
+    f->c<QPushButton>("Command6")->click();
+    presse(3);
+    action(6);
+    presse(3);
+    EXPECT_TRUE(cadre().sansCarte());
+    EXPECT_TRUE(titre().endsWith(QStringLiteral("Sight: "))) << titre().toStdString();
 }
 
 // The dead reckoning from the sight's position, the transport of a stored

@@ -40,6 +40,29 @@ TEST(DroitesAffichees, ChaqueTransportGardeSaCible)
     EXPECT_TRUE(d.transports().empty());
 }
 
+// The sight a sheet was built around stays through a new sight's forgetting
+// of the slots and transports, goes when a slot builds the sheet or the
+// chart is cleared.
+TEST(DroitesAffichees, LaViseeDeLaFeuille)
+{
+    DroitesAffichees d;
+    ChampsVisee champs;
+    champs.heure = QStringLiteral("11");
+    d.batieSurVisee({champs, QStringLiteral("midi")});
+    d.fixe(1, AffichageMemoire::Ajoutee);
+    d.transporte({1, GenreTransport::VersEstime, -1});
+    d.oublieDroitesEtTransports();
+    EXPECT_TRUE(d.rien());
+    ASSERT_TRUE(d.viseeFeuille());
+    EXPECT_EQ(d.viseeFeuille()->champs.heure, QStringLiteral("11"));
+    EXPECT_EQ(d.viseeFeuille()->nom, QStringLiteral("midi"));
+    d.fixe(2, AffichageMemoire::Centre);
+    EXPECT_FALSE(d.viseeFeuille());
+    d.batieSurVisee({champs, QString()});
+    d.efface();
+    EXPECT_FALSE(d.viseeFeuille());
+}
+
 TEST(DroitesAffichees, NumeroDeLaCible)
 {
     EXPECT_EQ(numeroMemoire(QStringLiteral("1")), 0);
