@@ -193,8 +193,10 @@ Visee LitVisee(const ChampsVisee& c)
     v.indexPlanete = c.indexPlanete;
 
     v.refus = refusDesChamps(c, false);
-    if (!v.refus && v.hsDeg == 0)
+    if (!v.refus && v.hsDeg == 0) {
         v.refus = Refus{ChampVisee::DegresSextant, MotifRefus::LectureNulle};
+        v.refus->lectureVide = TexteVide(c.degresSextant) && TexteVide(c.minutesSextant);
+    }
     return v;
 }
 

@@ -78,6 +78,9 @@ struct Refus {
     int minimum = 0;
     int maximum = 0;
     QString texte;
+    // A reading of 0 whose degrees and minutes fields are both empty: none
+    // was typed.
+    bool lectureVide = false;
 };
 
 // The sight as typed and chosen.

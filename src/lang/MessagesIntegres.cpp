@@ -21,9 +21,10 @@ struct MessageIntegre {
 // 81 (help), 82 to 89 (places editor), 90 (sky view) and 97 to 100 (sight
 // files refused). From 101 on, the program's own texts, which no language
 // file carries (a file's message indexes stop at 100): 101 to 107 why a file
-// could not be read or written (lang/TexteErreurFichier.h), 115 to 118 a
+// could not be read or written (lang/TexteErreurFichier.h), 115 to 119 a
 // sight refused as a whole (an angle beyond its limit with its minutes; a
-// sight file, a stored line or a save refused for its sight), 130 to 134
+// sight file, a stored line or a save refused for its sight; a reading
+// whose fields are empty), 130 to 135
 // (stored lines without a line, the dead-reckoning fields), 145 to 149 the
 // titles of the windows whose title no language file can give (the sky
 // view, the print sheet, the about box, the file chooser to save and to
@@ -136,11 +137,13 @@ constexpr MessageIntegre Messages[] = {
     {116, "Le fichier « %1 » n'est pas chargé : la visée qu'il tient est refusée. %2", "File \"%1\" is not loaded: the sight it holds is refused. %2"},
     {117, "La droite n° %1 ne peut pas servir : la visée qu'elle tient est refusée. %2", "Line no. %1 cannot be used: the sight it holds is refused. %2"},
     {118, "La visée n'est pas sauvegardée. %1", "The sight is not saved. %1"},
+    {119, "Les champs de la hauteur lue au sextant sont vides : tapez-la avant le calcul.", "The sextant reading's fields are empty: type it in before the computation."},
     {130, "La mémoire n° %1 garde la position estimée et les champs de cette visée, sans droite de hauteur : la visée n'en donne pas.", "Slot no. %1 keeps the estimated position and the fields of this sight, without a line of position: the sight gives none."},
     {131, "La mémoire n° %1 ne garde pas de droite de hauteur, seulement une position estimée et les champs d'une visée.", "Slot no. %1 holds no line of position, only an estimated position and the fields of a sight."},
     {132, "%1 : « %2 » n'est pas un nombre utilisable. Tapez par exemple 7,5. Le point d'estime est effacé.", "%1: \"%2\" is not a usable number. Type for example 7.5. The dead-reckoning point is cleared."},
     {133, "%1 : « %2 » est négatif. Tapez une valeur positive ou nulle. Le point d'estime est effacé.", "%1: \"%2\" is negative. Type a value of zero or more. The dead-reckoning point is cleared."},
     {134, "Pas de point d'estime : calculez-le d'abord dans le module Estime.", "No dead-reckoning point: compute it first in the dead-reckoning panel."},
+    {135, "%1 : « %2 » n'est pas une route utilisable. Tapez-la en degrés, par exemple 215. Le point d'estime est effacé.", "%1: \"%2\" is not a usable course. Type it in degrees, for example 215. The dead-reckoning point is cleared."},
     {145, "Ciel", "Sky"},
     {146, "Feuille d'impression", "Print sheet"},
     {147, "A propos de Pelmora", "About Pelmora"},

@@ -125,6 +125,13 @@ void Donnees::relieGestionnaires()
                 ChoixBordLune();
         });
     }
+    // The sextant's seconds or hundredths, beyond their unit's bound (60 to
+    // 99 seconds) or no number: kept as typed and marked, as every field.
+    SurPerteFocus(Text25, [this] {
+        const UniteFraction unite = Option4[1]->isChecked() ? UniteFraction::Centiemes : UniteFraction::Secondes;
+        MarqueRefus(Text25,
+                    !ValeurChamp(ChampVisee::FractionSextant, Text25->text(), Option5[0]->isChecked(), unite));
+    });
     for (int i = 0; i < 3; ++i) {
         SurPerteFocus(TDate[i], [this, i] { TDate_LostFocus(i); });
         SurChangement(TDate[i], [this] { TDate_Change(); });

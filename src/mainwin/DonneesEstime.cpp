@@ -237,7 +237,7 @@ void Donnees::DitFauteEstime(const FauteEstime& faute)
     const std::array<QLineEdit*, 3> champs = {Text1, Text2, Text15};
     QLineEdit* champ = champs[k];
     const QString nom = legendesEstime_[k]->text().trimmed();
-    messages_.MsgBox(texteChampEstime(msg_, nom, champ->text(), faute.negatif), BoutonsMessage::Ok, {},
+    messages_.MsgBox(texteChampEstime(msg_, faute, nom, champ->text()), BoutonsMessage::Ok, {},
                      IconeMessage::Exclamation);
     champ->setFocus(Qt::OtherFocusReason);
     champ->selectAll();

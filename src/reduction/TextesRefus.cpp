@@ -49,7 +49,7 @@ QString texteRefus(const Refus& refus, const TableMessages& msg)
     case MotifRefus::AngleHorsLimite:
         return msg.MSG(MsgAngleHorsLimite).arg(nom, texteMontre(refus.texte), maximum);
     case MotifRefus::LectureNulle:
-        return msg.MSG(MsgLectureNulle);
+        return msg.MSG(refus.lectureVide ? MsgLectureVide : MsgLectureNulle);
     case MotifRefus::DateImpossible:
         return msg.MSG(MsgDateImpossible);
     case MotifRefus::AstreAChoisir:

@@ -25,6 +25,7 @@ inline constexpr int MsgAngleHorsLimite = 115;     // %1 field, %2 the angle, %3
 inline constexpr int MsgFichierViseeRefusee = 116; // %1 the file, %2 why its sight is refused
 inline constexpr int MsgMemoireRefusee = 117;      // %1 the line's number, %2 why its sight is refused
 inline constexpr int MsgViseeNonSauvegardee = 118; // %1 why the sight is refused
+inline constexpr int MsgLectureVide = 119;         // a reading of 0, its degrees and minutes fields empty
 inline constexpr int MsgNombreEntier = 170;        // a whole-number field refused for its fraction
 inline constexpr int MsgDixiemesSextant = 171;     // where the tenths of a sextant minute go
 

@@ -46,9 +46,11 @@ QString texteMemoireSansDroite(const TableMessages& msg, int memoire)
     return msg.MSG(131).arg(memoire + 1);
 }
 
-QString texteChampEstime(const TableMessages& msg, const QString& champ, const QString& texte, bool negatif)
+QString texteChampEstime(const TableMessages& msg, const FauteEstime& faute, const QString& nom,
+                         const QString& texte)
 {
-    return msg.MSG(negatif ? 133 : 132).arg(champ, texte);
+    const int message = faute.negatif ? 133 : faute.champ == ChampEstime::Cap ? 135 : 132;
+    return msg.MSG(message).arg(nom, texte);
 }
 
 QString texteSansPointEstime(const TableMessages& msg)

@@ -26,9 +26,12 @@ QString texteValeurIllisible(const TableMessages& msg, const QString& texte);
 QString texteMemoireEnregistreeSansDroite(const TableMessages& msg, int memoire, const QString& raison);
 // 131: slot Memoire holds no line to show or to carry.
 QString texteMemoireSansDroite(const TableMessages& msg, int memoire);
-// 132, 133: a field of the dead-reckoning panel, named by its caption, with
-// its text: no usable number, or a negative speed or distance.
-QString texteChampEstime(const TableMessages& msg, const QString& champ, const QString& texte, bool negatif);
+// 132, 133, 135: a field of the dead-reckoning panel (Faute), named by its
+// caption, with its text: no usable number, with an example of what the
+// field takes (a course, a speed or a distance), or a negative speed or
+// distance.
+QString texteChampEstime(const TableMessages& msg, const FauteEstime& faute, const QString& nom,
+                         const QString& texte);
 // 134: a transport to the dead-reckoning point with no point.
 QString texteSansPointEstime(const TableMessages& msg);
 // 160, 161: the run that gave the dead-reckoning point (its start and end,

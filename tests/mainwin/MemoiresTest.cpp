@@ -600,8 +600,8 @@ TEST_F(Memoires, UnePositionSansLectureAuxChampsDuSextantVides)
     };
     EXPECT_EQ(dit(1, 0, "09", ""),
               QString::fromUtf8("La mémoire n° 2 garde la position estimée et les champs de cette visée, sans droite "
-                                "de hauteur : la visée n'en donne pas.\nLa hauteur lue au sextant est nulle : "
-                                "tapez-la avant le calcul."));
+                                "de hauteur : la visée n'en donne pas.\nLes champs de la hauteur lue au sextant "
+                                "sont vides : tapez-la avant le calcul."));
     EXPECT_EQ(cle("T8", 1), QStringLiteral("48"));
     EXPECT_EQ(cle("T13", 1) + cle("T12", 1) + cle("In", 1), QString());
 
@@ -1470,8 +1470,8 @@ TEST_F(Memoires, EstimeSansPointQuandUnChampEstFaux)
         const char* dit;   // the box "Calcul" shows
     } cas[] = {
         {"Text2", "-6", "Vitesse : « -6 » est négatif. Tapez une valeur positive ou nulle. Le point d'estime est effacé."},
-        {"Text1", "est", "Route Suivie : « est » n'est pas un nombre utilisable. Tapez par exemple 7,5. Le point "
-                         "d'estime est effacé."},
+        {"Text1", "est", "Route Suivie : « est » n'est pas une route utilisable. Tapez-la en degrés, par exemple "
+                         "215. Le point d'estime est effacé."},
         {"Text2", "1e308", "Vitesse : « 1e308 » n'est pas un nombre utilisable. Tapez par exemple 7,5. Le point "
                            "d'estime est effacé."},
     };

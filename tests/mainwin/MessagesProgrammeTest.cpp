@@ -27,13 +27,13 @@ TEST(MessagesProgramme, ChaqueMessageMontreAUnTexteIntegre)
         MsgReglagesInutilisables, MsgRendreInscriptible, MsgReessayer, MsgQuitterSansEnregistrer,
         MsgRevenirAuLogiciel, MsgFichierLuEnPartie, MsgFinLaissee, MsgLignesRaccourcies, MsgLignesIllisibles,
         // Stored lines and dead reckoning.
-        50, 51, 52, 53, 54, 130, 131, 132, 133, 134,
+        50, 51, 52, 53, 54, 130, 131, 132, 133, 134, 135,
         // Sight files: written, read, refused; a line that is no text, a file without a line.
         58, 59, 97, 98, 99, 100, 172, 177, 178,
         // Sights refused, and a body below the horizon.
         MsgDateImpossible, MsgPositionIncalculable, MsgNomsChamps, MsgChampVide, MsgValeurRefusee, MsgDateInexistante,
         MsgLectureNulle, MsgAstreSousHorizon, MsgAstreAChoisir, MsgAngleHorsLimite, MsgFichierViseeRefusee,
-        MsgMemoireRefusee, MsgViseeNonSauvegardee, MsgNombreEntier, MsgDixiemesSextant,
+        MsgMemoireRefusee, MsgViseeNonSauvegardee, MsgLectureVide, MsgNombreEntier, MsgDixiemesSextant,
         // A slot's value that cannot be read; why the language file, the help or the places could not be read.
         173, MsgLangueIllisible, MsgAideIllisible, MsgLieuxNonLus,
         // File chooser, help, places editor, sky view.

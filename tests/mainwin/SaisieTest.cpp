@@ -198,7 +198,8 @@ TEST_F(Saisie, CalculRefuseUnChampFautif)
 // A text a field refuses, typed and left, then "Calcul": the field keeps
 // the text as typed, marked red, and the box names it as typed, never as an
 // empty field; a whole-number field refused for its fraction says so, the
-// sextant minutes where their tenths go. In both interface languages.
+// sextant minutes where their tenths go. The sextant's seconds (75) are
+// marked as every field is (they stayed black). In both interface languages.
 TEST_F(Saisie, LeRefusNommeLeTexteTape)
 {
     f->completeVisee();
@@ -242,6 +243,9 @@ TEST_F(Saisie, LeRefusNommeLeTexteTape)
         {"Text13", -1, QStringLiteral("95"),
          "Hauteur lue (degrés) : « 95 » n'est pas accepté. Tapez une valeur de 0 à 90.",
          "Sextant reading (degrees): \"95\" is not accepted. Type a value from 0 to 90."},
+        {"Text25", -1, QStringLiteral("75"),
+         "Hauteur lue (secondes ou centièmes) : « 75 » n'est pas accepté. Tapez une valeur de 0 à 59.",
+         "Sextant reading (seconds or hundredths): \"75\" is not accepted. Type a value from 0 to 59."},
     };
     for (const bool anglais : {false, true}) {
         clique(f->c<QLabel>("Image10", anglais ? 1 : 0));
@@ -257,7 +261,8 @@ TEST_F(Saisie, LeRefusNommeLeTexteTape)
             f->messages.affichages.clear();
             clique(f->c<QPushButton>("Command2"));
             ASSERT_EQ(f->messages.affichages.size(), 1);
-            EXPECT_EQ(f->messages.affichages[0].texte, QString::fromUtf8(anglais ? c.anglais : c.francais));
+            EXPECT_EQ(f->messages.affichages[0].texte, QString::fromUtf8(anglais ? c.anglais : c.francais))
+                << f->messages.affichages[0].texte.toStdString();
             EXPECT_EQ(QApplication::focusWidget(), fautif);
             EXPECT_EQ(fautif->text(), c.texte);
             fautif->setText(bon);
@@ -353,7 +358,8 @@ TEST_F(Saisie, CalculRefuseUneDateQuiNExistePasEtUneLectureNulle)
     champ("Text12")->clear();
     clique(f->c<QPushButton>("Command2"));
     EXPECT_TRUE(carte->droites.empty());
-    EXPECT_TRUE(f->messages.affichages.back().texte.startsWith(QStringLiteral("La hauteur lue au sextant est nulle")));
+    EXPECT_TRUE(f->messages.affichages.back().texte.startsWith(
+        QString::fromUtf8("Les champs de la hauteur lue au sextant sont vides")));
     EXPECT_EQ(QApplication::focusWidget(), champ("Text13"));
     champ("Text13")->setText(QStringLiteral("0"));
     champ("Text12")->setText(QStringLiteral("0"));

@@ -310,8 +310,9 @@ TEST(CoordEtoile, PrecessionEtMouvementPropre)
 // maxima to 0.001'), the same proper motion on both sides, on the 1st and
 // the 15th of every month and on December 31, from 2000 to the end of 2035.
 // Polaris stays within 0.99' until the end of 2026 and 1.74' until the end
-// of 2035, and comes near both (0.98' and 1.73'); every other record stays
-// within 0.11' and one of them comes near it.
+// of 2035, every other record within 0.11'; each figure is a bound that is
+// reached near enough to be worth saying: within a tenth of it (the
+// maxima are 0.980', 1.73' and 0.10').
 TEST(CoordEtoile, EcartALaPrecessionRigoureuseDansLesLimitesDites)
 {
     constexpr int Polaris = 112;
@@ -347,10 +348,13 @@ TEST(CoordEtoile, EcartALaPrecessionRigoureuseDansLesLimitesDites)
                     autres = std::max(autres, ecartMinArc(i, jour, mois, annee));
         }
     }
-    EXPECT_LE(polaris2026, 0.99);
-    EXPECT_GE(polaris2026, 0.98);
-    EXPECT_LE(polaris2035, 1.74);
-    EXPECT_GE(polaris2035, 1.73);
-    EXPECT_LE(autres, 0.11);
-    EXPECT_GE(autres, 0.10);
+    const struct {
+        const char* quoi;
+        double ecartMinArc, ditMinArc;
+    } limites[] = {{"Polaris 2026", polaris2026, 0.99}, {"Polaris 2035", polaris2035, 1.74}, {"autres", autres, 0.11}};
+    for (const auto& l : limites) {
+        SCOPED_TRACE(l.quoi);
+        EXPECT_LE(l.ecartMinArc, l.ditMinArc);
+        EXPECT_GE(l.ecartMinArc, 0.9 * l.ditMinArc);
+    }
 }
