@@ -194,6 +194,16 @@ struct Memoires : ::testing::Test {
         action(0);
         presse(memoire);
     }
+    // The same for a star sight (Zn 100, 3 miles), the star at Position in
+    // the list: Acamar, Achenar, Acrux.
+    void enregistreEtoile(int memoire, const char* heure, int latMin, int position)
+    {
+        visee(heure, "00", latMin, 0, 100, 3, 3);
+        f->c<QComboBox>("Combo6")->setCurrentIndex(position);
+        f->c<QPushButton>("Command2")->click();
+        action(0);
+        presse(memoire);
+    }
     QString cle(const char* nom, int memoire)
     {
         return f->reglages.GetSetting(SectionMemoires, cleMemoire(nom, memoire));
@@ -436,11 +446,7 @@ TEST_F(Memoires, EnregistrementReduitDAbordOuRefuse)
 TEST_F(Memoires, LeNomEnregistreEstCeluiDeLAstreDeLaVisee)
 {
     enregistre(0, "08", 0, 0, 90, 5);
-    visee("09", "00", 10, 0, 100, 3, 3);
-    f->c<QComboBox>("Combo6")->setCurrentIndex(1);   // Achenar
-    f->c<QPushButton>("Command2")->click();
-    action(0);
-    presse(1);
+    enregistreEtoile(1, "09", 10, 1);   // Achenar
     f->c<QPushButton>("Command6")->click();
     action(2);
     presse(0);   // the sheet around slot 1
@@ -1169,38 +1175,29 @@ TEST_F(Memoires, LaRouteEstimeePartDeLaViseeQuiLaCommence)
 //    zoom carried the morning line from the star's position to a new point.
 TEST_F(Memoires, UneViseeNeDeplacePasLePointDEstime)
 {
+    // The noon position typed, the field left, then a redraw.
+    auto positionDeMidiPuis = [&](std::function<void()> redessin) {
+        return [&, redessin] {
+            Fenetre::tape(champ("Text9"), QStringLiteral("18"));
+            champ("Text10")->setFocus(Qt::TabFocusReason);
+            redessin();
+        };
+    };
+    // A sight at Heure:Minute, "Calcul".
+    auto calculA = [&](const char* heure, const char* minute) {
+        return [&, heure, minute] {
+            visee(heure, minute, 18, 0, 180, 3);
+            f->c<QPushButton>("Command2")->click();
+        };
+    };
     const std::pair<const char*, std::function<void()>> cas[] = {
-        {"zoom", [&] {
-             Fenetre::tape(champ("Text9"), QStringLiteral("18"));
-             champ("Text10")->setFocus(Qt::TabFocusReason);
-             zoom(3000);
-         }},
-        {"grille", [&] {
-             Fenetre::tape(champ("Text9"), QStringLiteral("18"));
-             champ("Text10")->setFocus(Qt::TabFocusReason);
-             f->c<QPushButton>("Command12")->click();
-         }},
-        {"Efface", [&] {
-             Fenetre::tape(champ("Text9"), QStringLiteral("18"));
-             champ("Text10")->setFocus(Qt::TabFocusReason);
-             f->c<QPushButton>("Command16")->click();
-         }},
-        {"midi 13:00", [&] {
-             visee("13", "00", 18, 0, 180, 3);
-             f->c<QPushButton>("Command2")->click();
-         }},
-        {"midi 13:02", [&] {
-             visee("13", "02", 18, 0, 180, 3);
-             f->c<QPushButton>("Command2")->click();
-         }},
-        {"15:30", [&] {
-             visee("15", "30", 18, 0, 180, 3);
-             f->c<QPushButton>("Command2")->click();
-         }},
-        {"07:15", [&] {
-             visee("07", "15", 0, 0, 100, 2);
-             f->c<QPushButton>("Command2")->click();
-         }},
+        {"zoom", positionDeMidiPuis([&] { zoom(3000); })},
+        {"grille", positionDeMidiPuis([&] { f->c<QPushButton>("Command12")->click(); })},
+        {"Efface", positionDeMidiPuis([&] { f->c<QPushButton>("Command16")->click(); })},
+        {"midi 13:00", calculA("13", "00")},
+        {"midi 13:02", calculA("13", "02")},
+        {"15:30", calculA("15", "30")},
+        {"07:15", calculA("07", "15")},
         {"transport puis etoile", [&] {
              action(4);
              presse(3);
@@ -1343,11 +1340,7 @@ TEST_F(Memoires, LeTitreNommeUneDroiteTracee)
 {
     QTest::mouseClick(etiquette("Image10", 1), Qt::LeftButton);   // English
     enregistre(3, "10", 0, 0, 90, 4);        // the Sun
-    visee("11", "00", 20, 0, 100, 3, 3);
-    f->c<QComboBox>("Combo6")->setCurrentIndex(1);   // Achenar
-    f->c<QPushButton>("Command2")->click();
-    action(0);
-    presse(1);
+    enregistreEtoile(1, "11", 20, 1);        // Achenar
     f->c<QPushButton>("Command6")->click();
     action(2);
     auto titre = [&] {
