@@ -3,6 +3,7 @@
 // every button of the toolbar once, left to right, each doing its work
 // through the real windows wired to it.
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -186,6 +187,53 @@ TEST(Assemblage, ChaqueBoutonDeLaBarreDOutils)
     ASSERT_EQ(p.messages.affichages.size(), 1);   // the question to quit, nothing else
     EXPECT_TRUE(p.imprimante.pages.isEmpty());
     EXPECT_TRUE(p.bureau.demandes.isEmpty());
+}
+
+// The dead-reckoning point through the program's own wiring, with the real
+// Sun reduction: a sight at 10:00 UT from 47°00' N 3°00' W, the run to 13:00
+// on 000° at 6 knots, 18' north. The noon position typed, then a zoom step:
+// the redraw reduces the fields again, and the point stays (it became
+// N47.36, a run from the noon position).
+TEST(Assemblage, UnRedessinNeDeplacePasLePointDEstime)
+{
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    Plateforme p;
+    for (const auto& [cle, valeur] : {std::pair{"T8", "47"}, {"T9", "00"}, {"Hem", "Nord"}, {"T6", "03"},
+                                      {"T7", "00"}, {"Lon", "Ouest"}, {"T10", "2,5"}, {"T11", "0"}})
+        p.reglages.SaveSetting(QStringLiteral("Valeurs"), QString::fromLatin1(cle), QString::fromLatin1(valeur));
+    Assemblage programme({p.horloge, p.reglages, p.messages, p.bureau, p.imprimante, DossierProgramme(),
+                          VersionProgramme{1, 2, 3}, QSize(1280, 1024)});
+    Donnees& d = programme.donnees();
+    d.Form_Load();
+    d.show();
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    for (const auto& [nom, texte] : {std::pair{"Text3", "10"}, {"Text4", "00"}, {"Text5", "00"}, {"Text13", "14"},
+                                     {"Text12", "50"}})
+        controle<QLineEdit>(d, nom)->setText(QString::fromLatin1(texte));
+    clique(d, "Command2");
+    clique(d, "Command22");   // the dead-reckoning panel
+    controle<QComboBox>(d, "Combo3")->setEditText(QStringLiteral("13"));
+    controle<QComboBox>(d, "Combo4")->setEditText(QStringLiteral("00"));
+    controle<QLineEdit>(d, "Text1")->setText(QStringLiteral("0"));
+    auto* vitesse = controle<QLineEdit>(d, "Text2");
+    vitesse->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(vitesse, QStringLiteral("6"));
+    auto point = [&d] {
+        return controle<QLabel>(d, "LabLatEst")->text() + QLatin1Char(' ') + controle<QLabel>(d, "LabLonEst")->text()
+            + QLatin1Char(' ') + controle<QLineEdit>(d, "Text15")->text();
+    };
+    ASSERT_EQ(point(), QStringLiteral("N47.18 W003.00 18"));
+
+    auto* minutes = controle<QLineEdit>(d, "Text9");
+    minutes->setFocus(Qt::TabFocusReason);
+    minutes->selectAll();
+    QTest::keyClicks(minutes, QStringLiteral("18"));
+    controle<QLineEdit>(d, "Text10")->setFocus(Qt::TabFocusReason);
+    controle<QScrollBar>(d, "HScroll1")->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_NEAR(programme.carte().cadre()->latCentreDeg, 47.3, 1e-4);   // the sheet around the noon position
+    EXPECT_EQ(point(), QStringLiteral("N47.18 W003.00 18"));
+    EXPECT_TRUE(p.messages.affichages.isEmpty());
 }
 
 } // namespace
