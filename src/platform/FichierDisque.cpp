@@ -12,41 +12,15 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
+#include "platform/Descripteur.h"
+#include "platform/ErreurSysteme.h"
+#include "platform/LiensPartages.h"
 #include "platform/NomsDossier.h"
 
 namespace pelmora {
 
 namespace {
-
-// The kind of a system error number; Autre for a number without a kind of
-// its own.
-ErreurFichier ErreurDe(int numero, ErreurFichier autre)
-{
-    switch (numero) {
-    case ENOENT:
-    case ENOTDIR:
-        return ErreurFichier::Introuvable;
-    case EISDIR:
-    case ENXIO:
-    case ENODEV:
-        return ErreurFichier::PasUnFichier;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case ETXTBSY:
-        return ErreurFichier::AccesRefuse;
-    case ENAMETOOLONG:
-        return ErreurFichier::NomTropLong;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return ErreurFichier::DisquePlein;
-    default:
-        return autre;
-    }
-}
 
 // A path as the system takes it; nothing for a path it cannot name (a null
 // character would cut it short and name another file).
@@ -57,27 +31,6 @@ std::optional<QByteArray> NomSysteme(const QString& chemin)
         return std::nullopt;
     return nom;
 }
-
-// A file descriptor closed when it goes.
-class Descripteur {
-public:
-    explicit Descripteur(int fd) : fd_(fd) {}
-    ~Descripteur() { ferme(); }
-    Descripteur(const Descripteur&) = delete;
-    Descripteur& operator=(const Descripteur&) = delete;
-    int fd() const { return fd_; }
-    bool valide() const { return fd_ >= 0; }
-    // Closes now; false when the system reports an error (a network disk
-    // may report a failed write only here).
-    bool ferme()
-    {
-        const int fd = std::exchange(fd_, -1);
-        return fd < 0 || ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
 
 // Reads from Fd into Octets, from Lus on, until the end of the file or
 // Octets is full; false on a read error (errno says which).
@@ -241,6 +194,10 @@ std::optional<ErreurFichier> EcritFichierEntier(const QString& chemin, const QBy
     const std::optional<QByteArray> nom = NomSysteme(chemin);
     if (!nom)
         return ErreurFichier::Introuvable;
+    // A link another user put in a shared folder is not followed: the file
+    // it names may be one of the navigator's own.
+    if (!LiensSuivables(*nom))
+        return ErreurFichier::LienEtranger;
     // The file replaced: the one a link names, so that the link stays.
     QString cible = chemin;
     struct stat etat {};

@@ -21,6 +21,7 @@ enum class ErreurFichier {
     DisquePlein,          // no room left (disk or quota), or the file larger than the system lets it grow
     LectureImpossible,    // any other failure to read
     EcritureImpossible,   // any other failure to write
+    LienEtranger,         // a link that another user put in a shared folder: not followed (platform/LiensPartages.h)
 };
 
 struct LectureDisque {
@@ -40,7 +41,10 @@ LectureDisque LitFichierBorne(const QString& chemin, qsizetype tailleMax);
 // replaced only by the complete new one, keeping its permissions, and any
 // failure (a full disk, a file size limit) leaves it byte for byte as it was
 // and leaves no new file behind. A link is followed: the file it names is
-// replaced. A folder, a pipe or a device in Chemin's place is refused.
+// replaced; but not one that another user put in a shared folder, such as
+// the system's temporary folder (platform/LiensPartages.h): the write is
+// then refused (LienEtranger) and writes nothing. A folder, a pipe or a
+// device in Chemin's place is refused.
 // The new file (".pelmora-xxxxxxxx.tmp") stays locked (flock) until it has
 // taken Chemin's place or is removed; before writing, the temporaries that
 // an earlier write killed midway left in the same folder are removed

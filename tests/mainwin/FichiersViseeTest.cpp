@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +29,7 @@
 #include "support/ChampsViseeEgaux.h"
 #include "support/DisqueEtTubes.h"
 #include "support/FichiersEssai.h"
+#include "support/LiensEtrangers.h"
 
 namespace pelmora::test {
 namespace {
@@ -410,6 +412,44 @@ TEST_F(FichiersVisee, DisquePleinGardeLAncienFichier)
         EXPECT_EQ(QString::fromUtf8(enfant.sortie).split(QLatin1Char('\n')), attendu);
         EXPECT_EQ(contenu(QStringLiteral("ancien.LoP")), ancien);
         EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("ancien.LoP")}));
+    }
+}
+
+// "Sauve" under the name of a link that another user put in a shared
+// folder (as the temporary folder is), naming a file of the navigator's:
+// the navigator is told why in the interface language, his file keeps
+// every byte, the link stays and nothing else is left there; the title
+// still names the sight last saved.
+TEST_F(FichiersVisee, SauveNeSuitPasLeLienDUnAutre)
+{
+    remplit(TypeAstre::Soleil);
+    const QByteArray journal = "le journal de bord\n";
+    ecrit(QStringLiteral("journal.txt"), journal);
+    const QString partage = dossier.filePath(QStringLiteral("partage"));
+    ASSERT_TRUE(CreeDossier(partage, 01777));
+    if (!CreeLien(dossier.filePath(QStringLiteral("journal.txt")), partage + QStringLiteral("/nav.LoP"),
+                  AutreUtilisateur))
+        GTEST_SKIP() << BesoinAdministrateur;
+    const QString titre = d().windowTitle();
+    const char* attendus[] = {
+        "Le fichier « %1 » n'a pas pu être écrit : c'est un lien qu'un autre utilisateur a mis dans un dossier "
+        "partagé, et le logiciel ne le suit pas. La visée n'est pas sauvegardée.",
+        "File \"%1\" could not be written: it is a link that another user put in a shared folder, and the program "
+        "does not follow it. The sight is not saved.",
+    };
+    for (int langue : {0, 1}) {
+        SCOPED_TRACE(langue);
+        d().Image10_Click(langue);
+        f.messages.affichages.clear();
+        choix->repondra(FichierChoisi{partage + QLatin1Char('/'), QStringLiteral("nav.LoP")});
+        d().Command3_Click();
+        ASSERT_EQ(f.messages.affichages.size(), 1);
+        EXPECT_EQ(f.messages.affichages[0].texte,
+                  QString::fromUtf8(attendus[langue]).arg(QDir::toNativeSeparators(partage + QStringLiteral("/nav.LoP"))));
+        EXPECT_EQ(contenu(QStringLiteral("journal.txt")), journal);
+        EXPECT_TRUE(QFileInfo(partage + QStringLiteral("/nav.LoP")).isSymLink());
+        EXPECT_EQ(Noms(partage), QStringList{QStringLiteral("nav.LoP")});
+        EXPECT_EQ(d().windowTitle(), titre);
     }
 }
 

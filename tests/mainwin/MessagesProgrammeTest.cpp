@@ -36,6 +36,8 @@ TEST(MessagesProgramme, ChaqueMessageMontreAUnTexteIntegre)
         MsgMemoireRefusee, MsgViseeNonSauvegardee, MsgNombreEntier, MsgDixiemesSextant,
         // A slot's value that cannot be read; why the language file, the help or the places could not be read.
         173, MsgLangueIllisible, MsgAideIllisible, MsgLieuxNonLus,
+        // The print sheet's PDF file not written.
+        MsgPdfNonEcrit,
         // File chooser, help, places editor, sky view.
         MsgLecteurIllisible, MsgDossierIllisible, MsgNomRefuse, MsgRemplacerFichier, MsgSupprimerFichier,
         MsgRienASupprimer, MsgSuppressionRefusee, MsgSuppressionImpossible, MsgFichierIntrouvable,
