@@ -27,8 +27,9 @@ struct MessageIntegre {
 // (stored lines without a line, the dead-reckoning fields), 145 to 149 the
 // titles of the windows whose title no language file can give (the sky
 // view, the print sheet, the about box, the file chooser to save and to
-// load), 150 to 154 a settings file that cannot be read (the start-up's
-// box, its two buttons, a file too large, what a save says), 160 to 162 (the
+// load), 150 to 155 a settings file that cannot be read (the start-up's
+// box, its two buttons, a file too large, what a save says) or that a save
+// would make too large to be read, 160 to 162 (the
 // run of the dead-reckoning point, a stored line whose fields give another
 // line today), 170 to 179 what a refusal adds to name what it refused (a
 // whole number, the tenths of a sextant minute, a sight file's line, a
@@ -152,6 +153,7 @@ constexpr MessageIntegre Messages[] = {
     {152, "Quitter", "Quit"},
     {153, "il fait %1 octets, plus que les %2 octets qu'un fichier de réglages peut faire", "it is %1 bytes long, more than the %2 bytes a settings file may be"},
     {154, "Ce fichier ne peut pas être lu : il n'est pas remplacé. Réparez-le ou rendez-le lisible (ou mettez-le de côté pour repartir des réglages par défaut), puis réessayez.", "This file cannot be read, so it is not written over. Repair it or make it readable (or move it aside to start again from the default settings), then try again."},
+    {155, "il ferait %1 octets, plus que les %2 octets qu'un fichier de réglages peut faire, et ne pourrait plus être lu : il est gardé tel quel. Retirez-en les lignes que le logiciel n'écrit pas (ou mettez-le de côté pour repartir des réglages par défaut), puis réessayez.", "it would be %1 bytes long, more than the %2 bytes a settings file may be, and could no longer be read: it is kept as it was. Remove from it the lines the program does not write (or move it aside to start again from the default settings), then try again."},
     {160, "Point de %1 à %2, route %3°, %4 milles, depuis %5 %6", "Point from %1 to %2, course %3°, %4 NM, from %5 %6"},
     {161, "Point gardé, la route des champs étant de durée nulle : de %1 à %2, route %3°, %4 milles, depuis %5 %6", "Point kept, the fields' run being of no length: from %1 to %2, course %3°, %4 NM, from %5 %6"},
     {162, "Droite n° %1 : ses champs donnent aujourd'hui Zn %2° et intercept %3 milles, et non Zn %4° et intercept %5 milles comme à son enregistrement. La droite tracée est celle de ses champs.", "Line no. %1: its fields give today Zn %2° and intercept %3 NM, not Zn %4° and intercept %5 NM as when it was stored. The line drawn is the one its fields give."},

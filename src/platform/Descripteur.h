@@ -15,6 +15,8 @@ public:
     Descripteur& operator=(const Descripteur&) = delete;
     int fd() const { return fd_; }
     bool valide() const { return fd_ >= 0; }
+    // Hands the descriptor over, no longer closing it.
+    int libere() { return std::exchange(fd_, -1); }
     // Closes now; false when the system reports an error (a network disk
     // may report a failed write only here).
     bool ferme()

@@ -23,7 +23,7 @@ TEST(MessagesProgramme, ChaqueMessageMontreAUnTexteIntegre)
         15, 16, 17, 18, 19, 20, 21, 22, MsgDeuxiemeAuteur, MsgImpressionEchouee, MsgTitreUtilisateur, MsgDureeAvant,
         MsgDureeApres, 28, 29, 30, 31, 32, 33, 34,
         // Settings, language file and map files.
-        MsgReglagesNonEnregistres, MsgFichierAbsent, MsgLangueLueEnPartie, MsgLignesTropLongues, MsgLectureArretee,
+        MsgReglagesNonEnregistres, MsgReglagesTropGrandsAEcrire, MsgFichierAbsent, MsgLangueLueEnPartie, MsgLignesTropLongues, MsgLectureArretee,
         MsgReglagesInutilisables, MsgRendreInscriptible, MsgReessayer, MsgQuitterSansEnregistrer,
         MsgRevenirAuLogiciel, MsgFichierLuEnPartie, MsgFinLaissee, MsgLignesRaccourcies, MsgLignesIllisibles,
         // Stored lines and dead reckoning.
