@@ -4,11 +4,13 @@
 #include <QFileInfo>
 #include <QList>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -216,7 +218,7 @@ std::optional<ErreurFichier> EcritFichierEntier(const QString& chemin, const QBy
         return ErreurDe(errno, ErreurFichier::EcritureImpossible);
 
     const QString dossier = QFileInfo(cible).absolutePath();
-    RetireTemporairesAbandonnes(dossier);
+    RetireTemporairesAbandonnesUneFois(dossier);
     // A new file has the permissions any new file gets; a replaced one keeps
     // its own.
     QByteArray temporaire;
@@ -259,20 +261,42 @@ void RetireTemporairesAbandonnes(const QString& dossier)
         // a pipe that took its place meanwhile; removed only while this lock
         // is held, and only the file that was locked: no write can hold it
         // then, nor rename or remove it.
+        // The navigator's own only: in a folder others may write to, a file
+        // of another user's is his, whatever its name.
         struct stat avant {};
-        if (::fstatat(repertoire, t.constData(), &avant, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(avant.st_mode))
+        if (::fstatat(repertoire, t.constData(), &avant, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(avant.st_mode)
+            || avant.st_uid != ::geteuid())
             continue;
         const Descripteur fichier(
             ::openat(repertoire, t.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         if (!fichier.valide() || ::flock(fichier.fd(), LOCK_EX | LOCK_NB) != 0)
             continue;
         struct stat ouvert {}, nomme {};
-        if (::fstat(fichier.fd(), &ouvert) != 0 || !S_ISREG(ouvert.st_mode) || ouvert.st_nlink == 0
+        if (::fstat(fichier.fd(), &ouvert) != 0 || !S_ISREG(ouvert.st_mode) || ouvert.st_uid != ::geteuid()
+            || ouvert.st_nlink == 0
             || ::fstatat(repertoire, t.constData(), &nomme, AT_SYMLINK_NOFOLLOW) != 0
             || nomme.st_dev != ouvert.st_dev || nomme.st_ino != ouvert.st_ino)
             continue;
         ::unlinkat(repertoire, t.constData(), 0);
     }
+}
+
+void RetireTemporairesAbandonnesUneFois(const QString& dossier)
+{
+    // Every folder swept in this run, by its path without links: a folder
+    // reached by two paths is swept once.
+    static std::mutex garde;
+    static QSet<QString> balayes;
+    const QString canonique = QFileInfo(dossier).canonicalFilePath();
+    if (canonique.isEmpty())
+        return;   // no such folder: nothing was left there
+    {
+        const std::lock_guard<std::mutex> verrou(garde);
+        if (balayes.contains(canonique))
+            return;
+        balayes.insert(canonique);
+    }
+    RetireTemporairesAbandonnes(canonique);
 }
 
 } // namespace pelmora

@@ -46,16 +46,26 @@ LectureDisque LitFichierBorne(const QString& chemin, qsizetype tailleMax);
 // then refused (LienEtranger) and writes nothing. A folder, a pipe or a
 // device in Chemin's place is refused.
 // The new file (".pelmora-xxxxxxxx.tmp") stays locked (flock) until it has
-// taken Chemin's place or is removed; before writing, the temporaries that
-// an earlier write killed midway left in the same folder are removed
-// (RetireTemporairesAbandonnes). Nothing on success, else why.
+// taken Chemin's place or is removed; before the first write of the run in
+// a folder, the temporaries that an earlier write killed midway left there
+// are removed (RetireTemporairesAbandonnesUneFois). Nothing on success,
+// else why.
 std::optional<ErreurFichier> EcritFichierEntier(const QString& chemin, const QByteArray& octets);
 
 // Removes from Dossier the temporaries of EcritFichierEntier that no write
 // holds any more: those a killed process left. A temporary is told by its
-// name and by its lock: one that a write, of this process or another, is
-// making at this very moment is locked, and is left alone; so is anything
-// that is not a plain file. What cannot be removed is left, without a word.
+// name (exactly the writer's: ".pelmora-", 8 of its lower-case letters and
+// digits, ".tmp"), its owner (the process's effective user: in a folder
+// others may write to, another user's file is his whatever its name) and
+// its lock: one that a write, of this process or another, is making at this
+// very moment is locked, and is left alone; so is anything that is not a
+// plain file. What cannot be removed is left, without a word.
 void RetireTemporairesAbandonnes(const QString& dossier);
+
+// RetireTemporairesAbandonnes, the first time only that this process asks
+// it of Dossier (known by its path without links, so that two paths to one
+// folder count once): a folder of many files is listed once in a run, not
+// at every write. Safe from any thread.
+void RetireTemporairesAbandonnesUneFois(const QString& dossier);
 
 } // namespace pelmora

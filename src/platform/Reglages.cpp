@@ -92,7 +92,7 @@ ReglagesQt::ReglagesQt() : ReglagesQt(CheminReglagesUtilisateur())
 
 ReglagesQt::ReglagesQt(const QString& cheminFichierIni) : chemin_(cheminFichierIni)
 {
-    RetireTemporairesAbandonnes(QFileInfo(chemin_).absolutePath());
+    RetireTemporairesAbandonnesUneFois(QFileInfo(chemin_).absolutePath());
     LectureFichierReglages lu = LitFichierReglages(chemin_);
     fixeLectureRefusee(lu.refus);
     valeurs_ = lu.fichier.valeurs();

@@ -110,10 +110,11 @@ private:
 // folder: a missing or full temporary folder changes nothing.
 //
 // Made, the store removes from its file's folder the temporaries a killed
-// write left there (RetireTemporairesAbandonnes); the user's own store also
-// removes the copies that the former store, which had QSettings parse
-// copies, left in the temporary folder when it was killed: only the folders
-// that are surely its own (platform/CopiesAnciennesReglages.h).
+// write left there, unless the run did so already
+// (RetireTemporairesAbandonnesUneFois); the user's own store also removes
+// the copies that the former store, which had QSettings parse copies, left
+// in the temporary folder when it was killed: only the folders that are
+// surely its own (platform/CopiesAnciennesReglages.h).
 class ReglagesQt final : public Reglages {
 public:
     // The program's own file is some 4 KB. The limit of its reading and of

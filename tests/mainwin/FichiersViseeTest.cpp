@@ -473,6 +473,37 @@ TEST_F(FichiersVisee, SauveRetireLesTemporairesAbandonnes)
               QStringList({QStringLiteral(".pelmora-encours1.tmp"), QStringLiteral("Visee.LoP")}));
 }
 
+// "Sauve" sweeps a folder once in a run, and only of the navigator's own
+// temporaries: one abandoned there after the first save stays through the
+// next; in a folder that anyone may write to, without the sticky bit, a
+// file of the writer's temporary name that another user owns is his, and
+// stays.
+TEST_F(FichiersVisee, SauveBalaieUneFoisEtSeulementLesSiens)
+{
+    remplit(TypeAstre::Soleil);
+    ecrit(QStringLiteral(".pelmora-abandon1.tmp"), "14\r\n");
+    choix->repondra(fichier(QStringLiteral("Visee.LoP")));
+    d().Command3_Click();
+    ecrit(QStringLiteral(".pelmora-abandon2.tmp"), "14\r\n");
+    choix->repondra(fichier(QStringLiteral("Visee2.LoP")));
+    d().Command3_Click();
+    EXPECT_TRUE(f.messages.affichages.isEmpty());
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              QStringList({QStringLiteral(".pelmora-abandon2.tmp"), QStringLiteral("Visee.LoP"),
+                           QStringLiteral("Visee2.LoP")}));
+
+    const QString ouvert = dossier.filePath(QStringLiteral("ouvert"));
+    ASSERT_TRUE(CreeDossier(ouvert, 0777));
+    EcritFichier(ouvert + QStringLiteral("/.pelmora-autre001.tmp"), "le sien");
+    if (!Donne(ouvert + QStringLiteral("/.pelmora-autre001.tmp"), AutreUtilisateur))
+        GTEST_SKIP() << BesoinAdministrateur;
+    choix->repondra(FichierChoisi{ouvert + QLatin1Char('/'), QStringLiteral("Visee.LoP")});
+    d().Command3_Click();
+    EXPECT_TRUE(f.messages.affichages.isEmpty());
+    EXPECT_EQ(Noms(ouvert), QStringList({QStringLiteral(".pelmora-autre001.tmp"), QStringLiteral("Visee.LoP")}));
+    EXPECT_EQ(LitFichier(ouvert + QStringLiteral("/.pelmora-autre001.tmp")), "le sien");
+}
+
 // Why a file could not be read or written, in the interface language, never
 // the system's own English: a folder or a pipe where the file should be, no
 // such file, no such folder.

@@ -275,7 +275,8 @@ void Vieillit(const QString& chemin)
 // beside the settings file goes (one that another instance is writing, and
 // so holds locked, stays); so do the copies the former store left in the
 // temporary folder, and only those that surely are: private folders of its
-// name, holding nothing but its "lu.ini" or "ecrit.ini", left long ago.
+// name, holding its "lu.ini" or "ecrit.ini" and nothing else, left long
+// ago. An empty folder of that name ("Pelmora-backup") is no copy, and stays.
 TEST_F(ReglagesFichier, TemporairesAbandonnesRetiresAuDemarrage)
 {
     const Environnement config("XDG_CONFIG_HOME", dossier.filePath(QStringLiteral("config")));
@@ -299,7 +300,7 @@ TEST_F(ReglagesFichier, TemporairesAbandonnesRetiresAuDemarrage)
     } copies[] = {
         {"Pelmora-Ab12Cd", {QStringLiteral("lu.ini")}, true, true},
         {"Pelmora-Ab12Ce", {QStringLiteral("ecrit.ini"), QStringLiteral("lu.ini")}, true, true},
-        {"Pelmora-Ab12Cf", {}, true, true},
+        {"Pelmora-backup", {}, true, true},
         {"Pelmora-Ef34Gh", {QStringLiteral("ecrit.ini"), QStringLiteral("autre.txt")}, true, true},
         {"Pelmora-Ij56Kl", {QStringLiteral("lu.ini")}, true, false},
         {"Pelmora-Mn78Op", {QStringLiteral("lu.ini")}, false, true},
@@ -329,7 +330,7 @@ TEST_F(ReglagesFichier, TemporairesAbandonnesRetiresAuDemarrage)
         EXPECT_EQ(Noms(pelmora), QStringList({QStringLiteral(".pelmora-encours1.tmp"), QStringLiteral("Pelmora.ini")}));
         EXPECT_EQ(Noms(tmp), QStringList({QStringLiteral("Autre-Ab12Cd"), QStringLiteral("Pelmora-Ef34Gh"),
                                           QStringLiteral("Pelmora-Ij56Kl"), QStringLiteral("Pelmora-Mn78Op"),
-                                          QStringLiteral("Pelmora-Qr90")}));
+                                          QStringLiteral("Pelmora-Qr90"), QStringLiteral("Pelmora-backup")}));
         EXPECT_TRUE(p.quitte());
     }
     ::close(tenu);
