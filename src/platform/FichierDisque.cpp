@@ -260,9 +260,9 @@ void RetireTemporairesAbandonnes(const QString& dossier)
         // A plain file only, opened without following a link nor waiting on
         // a pipe that took its place meanwhile; removed only while this lock
         // is held, and only the file that was locked: no write can hold it
-        // then, nor rename or remove it.
-        // The navigator's own only: in a folder others may write to, a file
-        // of another user's is his, whatever its name.
+        // then, nor rename or remove it. The navigator's own only: in a
+        // folder others may write to, another user's file is his, whatever
+        // its name.
         struct stat avant {};
         if (::fstatat(repertoire, t.constData(), &avant, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(avant.st_mode)
             || avant.st_uid != ::geteuid())
