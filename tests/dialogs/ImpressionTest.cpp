@@ -364,7 +364,7 @@ TEST_F(Feuille, PdfNeSuitPasLeLienDUnAutre)
         fichier.write(contenu);
     }
     ASSERT_TRUE(test::CreeDossier(partage, 01777));
-    if (!test::CreeLien(journal, pdf, test::AutreUtilisateur))
+    if (!test::CreeLien(journal, pdf, test::AutreUtilisateur()))
         GTEST_SKIP() << test::BesoinAdministrateur;
     ImprimanteQt imprimanteQt;
     Impression surPdf(boites, messages, imprimanteQt, [this] { return imageCarte(); });

@@ -428,7 +428,7 @@ TEST_F(FichiersVisee, SauveNeSuitPasLeLienDUnAutre)
     const QString partage = dossier.filePath(QStringLiteral("partage"));
     ASSERT_TRUE(CreeDossier(partage, 01777));
     if (!CreeLien(dossier.filePath(QStringLiteral("journal.txt")), partage + QStringLiteral("/nav.LoP"),
-                  AutreUtilisateur))
+                  AutreUtilisateur()))
         GTEST_SKIP() << BesoinAdministrateur;
     const QString titre = d().windowTitle();
     const char* attendus[] = {
@@ -495,7 +495,7 @@ TEST_F(FichiersVisee, SauveBalaieUneFoisEtSeulementLesSiens)
     const QString ouvert = dossier.filePath(QStringLiteral("ouvert"));
     ASSERT_TRUE(CreeDossier(ouvert, 0777));
     EcritFichier(ouvert + QStringLiteral("/.pelmora-autre001.tmp"), "le sien");
-    if (!Donne(ouvert + QStringLiteral("/.pelmora-autre001.tmp"), AutreUtilisateur))
+    if (!Donne(ouvert + QStringLiteral("/.pelmora-autre001.tmp"), AutreUtilisateur()))
         GTEST_SKIP() << BesoinAdministrateur;
     choix->repondra(FichierChoisi{ouvert + QLatin1Char('/'), QStringLiteral("Visee.LoP")});
     d().Command3_Click();

@@ -206,7 +206,7 @@ TEST_F(FichierDisque, EcritureLaisseLesTemporairesDesAutres)
 {
     ASSERT_TRUE(CreeDossier(chemin("ouvert"), 0777));
     EcritFichier(chemin("ouvert/.pelmora-autre001.tmp"), "le sien");
-    if (!Donne(chemin("ouvert/.pelmora-autre001.tmp"), AutreUtilisateur))
+    if (!Donne(chemin("ouvert/.pelmora-autre001.tmp"), AutreUtilisateur()))
         GTEST_SKIP() << BesoinAdministrateur;
     EcritFichier(chemin("ouvert/.pelmora-abandon1.tmp"), "coupe");
     EXPECT_EQ(EcritFichierEntier(chemin("ouvert/f.txt"), "octets"), std::nullopt);

@@ -70,14 +70,14 @@ TEST_F(LiensEcrits, LiensDUnDossierPartage)
     EXPECT_TRUE(QFileInfo(chemin("partage/mien.LoP")).isSymLink());
     EcritFichier(chemin("journal.txt"), journal);
 
-    if (!CreeLien(chemin("journal.txt"), chemin("partage/nav.LoP"), AutreUtilisateur))
+    if (!CreeLien(chemin("journal.txt"), chemin("partage/nav.LoP"), AutreUtilisateur()))
         GTEST_SKIP() << BesoinAdministrateur;
     ASSERT_TRUE(CreeLien(chemin("partage/nav.LoP"), chemin("partage/relais.LoP"), ::geteuid()));
     ASSERT_TRUE(CreeDossier(chemin("sien"), 01777));
-    ASSERT_TRUE(Donne(chemin("sien"), AutreUtilisateur));
-    ASSERT_TRUE(CreeLien(chemin("journal.txt"), chemin("sien/nav.LoP"), AutreUtilisateur));
+    ASSERT_TRUE(Donne(chemin("sien"), AutreUtilisateur()));
+    ASSERT_TRUE(CreeLien(chemin("journal.txt"), chemin("sien/nav.LoP"), AutreUtilisateur()));
     ASSERT_TRUE(CreeDossier(chemin("ouvert"), 0777));
-    ASSERT_TRUE(CreeLien(chemin("journal.txt"), chemin("ouvert/nav.LoP"), AutreUtilisateur));
+    ASSERT_TRUE(CreeLien(chemin("journal.txt"), chemin("ouvert/nav.LoP"), AutreUtilisateur()));
     const struct {
         const char* nom;
         bool suivi;

@@ -13,8 +13,13 @@
 
 namespace pelmora::test {
 
-// Another user than the one running the tests: "nobody", on Debian.
-inline constexpr uid_t AutreUtilisateur = 65534;
+// Another user than the one running the tests: "nobody" on Debian, or,
+// for tests run as "nobody", the id below it.
+inline uid_t AutreUtilisateur()
+{
+    constexpr uid_t Personne = 65534;
+    return ::geteuid() == Personne ? Personne - 1 : Personne;
+}
 
 // What a test says when it skips for want of the administrator.
 inline constexpr char BesoinAdministrateur[] =
