@@ -1,5 +1,6 @@
 #include "dialogs/Impression.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include "dialogs/Controles.h"
 #include "dialogs/PlacementTwips.h"
 #include "lang/TableMessages.h"
+#include "lang/TexteErreurFichier.h"
 #include "windowkit/PoliceALaLargeur.h"
 #include "windowkit/ReglesEvenements.h"
 #include "platform/Imprimante.h"
@@ -166,8 +168,14 @@ QImage Impression::imageFeuille()
 void Impression::Command1_Click()
 {
     const QImage page = imageFeuille();
-    if (imprimante_.imprime(page) == ResultatImpression::Echec)
-        boites_.MsgBox(messages_.MSG(MsgImpressionEchouee));
+    if (imprimante_.imprime(page) != ResultatImpression::Echec)
+        return;
+    // Nothing printed; a PDF file that could not be written says why.
+    QString texte = messages_.MSG(MsgImpressionEchouee);
+    if (const std::optional<PdfNonEcrit> pdf = imprimante_.pdfNonEcrit())
+        texte += QLatin1Char('\n') + messages_.MSG(MsgPdfNonEcrit)
+                                         .arg(QDir::toNativeSeparators(pdf->chemin), TexteErreurFichier(pdf->erreur, messages_));
+    boites_.MsgBox(texte);
 }
 
 void Impression::Form_Click()

@@ -29,6 +29,7 @@ class Messages;
 class TableMessages;
 
 inline constexpr int MsgImpressionEchouee = 24;
+inline constexpr int MsgPdfNonEcrit = 179;       // %1 the PDF file, %2 why it could not be written
 inline constexpr int MsgTitreImpression = 146;   // the window's title
 
 class Impression final : public QWidget, public LignesImpression {

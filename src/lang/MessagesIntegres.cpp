@@ -20,7 +20,7 @@ struct MessageIntegre {
 // names, "|" between), 72 to 80 (file chooser),
 // 81 (help), 82 to 89 (places editor), 90 (sky view) and 97 to 100 (sight
 // files refused). From 101 on, the program's own texts, which no language
-// file carries (a file's message indexes stop at 100): 101 to 107 why a file
+// file carries (a file's message indexes stop at 100): 101 to 108 why a file
 // could not be read or written (lang/TexteErreurFichier.h), 115 to 119 a
 // sight refused as a whole (an angle beyond its limit with its minutes; a
 // sight file, a stored line or a save refused for its sight; a reading
@@ -28,14 +28,15 @@ struct MessageIntegre {
 // (stored lines without a line, the dead-reckoning fields), 145 to 149 the
 // titles of the windows whose title no language file can give (the sky
 // view, the print sheet, the about box, the file chooser to save and to
-// load), 150 to 154 a settings file that cannot be read (the start-up's
-// box, its two buttons, a file too large, what a save says), 160 to 162 (the
+// load), 150 to 155 a settings file that cannot be read (the start-up's
+// box, its two buttons, a file too large, what a save says) or that a save
+// would make too large to be read, 160 to 162 (the
 // run of the dead-reckoning point, a stored line whose fields give another
-// line today), 170 to 178 what a refusal adds to name what it refused (a
+// line today), 170 to 179 what a refusal adds to name what it refused (a
 // whole number, the tenths of a sextant minute, a sight file's line, a
 // slot's value, the reason a language file, the help or the places file
-// could not be read) and a sight file without a line. "%1", "%2", "%3"
-// stand for what the message names.
+// could not be read, or the print sheet's PDF file written) and a sight
+// file without a line. "%1", "%2", "%3" stand for what the message names.
 constexpr MessageIntegre Messages[] = {
     {1, "Le fichier des villes (Villes.txt) est absent ou illisible.", "The cities file (Villes.txt) is missing or unreadable."},
     {2, "Le fichier des lieux (Utilisateur.txt) est absent ou illisible.", "The places file (Utilisateur.txt) is missing or unreadable."},
@@ -133,6 +134,7 @@ constexpr MessageIntegre Messages[] = {
     {105, "disque plein, ou fichier plus grand que le système ne le permet", "disk full, or the file is larger than the system allows"},
     {106, "le disque n'a pas pu le lire", "the disk could not read it"},
     {107, "le disque n'a pas pu l'écrire", "the disk could not write it"},
+    {108, "c'est un lien qu'un autre utilisateur a mis dans un dossier partagé, et le logiciel ne le suit pas", "it is a link that another user put in a shared folder, and the program does not follow it"},
     {115, "%1 : %2 dépasse %3°. Degrés et minutes ensemble vont de 0 à %3°.", "%1: %2 is beyond %3°. Degrees and minutes together go from 0 to %3°."},
     {116, "Le fichier « %1 » n'est pas chargé : la visée qu'il tient est refusée. %2", "File \"%1\" is not loaded: the sight it holds is refused. %2"},
     {117, "La droite n° %1 ne peut pas servir : la visée qu'elle tient est refusée. %2", "Line no. %1 cannot be used: the sight it holds is refused. %2"},
@@ -154,6 +156,7 @@ constexpr MessageIntegre Messages[] = {
     {152, "Quitter", "Quit"},
     {153, "il fait %1 octets, plus que les %2 octets qu'un fichier de réglages peut faire", "it is %1 bytes long, more than the %2 bytes a settings file may be"},
     {154, "Ce fichier ne peut pas être lu : il n'est pas remplacé. Réparez-le ou rendez-le lisible (ou mettez-le de côté pour repartir des réglages par défaut), puis réessayez.", "This file cannot be read, so it is not written over. Repair it or make it readable (or move it aside to start again from the default settings), then try again."},
+    {155, "il ferait %1 octets, plus que les %2 octets qu'un fichier de réglages peut faire, et ne pourrait plus être lu : il est gardé tel quel. Retirez-en les lignes que le logiciel n'écrit pas (ou mettez-le de côté pour repartir des réglages par défaut), puis réessayez.", "it would be %1 bytes long, more than the %2 bytes a settings file may be, and could no longer be read: it is kept as it was. Remove from it the lines the program does not write (or move it aside to start again from the default settings), then try again."},
     {160, "Point de %1 à %2, route %3°, %4 milles, depuis %5 %6", "Point from %1 to %2, course %3°, %4 NM, from %5 %6"},
     {161, "Point gardé, d'une route antérieure : de %1 à %2, route %3°, %4 milles, depuis %5 %6", "Point kept, from an earlier run: from %1 to %2, course %3°, %4 NM, from %5 %6"},
     {162, "Droite n° %1 : ses champs donnent aujourd'hui Zn %2° et intercept %3 milles, et non Zn %4° et intercept %5 milles comme à son enregistrement. La droite tracée est celle de ses champs.", "Line no. %1: its fields give today Zn %2° and intercept %3 NM, not Zn %4° and intercept %5 NM as when it was stored. The line drawn is the one its fields give."},
@@ -166,6 +169,7 @@ constexpr MessageIntegre Messages[] = {
     {176, "Le fichier des lieux « %1 » ne peut pas être lu : %2. L'éditeur ne l'écrira pas.", "The places file \"%1\" cannot be read: %2. The editor will not write over it."},
     {177, "Le fichier « %1 » ne tient pas de droite de hauteur, seulement une position estimée et les champs d'une visée.", "File \"%1\" holds no line of position, only an estimated position and the fields of a sight."},
     {178, "Le fichier « %1 » garde la position estimée et les champs de cette visée, sans droite de hauteur : la visée n'en donne pas.", "File \"%1\" keeps the estimated position and the fields of this sight, without a line of position: the sight gives none."},
+    {179, "Le fichier PDF « %1 » n'a pas pu être écrit : %2.", "The PDF file \"%1\" could not be written: %2."},
 };
 
 } // namespace

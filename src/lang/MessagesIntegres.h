@@ -32,6 +32,7 @@ inline constexpr int MsgDemarrerParDefaut = 151;
 inline constexpr int MsgQuitterAuDemarrage = 152;
 inline constexpr int MsgReglagesTropGrands = 153;
 inline constexpr int MsgReglagesNonRemplaces = 154;
+inline constexpr int MsgReglagesTropGrandsAEcrire = 155;   // %1 the size the save would make, %2 the limit
 inline constexpr int MsgLangueIllisible = 174;   // %1 why the language file could not be read
 
 // Built-in text of message N in Langue; nullopt for an index the program

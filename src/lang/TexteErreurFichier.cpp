@@ -11,6 +11,7 @@ int MessageErreurFichier(ErreurFichier erreur)
     case ErreurFichier::NomTropLong: return MsgNomTropLong;
     case ErreurFichier::DisquePlein: return MsgDisquePlein;
     case ErreurFichier::LectureImpossible: return MsgLectureImpossible;
+    case ErreurFichier::LienEtranger: return MsgLienEtranger;
     case ErreurFichier::EcritureImpossible: break;
     }
     return MsgEcritureImpossible;

@@ -152,6 +152,9 @@ QString TexteReglagesNonEnregistres(const Reglages& reglages, const TableMessage
     if (const std::optional<LectureReglagesRefusee>& refus = reglages.lectureRefusee())
         return texte + QLatin1Char('\n') + TexteLectureRefusee(*refus, msg) + QLatin1Char('\n') +
                msg.MSG(MsgReglagesNonRemplaces);
+    if (const std::optional<qint64> taille = reglages.tailleRefusee())
+        return texte + QLatin1Char('\n') + msg.MSG(MsgReglagesTropGrandsAEcrire)
+                                             .arg(QString::number(*taille), QString::number(ReglagesQt::TailleMaxFichier));
     const std::optional<ErreurFichier> erreur = reglages.erreurEnregistrement();
     if (erreur)
         texte += QLatin1Char('\n') + TexteErreurFichier(*erreur, msg);

@@ -52,8 +52,9 @@ bool EcritReglagesSortie(Reglages& reglages, const ReglagesSortie& valeurs);
 
 // What a box says when the store could not be saved: message 35, where the
 // store lasts, why it failed and what to do: when its file could not be
-// read, the reason and that it is not written over (message 154); when it
-// may not be written, message 41.
+// read, the reason and that it is not written over (message 154); when the
+// save would have made it larger than the store reads, message 155; when
+// it may not be written, message 41.
 QString TexteReglagesNonEnregistres(const Reglages& reglages, const TableMessages& msg);
 
 // What the start-up's box says when the store's file could not be read

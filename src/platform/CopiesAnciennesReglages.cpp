@@ -44,8 +44,9 @@ bool AbandonneParLUtilisateur(const struct stat& etat, time_t maintenant)
     return etat.st_uid == ::geteuid() && etat.st_mtime + AgeMinimalS <= maintenant;
 }
 
-// Removes the copy Nom of the folder Parent when it holds nothing but the
-// former store's own files.
+// Removes the copy Nom of the folder Parent when it holds the former
+// store's own files and nothing else: an empty folder of a copy's name may
+// be anyone's (a "Pelmora-backup" of the navigator's).
 void RetireCopie(int parent, const QByteArray& nom, time_t maintenant)
 {
     struct stat etat {};
@@ -61,6 +62,8 @@ void RetireCopie(int parent, const QByteArray& nom, time_t maintenant)
         return;
     }
     const QList<QByteArray> fichiers = NomsDuDossier(copie.get());
+    if (fichiers.isEmpty())
+        return;
     for (const QByteArray& fichier : fichiers) {
         struct stat f {};
         if ((fichier != "lu.ini" && fichier != "ecrit.ini")

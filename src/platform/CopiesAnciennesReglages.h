@@ -13,7 +13,8 @@ namespace pelmora {
 
 // Removes from DossierTemporaire the folders that are surely such copies:
 // named so, the user's own, private (0700) as that store made them, holding
-// nothing but plain files "lu.ini" and "ecrit.ini" of the user's, and
+// one or both of the plain files "lu.ini" and "ecrit.ini" of the user's and
+// nothing else (an empty folder of that name is not surely one), all
 // untouched for ten minutes (a running older version of the program holds
 // its copy for a moment only). Anything else is left as it is, without a
 // word.

@@ -4,49 +4,25 @@
 #include <QFileInfo>
 #include <QList>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
+#include "platform/Descripteur.h"
+#include "platform/ErreurSysteme.h"
+#include "platform/LiensPartages.h"
 #include "platform/NomsDossier.h"
 
 namespace pelmora {
 
 namespace {
-
-// The kind of a system error number; Autre for a number without a kind of
-// its own.
-ErreurFichier ErreurDe(int numero, ErreurFichier autre)
-{
-    switch (numero) {
-    case ENOENT:
-    case ENOTDIR:
-        return ErreurFichier::Introuvable;
-    case EISDIR:
-    case ENXIO:
-    case ENODEV:
-        return ErreurFichier::PasUnFichier;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case ETXTBSY:
-        return ErreurFichier::AccesRefuse;
-    case ENAMETOOLONG:
-        return ErreurFichier::NomTropLong;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return ErreurFichier::DisquePlein;
-    default:
-        return autre;
-    }
-}
 
 // A path as the system takes it; nothing for a path it cannot name (a null
 // character would cut it short and name another file).
@@ -57,27 +33,6 @@ std::optional<QByteArray> NomSysteme(const QString& chemin)
         return std::nullopt;
     return nom;
 }
-
-// A file descriptor closed when it goes.
-class Descripteur {
-public:
-    explicit Descripteur(int fd) : fd_(fd) {}
-    ~Descripteur() { ferme(); }
-    Descripteur(const Descripteur&) = delete;
-    Descripteur& operator=(const Descripteur&) = delete;
-    int fd() const { return fd_; }
-    bool valide() const { return fd_ >= 0; }
-    // Closes now; false when the system reports an error (a network disk
-    // may report a failed write only here).
-    bool ferme()
-    {
-        const int fd = std::exchange(fd_, -1);
-        return fd < 0 || ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
 
 // Reads from Fd into Octets, from Lus on, until the end of the file or
 // Octets is full; false on a read error (errno says which).
@@ -241,6 +196,10 @@ std::optional<ErreurFichier> EcritFichierEntier(const QString& chemin, const QBy
     const std::optional<QByteArray> nom = NomSysteme(chemin);
     if (!nom)
         return ErreurFichier::Introuvable;
+    // A link another user put in a shared folder is not followed: the file
+    // it names may be one of the navigator's own.
+    if (!LiensSuivables(*nom))
+        return ErreurFichier::LienEtranger;
     // The file replaced: the one a link names, so that the link stays.
     QString cible = chemin;
     struct stat etat {};
@@ -259,7 +218,7 @@ std::optional<ErreurFichier> EcritFichierEntier(const QString& chemin, const QBy
         return ErreurDe(errno, ErreurFichier::EcritureImpossible);
 
     const QString dossier = QFileInfo(cible).absolutePath();
-    RetireTemporairesAbandonnes(dossier);
+    RetireTemporairesAbandonnesUneFois(dossier);
     // A new file has the permissions any new file gets; a replaced one keeps
     // its own.
     QByteArray temporaire;
@@ -301,21 +260,43 @@ void RetireTemporairesAbandonnes(const QString& dossier)
         // A plain file only, opened without following a link nor waiting on
         // a pipe that took its place meanwhile; removed only while this lock
         // is held, and only the file that was locked: no write can hold it
-        // then, nor rename or remove it.
+        // then, nor rename or remove it. The navigator's own only: in a
+        // folder others may write to, another user's file is his, whatever
+        // its name.
         struct stat avant {};
-        if (::fstatat(repertoire, t.constData(), &avant, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(avant.st_mode))
+        if (::fstatat(repertoire, t.constData(), &avant, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(avant.st_mode)
+            || avant.st_uid != ::geteuid())
             continue;
         const Descripteur fichier(
             ::openat(repertoire, t.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         if (!fichier.valide() || ::flock(fichier.fd(), LOCK_EX | LOCK_NB) != 0)
             continue;
         struct stat ouvert {}, nomme {};
-        if (::fstat(fichier.fd(), &ouvert) != 0 || !S_ISREG(ouvert.st_mode) || ouvert.st_nlink == 0
+        if (::fstat(fichier.fd(), &ouvert) != 0 || !S_ISREG(ouvert.st_mode) || ouvert.st_uid != ::geteuid()
+            || ouvert.st_nlink == 0
             || ::fstatat(repertoire, t.constData(), &nomme, AT_SYMLINK_NOFOLLOW) != 0
             || nomme.st_dev != ouvert.st_dev || nomme.st_ino != ouvert.st_ino)
             continue;
         ::unlinkat(repertoire, t.constData(), 0);
     }
+}
+
+void RetireTemporairesAbandonnesUneFois(const QString& dossier)
+{
+    // Every folder swept in this run, by its path without links: a folder
+    // reached by two paths is swept once.
+    static std::mutex garde;
+    static QSet<QString> balayes;
+    const QString canonique = QFileInfo(dossier).canonicalFilePath();
+    if (canonique.isEmpty())
+        return;   // no such folder: nothing was left there
+    {
+        const std::lock_guard<std::mutex> verrou(garde);
+        if (balayes.contains(canonique))
+            return;
+        balayes.insert(canonique);
+    }
+    RetireTemporairesAbandonnes(canonique);
 }
 
 } // namespace pelmora

@@ -21,6 +21,7 @@ enum class ErreurFichier {
     DisquePlein,          // no room left (disk or quota), or the file larger than the system lets it grow
     LectureImpossible,    // any other failure to read
     EcritureImpossible,   // any other failure to write
+    LienEtranger,         // a link that another user put in a shared folder: not followed (platform/LiensPartages.h)
 };
 
 struct LectureDisque {
@@ -40,18 +41,31 @@ LectureDisque LitFichierBorne(const QString& chemin, qsizetype tailleMax);
 // replaced only by the complete new one, keeping its permissions, and any
 // failure (a full disk, a file size limit) leaves it byte for byte as it was
 // and leaves no new file behind. A link is followed: the file it names is
-// replaced. A folder, a pipe or a device in Chemin's place is refused.
+// replaced; but not one that another user put in a shared folder, such as
+// the system's temporary folder (platform/LiensPartages.h): the write is
+// then refused (LienEtranger) and writes nothing. A folder, a pipe or a
+// device in Chemin's place is refused.
 // The new file (".pelmora-xxxxxxxx.tmp") stays locked (flock) until it has
-// taken Chemin's place or is removed; before writing, the temporaries that
-// an earlier write killed midway left in the same folder are removed
-// (RetireTemporairesAbandonnes). Nothing on success, else why.
+// taken Chemin's place or is removed; before the first write of the run in
+// a folder, the temporaries that an earlier write killed midway left there
+// are removed (RetireTemporairesAbandonnesUneFois). Nothing on success,
+// else why.
 std::optional<ErreurFichier> EcritFichierEntier(const QString& chemin, const QByteArray& octets);
 
 // Removes from Dossier the temporaries of EcritFichierEntier that no write
 // holds any more: those a killed process left. A temporary is told by its
-// name and by its lock: one that a write, of this process or another, is
-// making at this very moment is locked, and is left alone; so is anything
-// that is not a plain file. What cannot be removed is left, without a word.
+// name (exactly the writer's: ".pelmora-", 8 of its lower-case letters and
+// digits, ".tmp"), its owner (the process's effective user: in a folder
+// others may write to, another user's file is his whatever its name) and
+// its lock: one that a write, of this process or another, is making at this
+// very moment is locked, and is left alone; so is anything that is not a
+// plain file. What cannot be removed is left, without a word.
 void RetireTemporairesAbandonnes(const QString& dossier);
+
+// RetireTemporairesAbandonnes, the first time only that this process asks
+// it of Dossier (known by its path without links, so that two paths to one
+// folder count once): a folder of many files is listed once in a run, not
+// at every write. Safe from any thread.
+void RetireTemporairesAbandonnesUneFois(const QString& dossier);
 
 } // namespace pelmora

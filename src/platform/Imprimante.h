@@ -5,6 +5,10 @@
 // ImprimanteScriptee keeps the pages and answers from a script.
 #include <QImage>
 #include <QList>
+#include <QString>
+#include <optional>
+
+#include "platform/FichierDisque.h"
 
 namespace pelmora {
 
@@ -14,12 +18,21 @@ enum class ResultatImpression {
     Echec,      // nothing printed: no printer and no PDF file chosen, or an error
 };
 
+// The PDF file that a printing could not write, and why.
+struct PdfNonEcrit {
+    QString chemin;
+    ErreurFichier erreur;
+};
+
 class Imprimante {
 public:
     virtual ~Imprimante() = default;
     // Prints Page whole on one landscape page, as large as the page allows
     // with its proportions kept.
     virtual ResultatImpression imprime(const QImage& page) = 0;
+    // After a printing that failed (Echec) for want of writing its PDF file:
+    // which file, and why; nothing after any other printing.
+    virtual std::optional<PdfNonEcrit> pdfNonEcrit() const = 0;
 };
 
 class ImprimanteScriptee final : public Imprimante {
@@ -29,7 +42,9 @@ public:
         pages.append(page);
         return reponse;
     }
+    std::optional<PdfNonEcrit> pdfNonEcrit() const override { return nonEcrit; }
     ResultatImpression reponse = ResultatImpression::Imprimee;
+    std::optional<PdfNonEcrit> nonEcrit;   // what a failure answered says of its PDF file
     QList<QImage> pages;
 };
 

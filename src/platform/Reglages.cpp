@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include "platform/CopiesAnciennesReglages.h"
 #include "platform/FichierDisque.h"
 #include "platform/FichierIni.h"
+#include "platform/VerrouFichier.h"
 
 namespace pelmora {
 
@@ -92,7 +92,7 @@ ReglagesQt::ReglagesQt() : ReglagesQt(CheminReglagesUtilisateur())
 
 ReglagesQt::ReglagesQt(const QString& cheminFichierIni) : chemin_(cheminFichierIni)
 {
-    RetireTemporairesAbandonnes(QFileInfo(chemin_).absolutePath());
+    RetireTemporairesAbandonnesUneFois(QFileInfo(chemin_).absolutePath());
     LectureFichierReglages lu = LitFichierReglages(chemin_);
     fixeLectureRefusee(lu.refus);
     valeurs_ = lu.fichier.valeurs();
@@ -107,11 +107,9 @@ bool ReglagesQt::enregistre()
     fixeLectureRefusee(std::nullopt);   // it tells of this save from now on
     // One save at a time, among the program's instances too.
     QDir().mkpath(QFileInfo(chemin_).absolutePath());
-    QLockFile verrou(chemin_ + QStringLiteral(".lock"));
-    if (!verrou.tryLock(AttenteVerrouMs)) {
-        const bool refuse = verrou.error() == QLockFile::PermissionError;
-        return resultatEnregistrement(refuse ? ErreurFichier::AccesRefuse : ErreurFichier::EcritureImpossible);
-    }
+    VerrouFichier verrou(chemin_ + QStringLiteral(".lock"));
+    if (const std::optional<ErreurFichier> erreur = verrou.prend(AttenteVerrouMs))
+        return resultatEnregistrement(erreur);
     LectureFichierReglages lu = LitFichierReglages(chemin_);
     if (lu.refus)
         return lectureEchouee(*lu.refus);   // a file that cannot be read is not written over
@@ -122,7 +120,12 @@ bool ReglagesQt::enregistre()
         else
             fichier.efface(it.key());
     }
-    if (const std::optional<ErreurFichier> erreur = EcritFichierEntier(chemin_, fichier.octets()))
+    // A file the store would refuse to read at the next start-up is not
+    // written: the old one stays whole, and the save says why.
+    const QByteArray octets = fichier.octets();
+    if (octets.size() > TailleMaxFichier)
+        return ecritureTropGrande(octets.size());
+    if (const std::optional<ErreurFichier> erreur = EcritFichierEntier(chemin_, octets))
         return resultatEnregistrement(erreur);
     valeurs_ = fichier.valeurs();
     enAttente_.clear();

@@ -38,8 +38,14 @@ public:
     // Why the last save failed; nothing after one that worked. A save that
     // could not read the file first (which is then not written over) gives
     // the kind of that failure, LectureImpossible for a file too large, and
-    // lectureRefusee() says the whole of it.
+    // lectureRefusee() says the whole of it. A save that would have made
+    // the file larger than the store reads gives EcritureImpossible, and
+    // tailleRefusee() says so.
     std::optional<ErreurFichier> erreurEnregistrement() const { return erreurEnregistrement_; }
+    // The size in bytes the file would have had, when the last save was
+    // refused because the store would not read it back (it is kept as it
+    // was); nothing after any other save.
+    std::optional<qint64> tailleRefusee() const { return tailleRefusee_; }
     // Why the store's file could not be read when the store was made, then
     // by the last save that had something to write: its values are not
     // used, the defaults stand in for them, and no save writes over it.
@@ -59,7 +65,16 @@ protected:
     bool resultatEnregistrement(std::optional<ErreurFichier> erreur)
     {
         erreurEnregistrement_ = erreur;
+        tailleRefusee_.reset();
         return !erreur;
+    }
+    // What a save returns when the file would have been TailleOctets long,
+    // more than the store reads: false.
+    bool ecritureTropGrande(qint64 tailleOctets)
+    {
+        resultatEnregistrement(ErreurFichier::EcritureImpossible);
+        tailleRefusee_ = tailleOctets;
+        return false;
     }
     // What a save returns when the file could not be read first: false.
     bool lectureEchouee(const LectureReglagesRefusee& refus)
@@ -75,6 +90,7 @@ protected:
 private:
     mutable QStringList clesRefusees_;
     std::optional<ErreurFichier> erreurEnregistrement_;
+    std::optional<qint64> tailleRefusee_;
     std::optional<LectureReglagesRefusee> lectureRefusee_;
 };
 
@@ -85,19 +101,24 @@ private:
 // case, every line the store does not write kept as it stands), and written
 // whole or not at all (platform/FichierDisque.h): a save that fails, a full
 // disk included, leaves the file as it was. A file that cannot be read is
-// never written over. A save takes the file as it stands then (another
+// never written over, and none is written that the store would not read
+// (larger than TailleMaxFichier). One save at a time, among the program's
+// instances too (platform/VerrouFichier.h); a failure of the save's lock
+// gives the system's reason as a failure of the write does. A save takes the file as it stands then (another
 // instance of the program may have changed it) and applies what this store
 // changed since its last save that worked. Nothing goes through another
 // folder: a missing or full temporary folder changes nothing.
 //
 // Made, the store removes from its file's folder the temporaries a killed
-// write left there (RetireTemporairesAbandonnes); the user's own store also
-// removes the copies that the former store, which had QSettings parse
-// copies, left in the temporary folder when it was killed: only the folders
-// that are surely its own (platform/CopiesAnciennesReglages.h).
+// write left there, unless the run did so already
+// (RetireTemporairesAbandonnesUneFois); the user's own store also removes
+// the copies that the former store, which had QSettings parse copies, left
+// in the temporary folder when it was killed: only the folders that are
+// surely its own (platform/CopiesAnciennesReglages.h).
 class ReglagesQt final : public Reglages {
 public:
-    // The program's own file is some 4 KB.
+    // The program's own file is some 4 KB. The limit of its reading and of
+    // its writing alike.
     static constexpr qsizetype TailleMaxFichier = 1024 * 1024;
 
     ReglagesQt();

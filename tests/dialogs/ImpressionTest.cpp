@@ -34,6 +34,7 @@
 #include "platform/Messages.h"
 #include "platform/widgets/ImprimanteQt.h"
 #include "support/DisqueEtTubes.h"
+#include "support/LiensEtrangers.h"
 
 namespace pelmora {
 namespace {
@@ -313,8 +314,8 @@ TEST_F(Feuille, PdfSurUnePagePaysage)
 }
 
 // A PDF file the disk cuts short (a file size limit, as a full disk): the
-// sheet says nothing was printed, and the PDF file that was there stays as
-// it was, with nothing left beside it.
+// sheet says nothing was printed and why, and the PDF file that was there
+// stays as it was, with nothing left beside it.
 TEST_F(Feuille, PdfCoupeParLeDisque)
 {
     ImprimanteQt imprimanteQt;
@@ -336,11 +337,52 @@ TEST_F(Feuille, PdfCoupeParLeDisque)
         Command1->click();
     });
     ASSERT_EQ(boites.affichages.size(), 1);
-    EXPECT_EQ(boites.affichages[0].texte, QString::fromUtf8("L'impression a échoué."));   // message 24
+    EXPECT_EQ(boites.affichages[0].texte,
+              QString::fromUtf8("L'impression a échoué.\nLe fichier PDF « %1 » n'a pas pu être écrit : disque plein, "
+                                "ou fichier plus grand que le système ne le permet.")
+                  .arg(QDir::toNativeSeparators(pdf)));   // messages 24, 179 and 105
     QFile fichier(pdf);
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     EXPECT_EQ(fichier.readAll(), ancien);
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("feuille.pdf")});
+}
+
+// The PDF file named in the print dialog is a link that another user put in
+// a shared folder (as the temporary folder is), naming a file of the
+// navigator's: the sheet says nothing was printed and why, and that file
+// keeps every byte; the link stays, and nothing is left beside it.
+TEST_F(Feuille, PdfNeSuitPasLeLienDUnAutre)
+{
+    QTemporaryDir dossier;
+    const QString journal = dossier.filePath(QStringLiteral("journal.txt"));
+    const QString partage = dossier.filePath(QStringLiteral("partage"));
+    const QString pdf = partage + QStringLiteral("/feuille.pdf");
+    const QByteArray contenu = "le journal de bord\n";
+    {
+        QFile fichier(journal);
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+        fichier.write(contenu);
+    }
+    ASSERT_TRUE(test::CreeDossier(partage, 01777));
+    if (!test::CreeLien(journal, pdf, test::AutreUtilisateur()))
+        GTEST_SKIP() << test::BesoinAdministrateur;
+    ImprimanteQt imprimanteQt;
+    Impression surPdf(boites, messages, imprimanteQt, [this] { return imageCarte(); });
+    surPdf.show();
+    surPdf.Form_Activate();
+    QTimer::singleShot(0, [pdf] { RemplitDialogueImpression(pdf); });
+    test::Controle<QPushButton>(&surPdf, "Command1")->click();
+    ASSERT_EQ(boites.affichages.size(), 1);
+    EXPECT_EQ(boites.affichages[0].texte,
+              QString::fromUtf8("L'impression a échoué.\nLe fichier PDF « %1 » n'a pas pu être écrit : c'est un lien "
+                                "qu'un autre utilisateur a mis dans un dossier partagé, et le logiciel ne le suit pas.")
+                  .arg(QDir::toNativeSeparators(pdf)));
+    QFile fichier(journal);
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fichier.readAll(), contenu);
+    EXPECT_TRUE(QFileInfo(pdf).isSymLink());
+    EXPECT_EQ(QDir(partage).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("feuille.pdf")});
 }
 
 // The program's sheet: nothing to hide creates nothing; the first row

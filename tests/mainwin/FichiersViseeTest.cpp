@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +29,7 @@
 #include "support/ChampsViseeEgaux.h"
 #include "support/DisqueEtTubes.h"
 #include "support/FichiersEssai.h"
+#include "support/LiensEtrangers.h"
 
 namespace pelmora::test {
 namespace {
@@ -413,6 +415,44 @@ TEST_F(FichiersVisee, DisquePleinGardeLAncienFichier)
     }
 }
 
+// "Sauve" under the name of a link that another user put in a shared
+// folder (as the temporary folder is), naming a file of the navigator's:
+// the navigator is told why in the interface language, his file keeps
+// every byte, the link stays and nothing else is left there; the title
+// still names the sight last saved.
+TEST_F(FichiersVisee, SauveNeSuitPasLeLienDUnAutre)
+{
+    remplit(TypeAstre::Soleil);
+    const QByteArray journal = "le journal de bord\n";
+    ecrit(QStringLiteral("journal.txt"), journal);
+    const QString partage = dossier.filePath(QStringLiteral("partage"));
+    ASSERT_TRUE(CreeDossier(partage, 01777));
+    if (!CreeLien(dossier.filePath(QStringLiteral("journal.txt")), partage + QStringLiteral("/nav.LoP"),
+                  AutreUtilisateur()))
+        GTEST_SKIP() << BesoinAdministrateur;
+    const QString titre = d().windowTitle();
+    const char* attendus[] = {
+        "Le fichier « %1 » n'a pas pu être écrit : c'est un lien qu'un autre utilisateur a mis dans un dossier "
+        "partagé, et le logiciel ne le suit pas. La visée n'est pas sauvegardée.",
+        "File \"%1\" could not be written: it is a link that another user put in a shared folder, and the program "
+        "does not follow it. The sight is not saved.",
+    };
+    for (int langue : {0, 1}) {
+        SCOPED_TRACE(langue);
+        d().Image10_Click(langue);
+        f.messages.affichages.clear();
+        choix->repondra(FichierChoisi{partage + QLatin1Char('/'), QStringLiteral("nav.LoP")});
+        d().Command3_Click();
+        ASSERT_EQ(f.messages.affichages.size(), 1);
+        EXPECT_EQ(f.messages.affichages[0].texte,
+                  QString::fromUtf8(attendus[langue]).arg(QDir::toNativeSeparators(partage + QStringLiteral("/nav.LoP"))));
+        EXPECT_EQ(contenu(QStringLiteral("journal.txt")), journal);
+        EXPECT_TRUE(QFileInfo(partage + QStringLiteral("/nav.LoP")).isSymLink());
+        EXPECT_EQ(Noms(partage), QStringList{QStringLiteral("nav.LoP")});
+        EXPECT_EQ(d().windowTitle(), titre);
+    }
+}
+
 // "Sauve" in a folder where a killed save left its temporary (a file of the
 // writer's name that no process holds): it goes; one that another
 // instance's save is writing at that moment (it holds it locked) stays.
@@ -431,6 +471,37 @@ TEST_F(FichiersVisee, SauveRetireLesTemporairesAbandonnes)
     EXPECT_TRUE(f.messages.affichages.isEmpty());
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
               QStringList({QStringLiteral(".pelmora-encours1.tmp"), QStringLiteral("Visee.LoP")}));
+}
+
+// "Sauve" sweeps a folder once in a run, and only of the navigator's own
+// temporaries: one abandoned there after the first save stays through the
+// next; in a folder that anyone may write to, without the sticky bit, a
+// file of the writer's temporary name that another user owns is his, and
+// stays.
+TEST_F(FichiersVisee, SauveBalaieUneFoisEtSeulementLesSiens)
+{
+    remplit(TypeAstre::Soleil);
+    ecrit(QStringLiteral(".pelmora-abandon1.tmp"), "14\r\n");
+    choix->repondra(fichier(QStringLiteral("Visee.LoP")));
+    d().Command3_Click();
+    ecrit(QStringLiteral(".pelmora-abandon2.tmp"), "14\r\n");
+    choix->repondra(fichier(QStringLiteral("Visee2.LoP")));
+    d().Command3_Click();
+    EXPECT_TRUE(f.messages.affichages.isEmpty());
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              QStringList({QStringLiteral(".pelmora-abandon2.tmp"), QStringLiteral("Visee.LoP"),
+                           QStringLiteral("Visee2.LoP")}));
+
+    const QString ouvert = dossier.filePath(QStringLiteral("ouvert"));
+    ASSERT_TRUE(CreeDossier(ouvert, 0777));
+    EcritFichier(ouvert + QStringLiteral("/.pelmora-autre001.tmp"), "le sien");
+    if (!Donne(ouvert + QStringLiteral("/.pelmora-autre001.tmp"), AutreUtilisateur()))
+        GTEST_SKIP() << BesoinAdministrateur;
+    choix->repondra(FichierChoisi{ouvert + QLatin1Char('/'), QStringLiteral("Visee.LoP")});
+    d().Command3_Click();
+    EXPECT_TRUE(f.messages.affichages.isEmpty());
+    EXPECT_EQ(Noms(ouvert), QStringList({QStringLiteral(".pelmora-autre001.tmp"), QStringLiteral("Visee.LoP")}));
+    EXPECT_EQ(LitFichier(ouvert + QStringLiteral("/.pelmora-autre001.tmp")), "le sien");
 }
 
 // Why a file could not be read or written, in the interface language, never

@@ -23,7 +23,8 @@ TEST(MessagesProgramme, ChaqueMessageMontreAUnTexteIntegre)
         15, 16, 17, 18, 19, 20, 21, 22, MsgDeuxiemeAuteur, MsgImpressionEchouee, MsgTitreUtilisateur, MsgDureeAvant,
         MsgDureeApres, 28, 29, 30, 31, 32, 33, 34,
         // Settings, language file and map files.
-        MsgReglagesNonEnregistres, MsgFichierAbsent, MsgLangueLueEnPartie, MsgLignesTropLongues, MsgLectureArretee,
+        MsgReglagesNonEnregistres, MsgReglagesTropGrandsAEcrire, MsgFichierAbsent, MsgLangueLueEnPartie,
+        MsgLignesTropLongues, MsgLectureArretee,
         MsgReglagesInutilisables, MsgRendreInscriptible, MsgReessayer, MsgQuitterSansEnregistrer,
         MsgRevenirAuLogiciel, MsgFichierLuEnPartie, MsgFinLaissee, MsgLignesRaccourcies, MsgLignesIllisibles,
         // Stored lines and dead reckoning.
@@ -36,6 +37,8 @@ TEST(MessagesProgramme, ChaqueMessageMontreAUnTexteIntegre)
         MsgMemoireRefusee, MsgViseeNonSauvegardee, MsgLectureVide, MsgNombreEntier, MsgDixiemesSextant,
         // A slot's value that cannot be read; why the language file, the help or the places could not be read.
         173, MsgLangueIllisible, MsgAideIllisible, MsgLieuxNonLus,
+        // The print sheet's PDF file not written.
+        MsgPdfNonEcrit,
         // File chooser, help, places editor, sky view.
         MsgLecteurIllisible, MsgDossierIllisible, MsgNomRefuse, MsgRemplacerFichier, MsgSupprimerFichier,
         MsgRienASupprimer, MsgSuppressionRefusee, MsgSuppressionImpossible, MsgFichierIntrouvable,

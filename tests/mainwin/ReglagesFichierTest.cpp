@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -49,6 +51,24 @@ struct Programme {
     }
     Donnees& d() { return assemblage.donnees(); }
     QString texte(const char* nom) { return d().controle<QLineEdit>(QString::fromLatin1(nom))->text(); }
+    // A sight of the Sun at the clock's time, from the restored position,
+    // stored into slot 1 as the navigator stores it: "Enregistrer" chosen,
+    // then the slot's button.
+    void memorise()
+    {
+        for (const auto& [nom, valeur] : {std::pair{"Text11", "0,0"}, {"Text13", "20"}, {"Text12", "00"}, {"Text25", "00"}})
+            d().controle<QLineEdit>(QString::fromLatin1(nom))->setText(QString::fromLatin1(valeur));
+        d().controle<QRadioButton>(QStringLiteral("Option1"), 0)->setChecked(true);
+        d().controle<QPushButton>(QStringLiteral("Droite"), 0)->click();
+    }
+    // The texts of the boxes shown since the first Depuis.
+    QStringList dits(qsizetype depuis = 0) const
+    {
+        QStringList textes;
+        for (qsizetype i = depuis; i < messages.affichages.size(); ++i)
+            textes.append(messages.affichages[i].texte);
+        return textes;
+    }
     // "Quitter", Yes: true when the program ended without a box beyond
     // the question.
     bool quitte()
@@ -255,7 +275,8 @@ void Vieillit(const QString& chemin)
 // beside the settings file goes (one that another instance is writing, and
 // so holds locked, stays); so do the copies the former store left in the
 // temporary folder, and only those that surely are: private folders of its
-// name, holding nothing but its "lu.ini" or "ecrit.ini", left long ago.
+// name, holding its "lu.ini" or "ecrit.ini" and nothing else, left long
+// ago. An empty folder of that name ("Pelmora-backup") is no copy, and stays.
 TEST_F(ReglagesFichier, TemporairesAbandonnesRetiresAuDemarrage)
 {
     const Environnement config("XDG_CONFIG_HOME", dossier.filePath(QStringLiteral("config")));
@@ -279,7 +300,7 @@ TEST_F(ReglagesFichier, TemporairesAbandonnesRetiresAuDemarrage)
     } copies[] = {
         {"Pelmora-Ab12Cd", {QStringLiteral("lu.ini")}, true, true},
         {"Pelmora-Ab12Ce", {QStringLiteral("ecrit.ini"), QStringLiteral("lu.ini")}, true, true},
-        {"Pelmora-Ab12Cf", {}, true, true},
+        {"Pelmora-backup", {}, true, true},
         {"Pelmora-Ef34Gh", {QStringLiteral("ecrit.ini"), QStringLiteral("autre.txt")}, true, true},
         {"Pelmora-Ij56Kl", {QStringLiteral("lu.ini")}, true, false},
         {"Pelmora-Mn78Op", {QStringLiteral("lu.ini")}, false, true},
@@ -309,11 +330,99 @@ TEST_F(ReglagesFichier, TemporairesAbandonnesRetiresAuDemarrage)
         EXPECT_EQ(Noms(pelmora), QStringList({QStringLiteral(".pelmora-encours1.tmp"), QStringLiteral("Pelmora.ini")}));
         EXPECT_EQ(Noms(tmp), QStringList({QStringLiteral("Autre-Ab12Cd"), QStringLiteral("Pelmora-Ef34Gh"),
                                           QStringLiteral("Pelmora-Ij56Kl"), QStringLiteral("Pelmora-Mn78Op"),
-                                          QStringLiteral("Pelmora-Qr90")}));
+                                          QStringLiteral("Pelmora-Qr90"), QStringLiteral("Pelmora-backup")}));
         EXPECT_TRUE(p.quitte());
     }
     ::close(tenu);
     EXPECT_EQ(Noms(pelmora), QStringList({QStringLiteral(".pelmora-encours1.tmp"), QStringLiteral("Pelmora.ini")}));
+}
+
+// The settings folder on a full disk, shown by a file size limit of a
+// single byte: nothing can be written there, the save's lock included. A
+// slot save and the exit's save say that the disk is full, as a sight file
+// saved there does, not that the disk could not write it; the file keeps
+// every byte, and nothing is left beside it. Without the limit, the exit
+// saves the slot.
+TEST_F(ReglagesFichier, DisquePleinDitSaRaisonAChaqueEnregistrement)
+{
+    EcritFichier(chemin(), FichierNavigateur);
+    Programme p(chemin());
+    ASSERT_TRUE(p.assemblage.demarre());
+    const ResultatEnfant enfant = SousLimiteDeTaille(1, [&p] {
+        p.memorise();
+        p.messages.repondra(ReponseMessage::Oui);
+        p.messages.choisira(1);   // quit without saving
+        p.d().Sortie_Click();
+        return p.dits().join(QLatin1Char('|')).toUtf8();
+    });
+    ASSERT_TRUE(enfant.termine) << "ended by signal " << enfant.signal;
+    const QString nonEnregistres = QString::fromUtf8("Les réglages n'ont pas pu être enregistrés.\n%1\n"
+                                                     "disque plein, ou fichier plus grand que le système ne le permet")
+                                       .arg(chemin());
+    EXPECT_EQ(enfant.sortie.toStdString(),
+              QStringList({nonEnregistres, QStringLiteral("Voulez-vous quitter le logiciel ?"), nonEnregistres})
+                  .join(QLatin1Char('|'))
+                  .toStdString());
+    EXPECT_EQ(LitFichier(chemin()), FichierNavigateur);
+    EXPECT_EQ(Noms(dossier.path()), QStringList{QStringLiteral("Pelmora.ini")});
+    p.memorise();   // here, without the limit
+    EXPECT_TRUE(p.quitte());
+    EXPECT_EQ(ReglagesQt(chemin()).GetSetting(QStringLiteral("Valeurs"), QStringLiteral("T13(0)")), QStringLiteral("20"));
+}
+
+// A settings file just within what the store reads (1,048,500 bytes, lines
+// it does not write making the most of it) that a save would take beyond
+// it: the slot save and the exit's save are refused, each saying how large
+// the file would be, that it is kept and what to do, in the interface
+// language; the file keeps every byte, and the next start-up reads it as
+// before, without a word.
+TEST_F(ReglagesFichier, FichierQueLeMagasinNeRelitPasJamaisEcrit)
+{
+    QByteArray presquePlein = FichierNavigateur + ';';
+    presquePlein += QByteArray(1048500 - presquePlein.size() - 1, 'x') + '\n';
+    ASSERT_EQ(presquePlein.size(), 1048500);
+    EcritFichier(chemin(), presquePlein);
+    // The size the save would make: %2, read back from the text.
+    const char* attendus[] = {
+        "Les réglages n'ont pas pu être enregistrés.\n%1\nil ferait %2 octets, plus que les 1048576 octets qu'un "
+        "fichier de réglages peut faire, et ne pourrait plus être lu : il est gardé tel quel. Retirez-en les lignes "
+        "que le logiciel n'écrit pas (ou mettez-le de côté pour repartir des réglages par défaut), puis réessayez.",
+        "The settings could not be saved.\n%1\nit would be %2 bytes long, more than the 1048576 bytes a settings file "
+        "may be, and could no longer be read: it is kept as it was. Remove from it the lines the program does not "
+        "write (or move it aside to start again from the default settings), then try again.",
+    };
+    const auto exigeRefus = [&](const QString& texte, int langue) {
+        const QString modele = QRegularExpression::escape(QString::fromUtf8(attendus[langue]).arg(chemin(), QStringLiteral("TAILLE")))
+                                   .replace(QStringLiteral("TAILLE"), QStringLiteral("(\\d+)"));
+        const QRegularExpressionMatch m =
+            QRegularExpression(QRegularExpression::anchoredPattern(modele)).match(texte);
+        ASSERT_TRUE(m.hasMatch()) << texte.toStdString();
+        EXPECT_GT(m.captured(1).toLongLong(), ReglagesQt::TailleMaxFichier);
+    };
+    {
+        Programme p(chemin());
+        ASSERT_TRUE(p.assemblage.demarre());
+        exigeRestitues(p);
+        EXPECT_TRUE(p.messages.affichages.isEmpty());
+        p.memorise();
+        ASSERT_EQ(p.messages.affichages.size(), 1);
+        exigeRefus(p.messages.affichages[0].texte, 0);
+        EXPECT_EQ(LitFichier(chemin()), presquePlein);
+
+        p.d().Image10_Click(1);
+        p.messages.repondra(ReponseMessage::Oui);
+        p.messages.choisira(1);   // quit without saving
+        p.d().Sortie_Click();
+        ASSERT_EQ(p.messages.affichages.size(), 3);
+        exigeRefus(p.messages.affichages[2].texte, 1);
+        EXPECT_EQ(p.fins, 1);
+    }
+    EXPECT_EQ(LitFichier(chemin()), presquePlein);
+    EXPECT_EQ(Noms(dossier.path()), QStringList{QStringLiteral("Pelmora.ini")});
+    Programme relance(chemin());
+    ASSERT_TRUE(relance.assemblage.demarre());
+    EXPECT_TRUE(relance.messages.affichages.isEmpty());
+    exigeRestitues(relance);
 }
 
 // A file size limit smaller than the settings file (ulimit -f): the exit's

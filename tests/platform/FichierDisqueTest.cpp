@@ -18,6 +18,7 @@
 #include "support/DisqueEtTubes.h"
 #include "support/Environnement.h"
 #include "support/FichiersEssai.h"
+#include "support/LiensEtrangers.h"
 
 namespace pelmora::test {
 namespace {
@@ -195,6 +196,44 @@ TEST_F(FichierDisque, EcritureRetireLesTemporairesAbandonnes)
     // Its lock let go, the temporary is abandoned in its turn.
     RetireTemporairesAbandonnes(dossier.path());
     EXPECT_FALSE(QFile::exists(chemin(".pelmora-encours1.tmp")));
+}
+
+// In a folder that anyone may write to, without the sticky bit (so that
+// anyone may remove anyone's files there), a file of the writer's exact
+// temporary name that another user owns is his: a write leaves it, byte
+// for byte, and removes the navigator's own abandoned temporary.
+TEST_F(FichierDisque, EcritureLaisseLesTemporairesDesAutres)
+{
+    ASSERT_TRUE(CreeDossier(chemin("ouvert"), 0777));
+    EcritFichier(chemin("ouvert/.pelmora-autre001.tmp"), "le sien");
+    if (!Donne(chemin("ouvert/.pelmora-autre001.tmp"), AutreUtilisateur()))
+        GTEST_SKIP() << BesoinAdministrateur;
+    EcritFichier(chemin("ouvert/.pelmora-abandon1.tmp"), "coupe");
+    EXPECT_EQ(EcritFichierEntier(chemin("ouvert/f.txt"), "octets"), std::nullopt);
+    EXPECT_EQ(Noms(chemin("ouvert")), QStringList({QStringLiteral(".pelmora-autre001.tmp"), QStringLiteral("f.txt")}));
+    EXPECT_EQ(LitFichier(chemin("ouvert/.pelmora-autre001.tmp")), "le sien");
+}
+
+// A folder is swept once in a run, by its first write: a temporary
+// abandoned there afterwards (by another instance, killed meanwhile) stays
+// through the next writes, whatever the path to the folder (through a
+// link to it too), until a sweep is asked of the folder itself.
+TEST_F(FichierDisque, DossierBalayeUneFoisParExecution)
+{
+    EcritFichier(chemin(".pelmora-abandon1.tmp"), "coupe");
+    EXPECT_EQ(EcritFichierEntier(chemin("a.txt"), "1"), std::nullopt);
+    EXPECT_FALSE(QFile::exists(chemin(".pelmora-abandon1.tmp")));
+
+    EcritFichier(chemin(".pelmora-abandon2.tmp"), "coupe");
+    QTemporaryDir ailleurs;
+    const QString lien = ailleurs.filePath(QStringLiteral("vers"));
+    ASSERT_TRUE(QFile::link(dossier.path(), lien));
+    EXPECT_EQ(EcritFichierEntier(chemin("a.txt"), "2"), std::nullopt);
+    EXPECT_EQ(EcritFichierEntier(lien + QStringLiteral("/b.txt"), "3"), std::nullopt);
+    EXPECT_EQ(Noms(dossier.path()),
+              QStringList({QStringLiteral(".pelmora-abandon2.tmp"), QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
+    RetireTemporairesAbandonnes(dossier.path());
+    EXPECT_FALSE(QFile::exists(chemin(".pelmora-abandon2.tmp")));
 }
 
 // The disk cuts the write short: the file may not grow beyond 50 bytes.

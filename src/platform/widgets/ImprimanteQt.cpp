@@ -20,11 +20,10 @@ void PagePaysage(QPrinter& imprimante)
     imprimante.setFullPage(false);
 }
 
-// The PDF file the dialog named: the page drawn in memory, on the page the
-// dialog set up (size, orientation, margins, resolution), then written whole
-// or not at all, as every file the program writes: a disk that cuts it short
-// leaves the file that was there as it was, and nothing is said printed.
-bool ImprimeDansFichierPdf(const QPrinter& imprimante, const QImage& page)
+// The page drawn in memory as a PDF file would hold it, on the page the
+// dialog set up (size, orientation, margins, resolution); nothing when it
+// could not be drawn.
+std::optional<QByteArray> PagePdf(const QPrinter& imprimante, const QImage& page)
 {
     QBuffer octets;
     octets.open(QIODevice::WriteOnly);
@@ -35,9 +34,9 @@ bool ImprimeDansFichierPdf(const QPrinter& imprimante, const QImage& page)
         pdf.setCreator(imprimante.creator());
         pdf.setTitle(imprimante.docName());
         if (!ImprimePage(pdf, page))
-            return false;
+            return std::nullopt;
     }
-    return !EcritFichierEntier(imprimante.outputFileName(), octets.data());
+    return octets.data();
 }
 
 } // namespace
@@ -59,6 +58,7 @@ bool ImprimePage(QPagedPaintDevice& imprimante, const QImage& page)
 
 ResultatImpression ImprimanteQt::imprime(const QImage& page)
 {
+    pdfNonEcrit_.reset();
     const bool aucuneImprimante = QPrinterInfo::defaultPrinter().isNull();
     QPrinter imprimante(QPrinter::HighResolution);
     if (aucuneImprimante)
@@ -69,10 +69,20 @@ ResultatImpression ImprimanteQt::imprime(const QImage& page)
     dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialogue.exec() != QDialog::Accepted)
         return aucuneImprimante ? ResultatImpression::Echec : ResultatImpression::Annulee;
-    const bool imprimee = imprimante.outputFormat() == QPrinter::PdfFormat
-        ? !imprimante.outputFileName().isEmpty() && ImprimeDansFichierPdf(imprimante, page)
-        : ImprimePage(imprimante, page);
-    return imprimee ? ResultatImpression::Imprimee : ResultatImpression::Echec;
+    if (imprimante.outputFormat() != QPrinter::PdfFormat)
+        return ImprimePage(imprimante, page) ? ResultatImpression::Imprimee : ResultatImpression::Echec;
+    // The PDF file the dialog named, written whole or not at all, as every
+    // file the program writes: a disk that cuts it short leaves the file
+    // that was there as it was, and nothing is said printed.
+    const QString chemin = imprimante.outputFileName();
+    const std::optional<QByteArray> octets = chemin.isEmpty() ? std::nullopt : PagePdf(imprimante, page);
+    if (!octets)
+        return ResultatImpression::Echec;
+    if (const std::optional<ErreurFichier> erreur = EcritFichierEntier(chemin, *octets)) {
+        pdfNonEcrit_ = PdfNonEcrit{chemin, *erreur};
+        return ResultatImpression::Echec;
+    }
+    return ResultatImpression::Imprimee;
 }
 
 } // namespace pelmora

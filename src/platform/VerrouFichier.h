@@ -1,0 +1,39 @@
+#pragma once
+// One save of a file at a time, among the program's instances too: a lock
+// file beside it, held locked (flock) for the time of the save and removed
+// then. Nothing is written into it, so that a full disk or a file size
+// limit never fails the lock itself: the save meets the disk's true reason
+// when it writes the file (platform/FichierDisque.h). A lock file that a
+// killed instance left is taken over: its lock went with the process.
+//
+// POSIX.
+#include <QString>
+#include <optional>
+
+#include "platform/FichierDisque.h"
+
+namespace pelmora {
+
+class VerrouFichier {
+public:
+    // The lock file at Chemin; nothing is taken yet.
+    explicit VerrouFichier(const QString& chemin);
+    // Lets go of the lock taken, removing the lock file.
+    ~VerrouFichier();
+    VerrouFichier(const VerrouFichier&) = delete;
+    VerrouFichier& operator=(const VerrouFichier&) = delete;
+
+    // Takes the lock, waiting up to AttenteMs for another holder to let go.
+    // Nothing when it is taken; else why: the system's reason not to make
+    // or open the lock file (its folder missing, no right, a full disk...),
+    // PasUnFichier for a folder or a link in its place, EcritureImpossible
+    // when another holder kept it all that time. A file system without
+    // locks leaves it taken without excluding anyone.
+    std::optional<ErreurFichier> prend(int attenteMs);
+
+private:
+    QByteArray nom_;   // as the system takes it
+    int fd_ = -1;      // the lock file, while the lock is held
+};
+
+} // namespace pelmora

@@ -1,0 +1,50 @@
+#pragma once
+// What another user may leave in a shared folder such as the system's
+// temporary folder (everyone may write there, each one's entries his
+// alone): a link, or a file, of his. The test makes it, then gives it to
+// that user, which only the administrator may do; a test run by anyone
+// else says it cannot show it.
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace pelmora::test {
+
+// Another user than the one running the tests: "nobody" on Debian, or,
+// for tests run as "nobody", the id below it.
+inline uid_t AutreUtilisateur()
+{
+    constexpr uid_t Personne = 65534;
+    return ::geteuid() == Personne ? Personne - 1 : Personne;
+}
+
+// What a test says when it skips for want of the administrator.
+inline constexpr char BesoinAdministrateur[] =
+    "not run as root: only root may give a file or a link to another user, as this test must";
+
+// Makes the folder Chemin with Mode (1777: shared like the temporary
+// folder; 0777: anyone may write there, and remove anyone's entries).
+inline bool CreeDossier(const QString& chemin, mode_t mode)
+{
+    return QDir().mkpath(chemin) && ::chmod(QFile::encodeName(chemin).constData(), mode) == 0;
+}
+
+// Gives the file or link Chemin (never the file a link names) to the user
+// Proprietaire; false when this process may not.
+inline bool Donne(const QString& chemin, uid_t proprietaire)
+{
+    return ::lchown(QFile::encodeName(chemin).constData(), proprietaire, static_cast<gid_t>(-1)) == 0;
+}
+
+// A link at Chemin naming Cible, owned by Proprietaire; false when it
+// cannot be made or given to him.
+inline bool CreeLien(const QString& cible, const QString& chemin, uid_t proprietaire)
+{
+    return ::symlink(QFile::encodeName(cible).constData(), QFile::encodeName(chemin).constData()) == 0
+           && (proprietaire == ::geteuid() || Donne(chemin, proprietaire));
+}
+
+} // namespace pelmora::test
