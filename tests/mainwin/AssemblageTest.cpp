@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "chart/widgets/CarteFeuille.h"
 #include "dialogs/AideProgramme.h"
@@ -38,6 +39,20 @@ struct Plateforme {
     BureauScripte bureau;
     ImprimanteScriptee imprimante;
 };
+
+// The program put together on platform P, the estimated position stored
+// as 47° Minutes N, 3° Minutes W, the height of eye 2,5 m, no index
+// correction.
+std::unique_ptr<Assemblage> programmeSur(Plateforme& p, const char* minutes)
+{
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    for (const auto& [cle, valeur] : {std::pair{"T8", "47"}, {"T9", minutes}, {"Hem", "Nord"}, {"T6", "03"},
+                                      {"T7", minutes}, {"Lon", "Ouest"}, {"T10", "2,5"}, {"T11", "0"}})
+        p.reglages.SaveSetting(QStringLiteral("Valeurs"), QString::fromLatin1(cle), QString::fromLatin1(valeur));
+    return std::make_unique<Assemblage>(PlateformeProgramme{p.horloge, p.reglages, p.messages, p.bureau, p.imprimante,
+                                                            DossierProgramme(), VersionProgramme{1, 2, 3},
+                                                            QSize(1280, 1024)});
+}
 
 template <class T> T* controle(Donnees& d, const char* nom, int index = -1)
 {
@@ -74,13 +89,9 @@ void repondChoix(FSelect& chooser, const QString& nom)
 
 TEST(Assemblage, ChaqueBoutonDeLaBarreDOutils)
 {
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     Plateforme p;
-    for (const auto& [cle, valeur] : {std::pair{"T8", "47"}, {"T9", "30"}, {"Hem", "Nord"}, {"T6", "03"},
-                                      {"T7", "30"}, {"Lon", "Ouest"}, {"T10", "2,5"}, {"T11", "0"}})
-        p.reglages.SaveSetting(QStringLiteral("Valeurs"), QString::fromLatin1(cle), QString::fromLatin1(valeur));
-    Assemblage programme({p.horloge, p.reglages, p.messages, p.bureau, p.imprimante, DossierProgramme(),
-                          VersionProgramme{1, 2, 3}, QSize(1280, 1024)});
+    const std::unique_ptr<Assemblage> assemblage = programmeSur(p, "30");
+    Assemblage& programme = *assemblage;
     Donnees& d = programme.donnees();
     int fins = 0;
     d.surFin([&fins] { ++fins; });
@@ -196,13 +207,9 @@ TEST(Assemblage, ChaqueBoutonDeLaBarreDOutils)
 // N47.36, a run from the noon position).
 TEST(Assemblage, UnRedessinNeDeplacePasLePointDEstime)
 {
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     Plateforme p;
-    for (const auto& [cle, valeur] : {std::pair{"T8", "47"}, {"T9", "00"}, {"Hem", "Nord"}, {"T6", "03"},
-                                      {"T7", "00"}, {"Lon", "Ouest"}, {"T10", "2,5"}, {"T11", "0"}})
-        p.reglages.SaveSetting(QStringLiteral("Valeurs"), QString::fromLatin1(cle), QString::fromLatin1(valeur));
-    Assemblage programme({p.horloge, p.reglages, p.messages, p.bureau, p.imprimante, DossierProgramme(),
-                          VersionProgramme{1, 2, 3}, QSize(1280, 1024)});
+    const std::unique_ptr<Assemblage> assemblage = programmeSur(p, "00");
+    Assemblage& programme = *assemblage;
     Donnees& d = programme.donnees();
     d.Form_Load();
     d.show();
