@@ -286,6 +286,8 @@ private:
     // list position, the planet's index): then its own star's or planet's
     // name, none for the Sun and the Moon.
     QString nomDeLaVisee(const QString& nom, TypeAstre type, int positionEtoile, int indexPlanete) const;
+    // The name a slot's line goes by (nomDeLaVisee of its stored name).
+    QString nomDeMemoire(const MemoireDroite& memoire) const;
     // A star's or a planet's name in its list; none for the Sun and the Moon.
     QString nomAstre(TypeAstre type, int positionEtoile, int indexPlanete) const;
     // Slot Index's line drawn, added to the sheet (Ajout) or on a sheet of

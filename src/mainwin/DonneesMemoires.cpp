@@ -106,6 +106,11 @@ QString Donnees::nomDeLaVisee(const QString& nom, TypeAstre type, int positionEt
     return nomAstre(type, positionEtoile, indexPlanete);
 }
 
+QString Donnees::nomDeMemoire(const MemoireDroite& memoire) const
+{
+    return nomDeLaVisee(memoire.nom, memoire.champs.type, memoire.positionEtoile, memoire.champs.indexPlanete);
+}
+
 // ---------------------------------------------------------------- a press
 
 void Donnees::Droite_Click(int index)
@@ -314,8 +319,7 @@ void Donnees::AfficheDroite(int index)
     // other by the slot's own name.
     const TypeAstre type = memoire->champs.type;
     if (!(ajout && (type == TypeAstre::Etoile || type == TypeAstre::Planete)))
-        NommeLigneTitre(nomDeLaVisee(memoire->nom, type, memoire->positionEtoile, memoire->champs.indexPlanete),
-                        type);
+        NommeLigneTitre(nomDeMemoire(*memoire), type);
     // The slot is the default target of a later transport.
     if (!ajout)
         Combo5->setEditText(QString::number(index + 1));
@@ -404,14 +408,13 @@ void Donnees::RetireDroite(int index)
     if (!rappel_ || rappel_->first != index)
         return;
     EffaceResultats();
-    const std::vector<int> ordre = droitesAffichees_.ordreRedessin();
     const std::optional<ViseeFeuille>& visee = droitesAffichees_.viseeFeuille();
+    const std::optional<int> centre = droitesAffichees_.memoireAuCentre();
     if (visee) {
         NommeLigneTitre(visee->nom, visee->champs.type);
-    } else if (!ordre.empty() && droitesAffichees_.affichage(ordre.front()) == AffichageMemoire::Centre) {
-        const LectureMemoire centre = LitMemoire(reglages_, ordre.front(), Combo6->count());
-        const MemoireDroite& m = centre.memoire;
-        NommeLigneTitre(nomDeLaVisee(m.nom, m.champs.type, m.positionEtoile, m.champs.indexPlanete), m.champs.type);
+    } else if (centre) {
+        const MemoireDroite m = LitMemoire(reglages_, *centre, Combo6->count()).memoire;
+        NommeLigneTitre(nomDeMemoire(m), m.champs.type);
     } else {
         OublieLigneTitre();
     }

@@ -20,6 +20,14 @@ bool DroitesAffichees::uneMontree() const
                        [](AffichageMemoire a) { return a != AffichageMemoire::Memorisee; });
 }
 
+std::optional<int> DroitesAffichees::memoireAuCentre() const
+{
+    const auto centre = std::find(affichages_.begin(), affichages_.end(), AffichageMemoire::Centre);
+    if (centre == affichages_.end())
+        return std::nullopt;
+    return static_cast<int>(centre - affichages_.begin());
+}
+
 bool DroitesAffichees::rien() const
 {
     return transports_.empty() && !uneMontree();

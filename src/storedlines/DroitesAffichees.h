@@ -57,6 +57,8 @@ public:
     bool montree(int memoire) const { return affichage(memoire) != AffichageMemoire::Memorisee; }
     // Some slot's line is shown.
     bool uneMontree() const;
+    // The slot the sheet is built around (green), if one is.
+    std::optional<int> memoireAuCentre() const;
     // No line shown and no transport.
     bool rien() const;
 
