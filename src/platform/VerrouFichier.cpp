@@ -56,7 +56,10 @@ std::optional<ErreurFichier> VerrouFichier::prend(int attenteMs)
         struct stat etat {};
         if (::fstat(fichier.fd(), &etat) != 0 || !S_ISREG(etat.st_mode))
             return ErreurFichier::PasUnFichier;
-        while (::flock(fichier.fd(), LOCK_EX | LOCK_NB) != 0 && (errno == EWOULDBLOCK || errno == EINTR)) {
+        while (::flock(fichier.fd(), LOCK_EX | LOCK_NB) != 0) {
+            // Held by another: waited for; any other failure is no lock.
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return ErreurDe(errno, ErreurFichier::EcritureImpossible);
             if (std::chrono::steady_clock::now() >= fin)
                 return ErreurFichier::EcritureImpossible;
             std::this_thread::sleep_for(PasAttente);
