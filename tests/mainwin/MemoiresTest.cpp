@@ -235,6 +235,13 @@ struct Memoires : ::testing::Test {
         return route ? route->text() : QStringLiteral("(no run shown)");
     }
     const CadreCarte& cadre() const { return carte->carte.etat().cadre; }
+    // The window as a person sees it, into $PELMORA_CAPTURES when it is set.
+    void capture(const char* nom)
+    {
+        const QByteArray dossier = qgetenv("PELMORA_CAPTURES");
+        if (!dossier.isEmpty())
+            d->grab().save(QString::fromLocal8Bit(dossier) + QLatin1Char('/') + QString::fromLatin1(nom));
+    }
     // The morning of a running fix: a Sun sight at 10:00 from 47°00' N
     // 3°00' W (Zn 090, 4 miles), "Calcul", stored in slot 4; in the
     // dead-reckoning panel the end 13:00, course 000, and the speed 6 (the
@@ -1150,6 +1157,7 @@ TEST_F(Memoires, LaRouteEstimeePartDeLaViseeQuiLaCommence)
     ASSERT_TRUE(d->estime());
     EXPECT_NEAR(d->estime()->point.latitudeDeg, 47 + 18.0 / 60, 0.001 / 60);
     EXPECT_NEAR(d->estime()->point.longitudeOuestDeg, 3.0, 0.001 / 60);
+    capture("fenetre-estime-gardee.png");
 
     action(4);
     carte->surface.oublie();
@@ -1428,9 +1436,7 @@ TEST_F(Memoires, EstimeEtTransportAuPointDEstime)
     champ("Text1")->setText(QStringLiteral("90"));
     f->c<QPushButton>("Command15")->click();
 
-    const QByteArray dossier = qgetenv("PELMORA_CAPTURES");
-    if (!dossier.isEmpty())
-        d->grab().save(QString::fromLocal8Bit(dossier) + QStringLiteral("/fenetre-estime.png"));
+    capture("fenetre-estime.png");
 
     // The point into the sight's fields.
     QTest::mouseClick(etiquette("LabLatEst", -1), Qt::LeftButton);
@@ -1577,10 +1583,9 @@ TEST_F(Memoires, CapsEtDistancesDepuisLesMemoires)
     EXPECT_EQ(f->messages.affichages[0].titre, QStringLiteral("Caps et distances"));
     EXPECT_EQ(champ("Text24")->text(), QStringLiteral("000"));   // the results stay
 
-    const QByteArray dossier = qgetenv("PELMORA_CAPTURES");
-    if (!dossier.isEmpty()) {
+    if (!qgetenv("PELMORA_CAPTURES").isEmpty()) {
         f->c<QPushButton>("Command22")->click();   // the dead-reckoning panel beside it
-        d->grab().save(QString::fromLocal8Bit(dossier) + QStringLiteral("/fenetre-caps-distances.png"));
+        capture("fenetre-caps-distances.png");
     }
 
     champ("Text19")->setText(QStringLiteral("trente"));
