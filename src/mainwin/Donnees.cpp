@@ -127,11 +127,7 @@ void Donnees::relieGestionnaires()
     }
     // The sextant's seconds or hundredths, beyond their unit's bound (60 to
     // 99 seconds) or no number: kept as typed and marked, as every field.
-    SurPerteFocus(Text25, [this] {
-        const UniteFraction unite = Option4[1]->isChecked() ? UniteFraction::Centiemes : UniteFraction::Secondes;
-        MarqueRefus(Text25,
-                    !ValeurChamp(ChampVisee::FractionSextant, Text25->text(), Option5[0]->isChecked(), unite));
-    });
+    SurPerteFocus(Text25, [this] { ControleFractionSextant(); });
     for (int i = 0; i < 3; ++i) {
         SurPerteFocus(TDate[i], [this, i] { TDate_LostFocus(i); });
         SurChangement(TDate[i], [this] { TDate_Change(); });
@@ -684,8 +680,17 @@ void Donnees::Option5_MouseUp()
         CouleurChamp(champ);
 }
 
+void Donnees::ControleFractionSextant()
+{
+    const UniteFraction unite = Option4[1]->isChecked() ? UniteFraction::Centiemes : UniteFraction::Secondes;
+    MarqueRefus(Text25, !ValeurChamp(ChampVisee::FractionSextant, Text25->text(), Option5[0]->isChecked(), unite));
+}
+
 void Donnees::Option4_Click(int index)
 {
+    // The fraction read in the unit chosen now: 75 is refused as seconds,
+    // taken as hundredths.
+    ControleFractionSextant();
     Label9->setVisible(index == 0);
     Label68->setText(index == 0 ? QStringLiteral("''") : QStringLiteral("'"));
     Label69->setVisible(index != 0);

@@ -340,6 +340,9 @@ private:
     void TDate_Change();
     void TDate_LostFocus(int index);
     void Text25_Change();
+    // The sextant's seconds or hundredths checked in the unit chosen, marked
+    // when refused (as on leaving the field), the mark taken away when not.
+    void ControleFractionSextant();
     void ChoixBordLune();
     void Combo6_Click();
     void Combo8_Click();
@@ -437,6 +440,8 @@ private:
     // question for each.
     DroitesAffichees droitesAffichees_;
     std::optional<std::pair<int, ChampsVisee>> rappel_;
+    // The slot whose line the title names, while it names one.
+    std::optional<int> memoireTitre_;
     bool effaceSansConfirmer_ = false;
     // What each slot held when its fields were said to give another line
     // than the one stored with it: said once.

@@ -141,6 +141,17 @@ TEST_F(Saisie, ControleEnQuittantLeChamp)
     tape(champ("TDate", 0), QStringLiteral("1"));
     QTest::keyClick(champ("TDate", 0), Qt::Key_Tab);
     EXPECT_EQ(f->c<QLabel>("Label1")->text(), QStringLiteral("Dimanche :"));   // 1 November 2009
+    // The sextant's fraction is checked in the unit chosen: 75 is refused
+    // as seconds and taken as hundredths, whichever comes first.
+    tape(champ("Text25"), QStringLiteral("75"));
+    QTest::keyClick(champ("Text25"), Qt::Key_Tab);
+    EXPECT_EQ(champ("Text25")->palette().color(QPalette::Text), QColor(Qt::red));
+    clique(option("Option4", 1));
+    EXPECT_EQ(champ("Text25")->text(), QStringLiteral("75"));
+    EXPECT_EQ(champ("Text25")->palette().color(QPalette::Text), QColor(Qt::black));
+    clique(option("Option4", 0));
+    EXPECT_EQ(champ("Text25")->palette().color(QPalette::Text), QColor(Qt::red));
+    clique(option("Option4", 1));
     // With the artificial horizon the sextant degrees go to 180.
     clique(option("Option5", 1));
     tape(champ("Text13"), QStringLiteral("95"));
