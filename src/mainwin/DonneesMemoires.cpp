@@ -320,6 +320,7 @@ void Donnees::AfficheDroite(int index)
     const TypeAstre type = memoire->champs.type;
     if (!(ajout && (type == TypeAstre::Etoile || type == TypeAstre::Planete)))
         NommeLigneTitre(nomDeMemoire(*memoire), type);
+    memoireTitre_ = index;
     // The slot is the default target of a later transport.
     if (!ajout)
         Combo5->setEditText(QString::number(index + 1));
@@ -404,17 +405,23 @@ void Donnees::RetireDroite(int index)
     RedessineDroites();
     // The result boxes and the title showed the line taken off, unless the
     // redraw reduced the fields: they show no line that is not drawn. The
-    // title names the line the sheet is built around; the fields stay.
-    if (!rappel_ || rappel_->first != index)
-        return;
-    EffaceResultats();
+    // title names the line the sheet is built around, or none when the
+    // sheet is left empty; the fields stay.
+    const bool resultatsRetires = rappel_ && rappel_->first == index;
     const std::optional<ViseeFeuille>& visee = droitesAffichees_.viseeFeuille();
+    const bool feuilleVide = !visee && !droitesAffichees_.uneMontree();
+    if (!resultatsRetires && memoireTitre_ != index && !feuilleVide)
+        return;
+    if (resultatsRetires)
+        EffaceResultats();
     const std::optional<int> centre = droitesAffichees_.memoireAuCentre();
     if (visee) {
         NommeLigneTitre(visee->nom, visee->champs.type);
+        memoireTitre_.reset();
     } else if (centre) {
         const MemoireDroite m = LitMemoire(reglages_, *centre, Combo6->count()).memoire;
         NommeLigneTitre(nomDeMemoire(m), m.champs.type);
+        memoireTitre_ = centre;
     } else {
         OublieLigneTitre();
     }

@@ -246,12 +246,14 @@ void Donnees::NommeLigneTitre(const QString& nom, TypeAstre type)
 {
     nomCourant_ = nom;
     astreTitre_ = type;
+    memoireTitre_.reset();
 }
 
 void Donnees::OublieLigneTitre()
 {
     nomCourant_.clear();
     astreTitre_.reset();
+    memoireTitre_.reset();
 }
 
 QString Donnees::nomTitre() const

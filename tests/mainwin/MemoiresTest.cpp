@@ -1343,7 +1343,8 @@ TEST_F(Memoires, UnRedessinGardeLaFeuilleDeLaViseeCalculee)
 // English interface: a Sun slot shown on its own is titled by the Sun (it
 // was "Sight: " and nothing); a star added, then taken off the sheet, leaves
 // neither its name in the title nor its results in the boxes (they read the
-// star's while only the Sun's line was drawn).
+// star's while only the Sun's line was drawn); both taken off, in either
+// order, leave an empty sheet and a title that names none (it kept the Sun).
 TEST_F(Memoires, LeTitreNommeUneDroiteTracee)
 {
     QTest::mouseClick(etiquette("Image10", 1), Qt::LeftButton);   // English
@@ -1368,6 +1369,24 @@ TEST_F(Memoires, LeTitreNommeUneDroiteTracee)
     EXPECT_EQ(etiquette("Affichage_Azimuth", -1)->text(), QString());
     EXPECT_EQ(etiquette("Affichage_Intercept", -1)->text(), QString());
     EXPECT_TRUE(f->messages.affichages.isEmpty());
+    // The Sun taken off too: the sheet is empty and the title names none.
+    action(6);
+    presse(3);
+    EXPECT_TRUE(cadre().sansCarte());
+    EXPECT_TRUE(titre().endsWith(QStringLiteral("Sight: "))) << titre().toStdString();
+    // The other way round: the Sun taken off first leaves Achenar's line,
+    // which the title goes on naming; then none.
+    action(2);
+    presse(3);
+    presse(1);
+    action(6);
+    presse(3);
+    EXPECT_FALSE(cadre().sansCarte());
+    EXPECT_TRUE(titre().endsWith(QStringLiteral("Sight: Achenar"))) << titre().toStdString();
+    action(6);
+    presse(1);
+    EXPECT_TRUE(cadre().sansCarte());
+    EXPECT_TRUE(titre().endsWith(QStringLiteral("Sight: "))) << titre().toStdString();
 
     // On the sheet of a star computed, the Sun added and taken off: the star's.
     f->c<QPushButton>("Command6")->click();

@@ -310,9 +310,10 @@ TEST(CoordEtoile, PrecessionEtMouvementPropre)
 // maxima to 0.001'), the same proper motion on both sides, on the 1st and
 // the 15th of every month and on December 31, from 2000 to the end of 2035.
 // Polaris stays within 0.99' until the end of 2026 and 1.74' until the end
-// of 2035, every other record within 0.11'; each figure is a bound that is
-// reached near enough to be worth saying: within a tenth of it (the
-// maxima are 0.980', 1.73' and 0.10').
+// of 2035, every other record within 0.11'. Each figure is asserted as an
+// upper bound that the largest difference found comes within a tenth of
+// (0.9 x figure <= maximum <= figure): the maxima are 0.980', 1.737' and
+// 0.106'.
 TEST(CoordEtoile, EcartALaPrecessionRigoureuseDansLesLimitesDites)
 {
     constexpr int Polaris = 112;
