@@ -3,7 +3,8 @@
 // written by hand in another case are read and kept; a file it cannot read
 // is said with its reason and left as it is; no temporary folder is needed;
 // what a killed write left is removed; a file size limit makes a save fail
-// with its reason instead of ending the program.
+// with its reason instead of ending the program; a file system that does
+// not lock saves without the lock.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 #include <iostream>
 #include <memory>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/time.h>
@@ -31,6 +33,7 @@
 #include "support/DisqueEtTubes.h"
 #include "support/Environnement.h"
 #include "support/FichiersEssai.h"
+#include "support/SansVerrous.h"
 #include "windowkit/ChargeLangue.h"
 
 namespace pelmora::test {
@@ -464,6 +467,35 @@ TEST_F(ReglagesFichier, LimiteDeTailleDitPourquoi)
     EXPECT_TRUE(p.quitte());   // here, without the limit
     EXPECT_EQ(ReglagesQt(chemin()).GetSetting(QStringLiteral("Valeurs"), QStringLiteral("Nom(3)")),
               QStringLiteral("Soleil 13h05"));
+}
+
+// The settings folder on a file system that does not lock (flock fails as
+// it fails on a network home without its lock service, or where the file
+// system has no locks at all): a slot save and the exit's save write the
+// file without a word, and leave no lock file beside it.
+TEST_F(ReglagesFichier, SystemeSansVerrousEnregistre)
+{
+    for (const auto& [nom, numero] : {std::pair{"ENOLCK", ENOLCK}, {"EOPNOTSUPP", EOPNOTSUPP}}) {
+        SCOPED_TRACE(nom);
+        EcritFichier(chemin(), FichierNavigateur);
+        {
+            const SansVerrous sansVerrous(numero);
+            Programme p(chemin());
+            ASSERT_TRUE(p.assemblage.demarre());
+            p.memorise();
+            EXPECT_EQ(p.dits(), QStringList());
+            EXPECT_EQ(Noms(dossier.path()), QStringList{QStringLiteral("Pelmora.ini")});
+            EXPECT_EQ(ReglagesQt(chemin()).GetSetting(QStringLiteral("Valeurs"), QStringLiteral("T13(0)")),
+                      QStringLiteral("20"));
+            p.d().controle<QLineEdit>(QStringLiteral("Text8"))->setText(QStringLiteral("48"));
+            EXPECT_TRUE(p.quitte()) << p.dits().join(QLatin1Char('|')).toStdString();
+            EXPECT_GT(sansVerrous.refus(), 0);
+        }
+        EXPECT_EQ(Noms(dossier.path()), QStringList{QStringLiteral("Pelmora.ini")});
+        const ReglagesQt relus(chemin());
+        EXPECT_EQ(relus.GetSetting(QStringLiteral("Valeurs"), QStringLiteral("T8")), QStringLiteral("48"));
+        EXPECT_EQ(relus.GetSetting(QStringLiteral("Valeurs"), QStringLiteral("T13(0)")), QStringLiteral("20"));
+    }
 }
 
 } // namespace
