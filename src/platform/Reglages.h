@@ -109,10 +109,11 @@ private:
 // disk included, leaves the file as it was. A file that cannot be read is
 // never written over, and none is written that the store would not read
 // (larger than TailleMaxFichier). One save at a time, among the program's
-// instances too (platform/VerrouFichier.h): on a file system that does not
-// lock, a save goes on without the lock; any other failure of the lock
-// gives the system's reason as a failure of the write does. A save takes
-// the file as it stands then (another
+// instances too (platform/VerrouFichier.h): a save waits two seconds at
+// most for another instance's, then fails with VerrouTenu, the file left
+// whole; on a file system that does not lock, it saves without the lock;
+// any other failure of the lock gives the system's reason as a failure of
+// the write does. A save takes the file as it stands then (another
 // instance of the program may have changed it) and applies what this store
 // changed since its last save that worked. Nothing goes through another
 // folder: a missing or full temporary folder changes nothing.

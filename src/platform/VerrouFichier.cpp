@@ -76,7 +76,7 @@ std::optional<ErreurFichier> VerrouFichier::prend(int attenteMs)
             fait = fd >= 0;
             if (fd < 0 && errno == EEXIST) {   // made meanwhile by another instance
                 if (std::chrono::steady_clock::now() >= fin)
-                    return ErreurFichier::EcritureImpossible;
+                    return ErreurFichier::VerrouTenu;
                 continue;
             }
         }
@@ -91,7 +91,7 @@ std::optional<ErreurFichier> VerrouFichier::prend(int attenteMs)
             // Held by another: waited for, up to the time given.
             if (numero == EWOULDBLOCK || numero == EINTR) {
                 if (std::chrono::steady_clock::now() >= fin)
-                    return ErreurFichier::EcritureImpossible;
+                    return ErreurFichier::VerrouTenu;
                 std::this_thread::sleep_for(PasAttente);
                 continue;
             }
@@ -111,7 +111,7 @@ std::optional<ErreurFichier> VerrouFichier::prend(int attenteMs)
             return std::nullopt;
         }
         if (std::chrono::steady_clock::now() >= fin)
-            return ErreurFichier::EcritureImpossible;
+            return ErreurFichier::VerrouTenu;
     }
 }
 

@@ -34,7 +34,7 @@ public:
     // no lock file that this call made is left: the system's reason not to
     // make or open the lock file (its folder missing, no right, a full
     // disk...) or not to lock it, PasUnFichier for a folder or a link in its
-    // place, EcritureImpossible when another holder kept it all that time.
+    // place, VerrouTenu when another holder kept it all that time.
     std::optional<ErreurFichier> prend(int attenteMs);
 
 private:

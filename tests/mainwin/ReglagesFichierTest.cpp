@@ -4,8 +4,8 @@
 // is said with its reason and left as it is; no temporary folder is needed;
 // what a killed write left is removed; a file size limit makes a save fail
 // with its reason instead of ending the program; a file system that does
-// not lock saves without the lock; a slot whose save is refused shows what
-// the file holds.
+// not lock saves without the lock, and a lock another instance holds is
+// said; a slot whose save is refused shows what the file holds.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -524,6 +524,55 @@ TEST_F(ReglagesFichier, SystemeSansVerrousEnregistre)
         EXPECT_EQ(relus.GetSetting(QStringLiteral("Valeurs"), QStringLiteral("T8")), QStringLiteral("48"));
         EXPECT_EQ(relus.GetSetting(QStringLiteral("Valeurs"), QStringLiteral("T13(0)")), QStringLiteral("20"));
     }
+}
+
+// Another instance of the program saving the settings all the while a save
+// waits for it (it holds the save's lock): the slot save and the exit's
+// save say so, in the interface language, without advice about rights;
+// the file keeps every byte, the other's lock file stays, and the slot
+// shows nothing stored. Once the other has let go, the save works.
+TEST_F(ReglagesFichier, VerrouTenuParUnAutreExemplaire)
+{
+    EcritFichier(chemin(), FichierNavigateur);
+    const QString verrou = chemin() + QStringLiteral(".lock");
+    EcritFichier(verrou, {});
+    const int autre = ::open(QFile::encodeName(verrou).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(autre, 0);
+    ASSERT_EQ(::flock(autre, LOCK_EX), 0);
+    Programme p(chemin());
+    ASSERT_TRUE(p.assemblage.demarre());
+    const QString vide = p.montre(0);
+    p.memorise();
+    EXPECT_EQ(p.dits(), QStringList{QString::fromUtf8("Les réglages n'ont pas pu être enregistrés.\n%1\nun autre "
+                                                     "exemplaire du logiciel enregistre les réglages dans ce fichier "
+                                                     "en ce moment ; réessayez dans un instant")
+                                        .arg(chemin())});
+    EXPECT_EQ(p.montre(0), vide);
+    EXPECT_EQ(LitFichier(chemin()), FichierNavigateur);
+
+    p.d().Image10_Click(1);   // English
+    p.messages.repondra(ReponseMessage::Oui);
+    p.messages.choisira(2);   // back to the program
+    p.d().Sortie_Click();
+    EXPECT_EQ(p.dits(1), QStringList({QStringLiteral("Do you want to quit the program?"),
+                                      QStringLiteral("The settings could not be saved.\n%1\nanother instance of the "
+                                                     "program is saving the settings to this file at this moment; try "
+                                                     "again in a moment")
+                                          .arg(chemin())}));
+    EXPECT_EQ(p.fins, 0);
+    EXPECT_EQ(LitFichier(chemin()), FichierNavigateur);
+    EXPECT_EQ(Noms(dossier.path()), QStringList({QStringLiteral("Pelmora.ini"), QStringLiteral("Pelmora.ini.lock")}));
+
+    // The other lets go, removing its lock file as it does.
+    ASSERT_TRUE(QFile::remove(verrou));
+    ::close(autre);
+    p.messages.affichages.clear();
+    p.memorise();
+    EXPECT_EQ(p.dits(), QStringList());
+    EXPECT_TRUE(p.quitte());
+    EXPECT_EQ(Noms(dossier.path()), QStringList{QStringLiteral("Pelmora.ini")});
+    EXPECT_EQ(ReglagesQt(chemin()).GetSetting(QStringLiteral("Valeurs"), QStringLiteral("T13(0)")),
+              QStringLiteral("20"));
 }
 
 // Slot 1 stored (the Sun at the clock's 14:05:09, 13 December 2026, the

@@ -1,9 +1,9 @@
 // The lock of a save: taken without writing a byte (a file size limit of a
 // single byte, as a full disk, lets it be taken), given back with its file
 // removed; one that a killed instance left is taken over; one held by
-// another is waited for, then refused; a lock file that cannot be made
-// says why; a file system that does not lock lets the save go on, leaving
-// no lock file.
+// another is waited for, then refused as held; a lock file that cannot be
+// made says why; a file system that does not lock lets the save go on,
+// leaving no lock file.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -47,8 +47,8 @@ TEST_F(Verrous, PrisSansRienEcrireEtRendu)
 }
 
 // Held by another instance (a lock on the file that the name gives): the
-// wait ends refused, the other's file left; once the other has let go and
-// removed it, the lock is taken.
+// wait ends refused as held, the other's file left; once the other has let
+// go and removed it, the lock is taken.
 TEST_F(Verrous, TenuParUnAutre)
 {
     EcritFichier(chemin("tenu.lock"), {});
@@ -57,7 +57,7 @@ TEST_F(Verrous, TenuParUnAutre)
     ASSERT_EQ(::flock(autre, LOCK_EX), 0);
     {
         VerrouFichier verrou(chemin("tenu.lock"));
-        EXPECT_EQ(verrou.prend(50), ErreurFichier::EcritureImpossible);
+        EXPECT_EQ(verrou.prend(50), ErreurFichier::VerrouTenu);
     }
     EXPECT_EQ(Noms(dossier.path()), QStringList{QStringLiteral("tenu.lock")});
     ASSERT_TRUE(QFile::remove(chemin("tenu.lock")));
