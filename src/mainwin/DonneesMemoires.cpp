@@ -203,9 +203,13 @@ void Donnees::EnregistreDroite(int index)
         m.InterceptMilles = r.droite.InterceptMilles;
     }
     EcritMemoire(reglages_, index, m);
-    if (!reglages_.enregistre())
+    // A save refused leaves the slot as the file holds it, on screen too:
+    // its line is not stored, and is not said to be.
+    const bool enregistree = reglages_.enregistre();
+    if (!enregistree) {
+        AbandonneMemoire(reglages_, index);
         messages_.MsgBox(TexteReglagesNonEnregistres(reglages_, msg_), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
-    if (!m.aDroite) {
+    } else if (!m.aDroite) {
         const QString raison = r.refus ? texteRefus(*r.refus, msg_) : QString();
         messages_.MsgBox(texteMemoireEnregistreeSansDroite(msg_, index, raison), BoutonsMessage::Ok, {},
                          IconeMessage::Information);
@@ -213,7 +217,7 @@ void Donnees::EnregistreDroite(int index)
     Option1[2]->setChecked(true);
     AfficheMemoiresDroites();
     // The tooltip names the sight stored, none when it has no name.
-    if (m.nom.isEmpty())
+    if (enregistree && m.nom.isEmpty())
         Droite[index]->setToolTip(nomMemoireEffacee(index));
     HeureVersEstime();
 }
@@ -226,14 +230,18 @@ void Donnees::EffaceDroite(int index)
                != ReponseMessage::Oui)
         return;
     EffaceMemoire(reglages_, index);
-    if (!reglages_.enregistre())
+    Option1[2]->setChecked(true);
+    // An erase refused leaves the slot stored in the file, and shown so.
+    if (!reglages_.enregistre()) {
+        AbandonneMemoire(reglages_, index);
         messages_.MsgBox(TexteReglagesNonEnregistres(reglages_, msg_), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
+        return;
+    }
     Droite[index]->setToolTip(nomMemoireEffacee(index));
     Ldate[index]->clear();
     LHeure[index]->clear();
     droitesAffichees_.fixe(index, AffichageMemoire::Memorisee);
     couleursMemoires();
-    Option1[2]->setChecked(true);
     AfficheMemoiresDroites();
 }
 

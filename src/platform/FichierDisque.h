@@ -22,6 +22,7 @@ enum class ErreurFichier {
     LectureImpossible,    // any other failure to read
     EcritureImpossible,   // any other failure to write
     LienEtranger,         // a link that another user put in a shared folder: not followed (platform/LiensPartages.h)
+    VerrouTenu,           // another instance of the program kept the save's lock all the time given (platform/VerrouFichier.h)
 };
 
 struct LectureDisque {

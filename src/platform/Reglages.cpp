@@ -44,6 +44,12 @@ void Reglages::DeleteSetting(const QString& section, const QString& cle)
     effaceBrut(cleNormalisee(section, cle));
 }
 
+void Reglages::abandonneEnAttente(const QString& section, const QStringList& cles)
+{
+    for (const QString& cle : cles)
+        abandonneBrut(cleNormalisee(section, cle));
+}
+
 namespace {
 
 // How long a save waits for another instance of the program to finish its
@@ -114,6 +120,8 @@ bool ReglagesQt::enregistre()
     if (lu.refus)
         return lectureEchouee(*lu.refus);   // a file that cannot be read is not written over
     FichierIni& fichier = lu.fichier;
+    // The file as it stands: what a change given up after a failure reads.
+    valeurs_ = fichier.valeurs();
     for (auto it = enAttente_.cbegin(); it != enAttente_.cend(); ++it) {
         if (it.value())
             fichier.fixe(it.key(), *it.value());
@@ -154,20 +162,47 @@ void ReglagesQt::effaceBrut(const QString& cle)
     enAttente_.insert(cle, std::nullopt);
 }
 
+void ReglagesQt::abandonneBrut(const QString& cle)
+{
+    enAttente_.remove(cle);
+}
+
 QString ReglagesMemoire::litBrut(const QString& cle, const QString& defaut) const
 {
     return valeurs_.value(cle, defaut);
 }
 
+void ReglagesMemoire::retientAvant(const QString& cle)
+{
+    if (avant_.contains(cle))
+        return;
+    const auto valeur = valeurs_.constFind(cle);
+    avant_.insert(cle, valeur == valeurs_.cend() ? std::nullopt : std::optional(valeur.value()));
+}
+
 void ReglagesMemoire::ecritBrut(const QString& cle, const QString& valeur)
 {
+    retientAvant(cle);
     valeurs_.insert(cle, valeur);
     ecritures_.append(cle);
 }
 
 void ReglagesMemoire::effaceBrut(const QString& cle)
 {
+    retientAvant(cle);
     valeurs_.remove(cle);
+}
+
+void ReglagesMemoire::abandonneBrut(const QString& cle)
+{
+    const auto avant = avant_.find(cle);
+    if (avant == avant_.end())
+        return;
+    if (avant.value())
+        valeurs_.insert(cle, *avant.value());
+    else
+        valeurs_.remove(cle);
+    avant_.erase(avant);
 }
 
 } // namespace pelmora

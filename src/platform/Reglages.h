@@ -32,6 +32,11 @@ public:
     QString GetSetting(const QString& section, const QString& cle, const QString& defaut = {}) const;
     void SaveSetting(const QString& section, const QString& cle, const QString& valeur);
     void DeleteSetting(const QString& section, const QString& cle);
+    // Gives up what was written or erased under the keys Cles of Section
+    // since the last save that worked (a save refused): those keys read
+    // again what the store's file held when it was last read, and no save
+    // writes them. Every other change stays for the next save.
+    void abandonneEnAttente(const QString& section, const QStringList& cles);
     // Writes what is pending to lasting storage; false when that failed,
     // and erreurEnregistrement() then says why.
     virtual bool enregistre() = 0;
@@ -86,6 +91,7 @@ protected:
     virtual QString litBrut(const QString& cle, const QString& defaut) const = 0;
     virtual void ecritBrut(const QString& cle, const QString& valeur) = 0;
     virtual void effaceBrut(const QString& cle) = 0;
+    virtual void abandonneBrut(const QString& cle) = 0;
 
 private:
     mutable QStringList clesRefusees_;
@@ -103,8 +109,11 @@ private:
 // disk included, leaves the file as it was. A file that cannot be read is
 // never written over, and none is written that the store would not read
 // (larger than TailleMaxFichier). One save at a time, among the program's
-// instances too (platform/VerrouFichier.h); a failure of the save's lock
-// gives the system's reason as a failure of the write does. A save takes the file as it stands then (another
+// instances too (platform/VerrouFichier.h): a save waits two seconds at
+// most for another instance's, then fails with VerrouTenu, the file left
+// whole; on a file system that does not lock, it saves without the lock;
+// any other failure of the lock gives the system's reason as a failure of
+// the write does. A save takes the file as it stands then (another
 // instance of the program may have changed it) and applies what this store
 // changed since its last save that worked. Nothing goes through another
 // folder: a missing or full temporary folder changes nothing.
@@ -131,10 +140,12 @@ protected:
     QString litBrut(const QString& cle, const QString& defaut) const override;
     void ecritBrut(const QString& cle, const QString& valeur) override;
     void effaceBrut(const QString& cle) override;
+    void abandonneBrut(const QString& cle) override;
 
 private:
     QString chemin_;
-    // The file's values as last read or written.
+    // The file's values as last read (a save that failed after reading it
+    // included) or written.
     QMap<QString, std::optional<QString>> valeurs_;
     // What was written (a value) or erased (nothing) since the last save
     // that worked.
@@ -142,7 +153,9 @@ private:
 };
 
 // A store in memory, for tests; it can be told to fail on writing, always
-// or a given number of times.
+// or a given number of times. What the last save that worked took stands
+// for the file: a change given up goes back to it (to nothing before any
+// such save).
 class ReglagesMemoire final : public Reglages {
 public:
     bool enregistre() override
@@ -151,7 +164,10 @@ public:
             --echecsAVenir;
             return resultatEnregistrement(erreurEcriture);
         }
-        return resultatEnregistrement(echecEcriture ? std::optional(erreurEcriture) : std::nullopt);
+        if (echecEcriture)
+            return resultatEnregistrement(erreurEcriture);
+        avant_.clear();
+        return resultatEnregistrement(std::nullopt);
     }
     QString emplacement() const override { return QStringLiteral("/essai/Pelmora.ini"); }
     const QMap<QString, QString>& valeurs() const { return valeurs_; }
@@ -165,10 +181,18 @@ protected:
     QString litBrut(const QString& cle, const QString& defaut) const override;
     void ecritBrut(const QString& cle, const QString& valeur) override;
     void effaceBrut(const QString& cle) override;
+    void abandonneBrut(const QString& cle) override;
 
 private:
+    // Keeps Cle's value as the last save that worked left it, before its
+    // first change since.
+    void retientAvant(const QString& cle);
+
     QMap<QString, QString> valeurs_;
     QStringList ecritures_;
+    // The keys changed since the last save that worked, each with its value
+    // then (nothing: absent).
+    QMap<QString, std::optional<QString>> avant_;
 };
 
 } // namespace pelmora

@@ -28,6 +28,23 @@ bool EstLeFichierNomme(int fd, const QByteArray& nom)
            && ouvert.st_ino == nomme.st_ino;
 }
 
+// True when flock's error number Numero says that the file system does not
+// lock at all, rather than that this lock failed.
+bool SansVerrous(int numero)
+{
+    switch (numero) {
+    case ENOLCK:   // a network file system without its lock service
+    case EOPNOTSUPP:
+#if ENOTSUP != EOPNOTSUPP
+    case ENOTSUP:
+#endif
+    case ENOSYS:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 VerrouFichier::VerrouFichier(const QString& chemin) : nom_(QFile::encodeName(chemin)) {}
@@ -50,19 +67,42 @@ std::optional<ErreurFichier> VerrouFichier::prend(int attenteMs)
         return ErreurFichier::Introuvable;
     const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(attenteMs);
     for (;;) {
-        Descripteur fichier(::open(nom_.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+        // Opened as it is, or made anew: then this call's own, which it
+        // removes if it cannot lock it.
+        bool fait = false;
+        int fd = ::open(nom_.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT) {
+            fd = ::open(nom_.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+            fait = fd >= 0;
+            if (fd < 0 && errno == EEXIST) {   // made meanwhile by another instance
+                if (std::chrono::steady_clock::now() >= fin)
+                    return ErreurFichier::VerrouTenu;
+                continue;
+            }
+        }
+        Descripteur fichier(fd);
         if (!fichier.valide())
             return errno == ELOOP ? ErreurFichier::PasUnFichier : ErreurDe(errno, ErreurFichier::EcritureImpossible);
         struct stat etat {};
         if (::fstat(fichier.fd(), &etat) != 0 || !S_ISREG(etat.st_mode))
             return ErreurFichier::PasUnFichier;
         while (::flock(fichier.fd(), LOCK_EX | LOCK_NB) != 0) {
-            // Held by another: waited for; any other failure is no lock.
-            if (errno != EWOULDBLOCK && errno != EINTR)
-                return ErreurDe(errno, ErreurFichier::EcritureImpossible);
-            if (std::chrono::steady_clock::now() >= fin)
-                return ErreurFichier::EcritureImpossible;
-            std::this_thread::sleep_for(PasAttente);
+            const int numero = errno;
+            // Held by another: waited for, up to the time given.
+            if (numero == EWOULDBLOCK || numero == EINTR) {
+                if (std::chrono::steady_clock::now() >= fin)
+                    return ErreurFichier::VerrouTenu;
+                std::this_thread::sleep_for(PasAttente);
+                continue;
+            }
+            // Not locked, and not to be: the file this call made goes. A
+            // file system that does not lock lets the save go on without
+            // one; any other failure is the save's, with its reason.
+            if (fait && EstLeFichierNomme(fichier.fd(), nom_))
+                ::unlink(nom_.constData());
+            if (SansVerrous(numero))
+                return std::nullopt;
+            return ErreurDe(numero, ErreurFichier::EcritureImpossible);
         }
         // The holder that let go removed the file it held: the lock is that
         // of the file the name gives now, made anew if need be.
@@ -71,7 +111,7 @@ std::optional<ErreurFichier> VerrouFichier::prend(int attenteMs)
             return std::nullopt;
         }
         if (std::chrono::steady_clock::now() >= fin)
-            return ErreurFichier::EcritureImpossible;
+            return ErreurFichier::VerrouTenu;
     }
 }
 

@@ -6,6 +6,11 @@
 // when it writes the file (platform/FichierDisque.h). A lock file that a
 // killed instance left is taken over: its lock went with the process.
 //
+// A file system that does not lock (a network home without its lock
+// service: the system says ENOLCK, EOPNOTSUPP or ENOSYS) keeps no instance
+// out: the save goes on without a lock, and the lock file that the taking
+// made is removed at once (one that was there before is left as it was).
+//
 // POSIX.
 #include <QString>
 #include <optional>
@@ -24,11 +29,12 @@ public:
     VerrouFichier& operator=(const VerrouFichier&) = delete;
 
     // Takes the lock, waiting up to AttenteMs for another holder to let go.
-    // Nothing when it is taken; else why: the system's reason not to make
-    // or open the lock file (its folder missing, no right, a full disk...),
-    // PasUnFichier for a folder or a link in its place, EcritureImpossible
-    // when another holder kept it all that time. A file system without
-    // locks leaves it taken without excluding anyone.
+    // Nothing when it is taken, or when the file system does not lock (the
+    // save then goes on unlocked, and no lock file is left); else why, and
+    // no lock file that this call made is left: the system's reason not to
+    // make or open the lock file (its folder missing, no right, a full
+    // disk...) or not to lock it, PasUnFichier for a folder or a link in its
+    // place, VerrouTenu when another holder kept it all that time.
     std::optional<ErreurFichier> prend(int attenteMs);
 
 private:

@@ -154,6 +154,15 @@ void EffaceMemoire(Reglages& reglages, int memoire)
     reglages.SaveSetting(SectionMemoires, cleMemoire("Nom", memoire), nomMemoireEffacee(memoire));
 }
 
+void AbandonneMemoire(Reglages& reglages, int memoire)
+{
+    QStringList cles;
+    for (const char* nom : {"AS", "Combo6", "Combo7", "Bord", "Hor", "O4", "Nom", "T3", "T4", "T5", "Td0", "Td1",
+                            "Td2", "T6", "T7", "T8", "T9", "T10", "T11", "T12", "T13", "T25", "Hem", "Lon", "In", "Az"})
+        cles.append(cleMemoire(nom, memoire));
+    reglages.abandonneEnAttente(SectionMemoires, cles);
+}
+
 LectureMemoire LitMemoire(const Reglages& reglages, int memoire, int nombreEtoiles)
 {
     const Cles cle(reglages, memoire);

@@ -112,6 +112,9 @@ void EcritMemoire(Reglages& reglages, int memoire, const MemoireDroite& valeurs)
 // The erase: every text empty but Combo6, Combo7, O4 and T25; In and Az "0";
 // Nom "(F5)" to "(F8)".
 void EffaceMemoire(Reglages& reglages, int memoire);
+// Gives up the changes to slot Memoire's keys that no save took (a save or
+// an erase refused): the slot reads again what the store's file holds.
+void AbandonneMemoire(Reglages& reglages, int memoire);
 // The name an erased slot shows: "(F5)" for slot 0 up to "(F8)".
 QString nomMemoireEffacee(int memoire);
 

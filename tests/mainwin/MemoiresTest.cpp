@@ -709,6 +709,62 @@ TEST_F(Memoires, EffacementsEtLeursQuestions)
     EXPECT_TRUE(option("Option1", 0)->isChecked());
 }
 
+// A store that refuses every save (the disk full): a slot saved over (here
+// with a position without a line) or erased keeps what the store last
+// saved: its labels, tooltip and colour, its line on the chart and in the
+// print rows; the one box says why, none says the slot was stored; showing
+// it recalls the stored sight. Once the store saves again, a slot is stored.
+TEST_F(Memoires, UneMemoireRefuseeGardeCeQuiEstEnregistre)
+{
+    enregistre(0, "08", 0, 0, 90, 5);
+    presse(0);   // shown, on the sheet of the sight's "Calcul"
+    const auto montre = [this] {
+        return QStringList{etiquette("Ldate", 0)->text(), etiquette("LHeure", 0)->text(),
+                           f->c<QPushButton>("Droite", 0)->toolTip(), couleur("Ldate", 0).name(),
+                           couleur("LHeure", 0).name()};
+    };
+    const QStringList avant = montre();
+    ASSERT_EQ(avant.mid(0, 2), QStringList({QStringLiteral("13 / 12 / 2026"), QStringLiteral("08:00:00")}));
+    ASSERT_EQ(couleur("LHeure", 0), Rouge);
+    f->reglages.echecEcriture = true;
+    f->reglages.erreurEcriture = ErreurFichier::DisquePlein;
+    const QString refus = QString::fromUtf8("Les réglages n'ont pas pu être enregistrés.\n/essai/Pelmora.ini\n"
+                                            "disque plein, ou fichier plus grand que le système ne le permet");
+
+    visee("09", "30", 60, 0, 0, 0);   // 48°00' N 3°00' W, sextant 0° 0'
+    f->messages.affichages.clear();
+    action(0);
+    presse(0);
+    ASSERT_EQ(f->messages.affichages.size(), 1);
+    EXPECT_EQ(f->messages.affichages[0].texte, refus);
+    EXPECT_EQ(montre(), avant);
+    EXPECT_EQ(cle("T3", 0), QStringLiteral("08"));
+    EXPECT_EQ(cle("In", 0), QStringLiteral("5000"));
+
+    f->messages.affichages.clear();
+    action(3);
+    f->messages.repondra(ReponseMessage::Oui);
+    presse(0);
+    ASSERT_EQ(f->messages.affichages.size(), 2);   // the question, then why
+    EXPECT_EQ(f->messages.affichages[1].texte, refus);
+    EXPECT_EQ(montre(), avant);
+    EXPECT_EQ(cle("T3", 0), QStringLiteral("08"));
+    EXPECT_TRUE(lignes->rangees[0].visible);
+    EXPECT_TRUE(option("Option1", 2)->isChecked());
+
+    f->messages.affichages.clear();
+    presse(0);   // "Afficher"
+    EXPECT_TRUE(f->messages.affichages.isEmpty());
+    EXPECT_EQ(champ("Text3")->text(), QStringLiteral("08"));
+    EXPECT_EQ(champ("Text4")->text(), QStringLiteral("00"));
+    EXPECT_EQ(champ("Text8")->text(), QStringLiteral("47"));
+
+    f->reglages.echecEcriture = false;
+    enregistre(1, "11", 20, 0, 180, 3);
+    EXPECT_EQ(cle("T3", 1), QStringLiteral("11"));
+    EXPECT_EQ(etiquette("LHeure", 1)->text(), QStringLiteral("11:00:00"));
+}
+
 // Slot 1 shown with no chart builds the sheet around it (green); slot 2 is
 // added in red where it lies; "Afficher au centre" on slot 2 builds the
 // sheet around slot 2 and brings slot 1 back in red.

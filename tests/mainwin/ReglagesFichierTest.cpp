@@ -3,10 +3,13 @@
 // written by hand in another case are read and kept; a file it cannot read
 // is said with its reason and left as it is; no temporary folder is needed;
 // what a killed write left is removed; a file size limit makes a save fail
-// with its reason instead of ending the program.
+// with its reason instead of ending the program; a file system that does
+// not lock saves without the lock, and a lock another instance holds is
+// said; a slot whose save is refused shows what the file holds.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +19,7 @@
 #include <iostream>
 #include <memory>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/time.h>
@@ -31,6 +35,7 @@
 #include "support/DisqueEtTubes.h"
 #include "support/Environnement.h"
 #include "support/FichiersEssai.h"
+#include "support/SansVerrous.h"
 #include "windowkit/ChargeLangue.h"
 
 namespace pelmora::test {
@@ -60,6 +65,27 @@ struct Programme {
             d().controle<QLineEdit>(QString::fromLatin1(nom))->setText(QString::fromLatin1(valeur));
         d().controle<QRadioButton>(QStringLiteral("Option1"), 0)->setChecked(true);
         d().controle<QPushButton>(QStringLiteral("Droite"), 0)->click();
+    }
+    // What slot Memoire shows: the date and time of its labels, its
+    // button's tooltip, its labels' colour.
+    QString montre(int memoire)
+    {
+        const QLabel* date = d().controle<QLabel>(QStringLiteral("Ldate"), memoire);
+        const QLabel* heure = d().controle<QLabel>(QStringLiteral("LHeure"), memoire);
+        return QStringList{date->text(), heure->text(),
+                           d().controle<QPushButton>(QStringLiteral("Droite"), memoire)->toolTip(),
+                           date->palette().color(QPalette::WindowText).name(),
+                           heure->palette().color(QPalette::WindowText).name()}
+            .join(QLatin1Char('|'));
+    }
+    // Slot Memoire shown ("Afficher", then the slot's button): the hour,
+    // height of eye, index correction and sextant degrees the fields then
+    // hold.
+    QString rappelle(int memoire)
+    {
+        d().controle<QRadioButton>(QStringLiteral("Option1"), 2)->setChecked(true);
+        d().controle<QPushButton>(QStringLiteral("Droite"), memoire)->click();
+        return QStringList{texte("Text3"), texte("Text10"), texte("Text11"), texte("Text13")}.join(QLatin1Char('|'));
     }
     // The texts of the boxes shown since the first Depuis.
     QStringList dits(qsizetype depuis = 0) const
@@ -374,8 +400,9 @@ TEST_F(ReglagesFichier, DisquePleinDitSaRaisonAChaqueEnregistrement)
 // it does not write making the most of it) that a save would take beyond
 // it: the slot save and the exit's save are refused, each saying how large
 // the file would be, that it is kept and what to do, in the interface
-// language; the file keeps every byte, and the next start-up reads it as
-// before, without a word.
+// language; the slot shows nothing stored, as the file holds none, and
+// showing it says it is empty; the file keeps every byte, and the next
+// start-up reads it as before, without a word.
 TEST_F(ReglagesFichier, FichierQueLeMagasinNeRelitPasJamaisEcrit)
 {
     QByteArray presquePlein = FichierNavigateur + ';';
@@ -404,17 +431,21 @@ TEST_F(ReglagesFichier, FichierQueLeMagasinNeRelitPasJamaisEcrit)
         ASSERT_TRUE(p.assemblage.demarre());
         exigeRestitues(p);
         EXPECT_TRUE(p.messages.affichages.isEmpty());
+        const QString vide = p.montre(0);
         p.memorise();
         ASSERT_EQ(p.messages.affichages.size(), 1);
         exigeRefus(p.messages.affichages[0].texte, 0);
         EXPECT_EQ(LitFichier(chemin()), presquePlein);
+        EXPECT_EQ(p.montre(0), vide);
+        p.rappelle(0);
+        EXPECT_EQ(p.dits(1), QStringList{QStringLiteral("Cette mémoire est vide.")});
 
         p.d().Image10_Click(1);
         p.messages.repondra(ReponseMessage::Oui);
         p.messages.choisira(1);   // quit without saving
         p.d().Sortie_Click();
-        ASSERT_EQ(p.messages.affichages.size(), 3);
-        exigeRefus(p.messages.affichages[2].texte, 1);
+        ASSERT_EQ(p.messages.affichages.size(), 4);
+        exigeRefus(p.messages.affichages[3].texte, 1);
         EXPECT_EQ(p.fins, 1);
     }
     EXPECT_EQ(LitFichier(chemin()), presquePlein);
@@ -464,6 +495,169 @@ TEST_F(ReglagesFichier, LimiteDeTailleDitPourquoi)
     EXPECT_TRUE(p.quitte());   // here, without the limit
     EXPECT_EQ(ReglagesQt(chemin()).GetSetting(QStringLiteral("Valeurs"), QStringLiteral("Nom(3)")),
               QStringLiteral("Soleil 13h05"));
+}
+
+// The settings folder on a file system that does not lock (flock fails as
+// it fails on a network home without its lock service, or where the file
+// system has no locks at all): a slot save and the exit's save write the
+// file without a word, and leave no lock file beside it.
+TEST_F(ReglagesFichier, SystemeSansVerrousEnregistre)
+{
+    for (const auto& [nom, numero] : {std::pair{"ENOLCK", ENOLCK}, {"EOPNOTSUPP", EOPNOTSUPP}}) {
+        SCOPED_TRACE(nom);
+        EcritFichier(chemin(), FichierNavigateur);
+        {
+            const SansVerrous sansVerrous(numero);
+            Programme p(chemin());
+            ASSERT_TRUE(p.assemblage.demarre());
+            p.memorise();
+            EXPECT_EQ(p.dits(), QStringList());
+            EXPECT_EQ(Noms(dossier.path()), QStringList{QStringLiteral("Pelmora.ini")});
+            EXPECT_EQ(ReglagesQt(chemin()).GetSetting(QStringLiteral("Valeurs"), QStringLiteral("T13(0)")),
+                      QStringLiteral("20"));
+            p.d().controle<QLineEdit>(QStringLiteral("Text8"))->setText(QStringLiteral("48"));
+            EXPECT_TRUE(p.quitte()) << p.dits().join(QLatin1Char('|')).toStdString();
+            EXPECT_GT(sansVerrous.refus(), 0);
+        }
+        EXPECT_EQ(Noms(dossier.path()), QStringList{QStringLiteral("Pelmora.ini")});
+        const ReglagesQt relus(chemin());
+        EXPECT_EQ(relus.GetSetting(QStringLiteral("Valeurs"), QStringLiteral("T8")), QStringLiteral("48"));
+        EXPECT_EQ(relus.GetSetting(QStringLiteral("Valeurs"), QStringLiteral("T13(0)")), QStringLiteral("20"));
+    }
+}
+
+// Another instance of the program saving the settings all the while a save
+// waits for it (it holds the save's lock): the slot save and the exit's
+// save say so, in the interface language, without advice about rights;
+// the file keeps every byte, the other's lock file stays, and the slot
+// shows nothing stored. Once the other has let go, the save works.
+TEST_F(ReglagesFichier, VerrouTenuParUnAutreExemplaire)
+{
+    EcritFichier(chemin(), FichierNavigateur);
+    const QString verrou = chemin() + QStringLiteral(".lock");
+    EcritFichier(verrou, {});
+    const int autre = ::open(QFile::encodeName(verrou).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(autre, 0);
+    ASSERT_EQ(::flock(autre, LOCK_EX), 0);
+    Programme p(chemin());
+    ASSERT_TRUE(p.assemblage.demarre());
+    const QString vide = p.montre(0);
+    p.memorise();
+    EXPECT_EQ(p.dits(), QStringList{QString::fromUtf8("Les réglages n'ont pas pu être enregistrés.\n%1\nun autre "
+                                                     "exemplaire du logiciel enregistre les réglages dans ce fichier "
+                                                     "en ce moment ; réessayez dans un instant")
+                                        .arg(chemin())});
+    EXPECT_EQ(p.montre(0), vide);
+    EXPECT_EQ(LitFichier(chemin()), FichierNavigateur);
+
+    p.d().Image10_Click(1);   // English
+    p.messages.repondra(ReponseMessage::Oui);
+    p.messages.choisira(2);   // back to the program
+    p.d().Sortie_Click();
+    EXPECT_EQ(p.dits(1), QStringList({QStringLiteral("Do you want to quit the program?"),
+                                      QStringLiteral("The settings could not be saved.\n%1\nanother instance of the "
+                                                     "program is saving the settings to this file at this moment; try "
+                                                     "again in a moment")
+                                          .arg(chemin())}));
+    EXPECT_EQ(p.fins, 0);
+    EXPECT_EQ(LitFichier(chemin()), FichierNavigateur);
+    EXPECT_EQ(Noms(dossier.path()), QStringList({QStringLiteral("Pelmora.ini"), QStringLiteral("Pelmora.ini.lock")}));
+
+    // The other lets go, removing its lock file as it does.
+    ASSERT_TRUE(QFile::remove(verrou));
+    ::close(autre);
+    p.messages.affichages.clear();
+    p.memorise();
+    EXPECT_EQ(p.dits(), QStringList());
+    EXPECT_TRUE(p.quitte());
+    EXPECT_EQ(Noms(dossier.path()), QStringList{QStringLiteral("Pelmora.ini")});
+    EXPECT_EQ(ReglagesQt(chemin()).GetSetting(QStringLiteral("Valeurs"), QStringLiteral("T13(0)")),
+              QStringLiteral("20"));
+}
+
+// Slot 1 stored (the Sun at the clock's 14:05:09, 13 December 2026, the
+// sextant at 20°) and shown; then a save over it (another hour, height of
+// eye and index correction) or its erase is refused: by the size the file
+// would have (1 MiB), a full disk, or the lock another instance holds. The
+// file keeps every byte; the slot shows what it holds, its date, time,
+// tooltip and colour as before; showing it again recalls the file's line;
+// and the program started again on the file shows the same.
+TEST_F(ReglagesFichier, MemoireRefuseeMontreCeQueTientLeFichier)
+{
+    enum class Echec { TropGrand, DisquePlein, VerrouTenu };
+    const struct {
+        const char* nom;
+        bool efface;   // an erase, else a save over the slot
+        Echec echec;
+    } cas[] = {
+        {"a save that would pass 1 MiB", false, Echec::TropGrand},
+        {"a save on a full disk", false, Echec::DisquePlein},
+        {"a save while another holds the lock", false, Echec::VerrouTenu},
+        {"an erase on a full disk", true, Echec::DisquePlein},
+        {"an erase while another holds the lock", true, Echec::VerrouTenu},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.nom);
+        QFile::remove(chemin());
+        EcritFichier(chemin(), FichierNavigateur);
+        Programme p(chemin());
+        ASSERT_TRUE(p.assemblage.demarre());
+        p.memorise();
+        ASSERT_EQ(p.dits(), QStringList());
+        const QString rappel = p.rappelle(0);
+        EXPECT_EQ(rappel, QStringLiteral("14|2,5|0,0|20"));
+        const QString avant = p.montre(0);
+        EXPECT_TRUE(avant.startsWith(QStringLiteral("13 / 12 / 2026|14:05:09|"))) << avant.toStdString();
+        p.messages.affichages.clear();
+
+        if (k.echec == Echec::TropGrand) {
+            // Lines the store does not write, up to the largest file it reads.
+            QByteArray plein = LitFichier(chemin()) + ';';
+            plein += QByteArray(ReglagesQt::TailleMaxFichier - plein.size() - 1, 'x') + '\n';
+            EcritFichier(chemin(), plein);
+        }
+        const QByteArray fichier = LitFichier(chemin());
+        const auto action = [&] {
+            if (k.efface) {
+                p.d().controle<QRadioButton>(QStringLiteral("Option1"), 3)->setChecked(true);
+                p.messages.repondra(ReponseMessage::Oui);
+            } else {
+                for (const auto& [nom, valeur] : {std::pair{"Text3", "15"}, {"Text10", "12,25"}, {"Text11", "-1,25"}})
+                    p.d().controle<QLineEdit>(QString::fromLatin1(nom))->setText(QString::fromLatin1(valeur));
+                p.d().controle<QRadioButton>(QStringLiteral("Option1"), 0)->setChecked(true);
+            }
+            p.d().controle<QPushButton>(QStringLiteral("Droite"), 0)->click();
+        };
+        switch (k.echec) {
+        case Echec::TropGrand: action(); break;
+        case Echec::DisquePlein: SousLimiteDeTailleIci(1, action); break;
+        case Echec::VerrouTenu: {
+            const QString verrou = chemin() + QStringLiteral(".lock");
+            EcritFichier(verrou, {});
+            const int autre = ::open(QFile::encodeName(verrou).constData(), O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(autre, 0);
+            ASSERT_EQ(::flock(autre, LOCK_EX), 0);
+            action();
+            QFile::remove(verrou);
+            ::close(autre);
+            break;
+        }
+        }
+        const QStringList dits = p.dits();
+        ASSERT_FALSE(dits.isEmpty());
+        EXPECT_TRUE(dits.last().startsWith(QString::fromUtf8("Les réglages n'ont pas pu être enregistrés.")))
+            << dits.join(QLatin1Char('|')).toStdString();
+        if (k.echec == Echec::TropGrand)
+            EXPECT_TRUE(dits.last().contains(QStringLiteral("1048576"))) << dits.last().toStdString();
+        EXPECT_EQ(LitFichier(chemin()), fichier);
+        EXPECT_EQ(p.montre(0), avant);
+        EXPECT_EQ(p.rappelle(0), rappel);
+
+        Programme relance(chemin());
+        ASSERT_TRUE(relance.assemblage.demarre());
+        EXPECT_EQ(relance.montre(0).section(QLatin1Char('|'), 0, 2), avant.section(QLatin1Char('|'), 0, 2));
+        EXPECT_EQ(relance.rappelle(0), rappel);
+    }
 }
 
 } // namespace
