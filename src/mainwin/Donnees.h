@@ -335,8 +335,10 @@ private:
     void AffichePointEstime(const ResultatEstime& estime);
     void LabLatEst_Click();
     void couleursVitesseDistance();
-    // The design font of the dead-reckoning point's two boxes.
+    // The design font of the dead-reckoning point's two boxes, and of the
+    // run beside them.
     static QFont PolicePointEstime();
+    QFont PoliceRouteEstime() const;
 
     // Field handlers.
     void TDate_Change();

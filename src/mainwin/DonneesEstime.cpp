@@ -231,6 +231,8 @@ void Donnees::MontreRouteEstime()
                        || depart->latitudeDeg != estime_->depart.latitudeDeg
                        || depart->longitudeOuestDeg != estime_->depart.longitudeOuestDeg;
     LabRouteEst->setText(LabLatEst->text().isEmpty() ? QString() : texteRouteEstime(msg_, *estime_, garde));
+    // Its lines whole in the box, whatever font stands in for the design's.
+    ajustePoliceALaHauteur(LabRouteEst, PoliceRouteEstime());
 }
 
 void Donnees::EffacePointEstime()

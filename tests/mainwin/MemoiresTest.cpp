@@ -1416,9 +1416,14 @@ TEST_F(Memoires, LaRouteNommeLaViseeDUneAutreHeure)
     const struct {
         int drapeau;   // the interface language's flag
         const char* route;
+        const char* routeGardee;   // after a later sight
     } cas[] = {
-        {0, "Point de 09:12 à 12:12, route 200°, 18 milles, depuis N46.41 W008.51, position de la visée de 12:12"},
-        {1, "Point from 09:12 to 12:12, course 200°, 18 NM, from N46.41 W008.51, the position of the sight at 12:12"},
+        {0, "Point de 09:12 à 12:12, route 200°, 18 milles, depuis N46.41 W008.51, position de la visée de 12:12",
+         "Point gardé, d'une route antérieure : de 09:12 à 12:12, route 200°, 18 milles, depuis N46.41 W008.51, "
+         "position de la visée de 12:12"},
+        {1, "Point from 09:12 to 12:12, course 200°, 18 NM, from N46.41 W008.51, the position of the sight at 12:12",
+         "Point kept, from an earlier run: from 09:12 to 12:12, course 200°, 18 NM, from N46.41 W008.51, the "
+         "position of the sight at 12:12"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.drapeau);
@@ -1434,6 +1439,14 @@ TEST_F(Memoires, LaRouteNommeLaViseeDUneAutreHeure)
         EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W009.00"));
         EXPECT_EQ(routeEstime().toStdString(), c.route);
         EXPECT_TRUE(f->messages.affichages.isEmpty());
+        capture(c.drapeau == 0 ? "fenetre-estime-autre-heure.png" : "fenetre-estime-autre-heure-en.png");
+        // A sight at 12:30 since: the point kept, said so, its departure
+        // still named, every line whole in its box.
+        champ("Text4")->setText(QStringLiteral("30"));
+        f->c<QPushButton>("Command2")->click();
+        EXPECT_EQ(routeEstime().toStdString(), c.routeGardee);
+        const QLabel* route = etiquette("LabRouteEst", -1);
+        EXPECT_LE(route->heightForWidth(route->width()), route->height());
     }
 }
 
