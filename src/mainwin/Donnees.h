@@ -329,12 +329,16 @@ private:
     // The run of the point computed: "Calcul"'s tooltip, and beside the
     // point while it shows (kept or not).
     void MontreRouteEstime();
-    // Where the panel's run starts from now (see departVisee_).
+    // Where the panel's run starts from now (see departRetenu_).
     std::optional<PointEstime> departEstimeCourant() const;
+    // The point's two boxes filled.
+    void AffichePointEstime(const ResultatEstime& estime);
     void LabLatEst_Click();
     void couleursVitesseDistance();
-    // The design font of the dead-reckoning point's two boxes.
+    // The design font of the dead-reckoning point's two boxes, and of the
+    // run beside them.
     static QFont PolicePointEstime();
+    QFont PoliceRouteEstime() const;
 
     // Field handlers.
     void TDate_Change();
@@ -455,10 +459,13 @@ private:
     bool estimeSuspendue_ = false;
     // Where the run starts from: the estimated position of the sight whose
     // time last started it (HeureVersEstime: computed, stored, shown), none
-    // when that sight held no position; until a sight has started it, the
-    // position the fields hold.
-    bool departDeVisee_ = false;
-    std::optional<PointEstime> departVisee_;
+    // when that sight held no position, with that sight's time "hh:mm"
+    // (heureDepartVisee_); the point the navigator picked up into the
+    // fields, until a sight starts the run again (no time: it is no
+    // sight's); until either, the position the fields hold.
+    bool departFixe_ = false;
+    std::optional<PointEstime> departRetenu_;
+    QString heureDepartVisee_;
 
     // Controls.
     QFrame* Frame3 = nullptr;

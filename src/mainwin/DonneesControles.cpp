@@ -483,6 +483,13 @@ QFont Donnees::PolicePointEstime()
     return arial;
 }
 
+QFont Donnees::PoliceRouteEstime() const
+{
+    QFont petite = Frame4->font();
+    petite.setPointSizeF(7);
+    return petite;
+}
+
 void Donnees::creeEstime()
 {
     // Course, speed and distance, the speed and the distance joined by a
@@ -535,9 +542,7 @@ void Donnees::creeEstime()
     LabLatEst = resultats[0];
     LabLonEst = resultats[1];
     LabRouteEst = Cree<QLabel>(Frame4, "LabRouteEst", Place(90, 2625, 3240, 480));
-    QFont petite = LabRouteEst->font();
-    petite.setPointSizeF(7);
-    LabRouteEst->setFont(petite);
+    LabRouteEst->setFont(PoliceRouteEstime());
     LabRouteEst->setWordWrap(true);
     LabRouteEst->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }

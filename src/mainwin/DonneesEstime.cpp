@@ -15,14 +15,20 @@
 //
 // The run starts at the time and from the estimated position of the sight
 // that last started it; until one has, from the position the fields hold.
-// Beside the point, the run that gave it (LabRouteEst), said kept while the
-// panel's start, end or departure are no longer that run's: the navigator
-// sees what a transport uses, and "Calcul" makes the panel's run the point.
+// The pick-up of the point into the sight's fields is the navigator's hand
+// in the panel too: the point picked up is the departure of the next leg,
+// until a sight starts the run again. Beside the point, the run that gave
+// it (LabRouteEst), its departure named, with the sight's time when that
+// sight was taken at another time than the run's start; said kept while
+// the panel's start, end or departure are no longer that run's: the
+// navigator sees what a transport uses, and "Calcul" makes the panel's run
+// the point.
 //
 // When the panel's fields give no point (a course, speed or distance that
 // holds no usable value, a time that is none, an empty course, no position
 // to start from) its computation clears the point, with the transport to it
-// and the value derived for it; a run of no length keeps it, shown as kept.
+// and the value derived for it; a run of no length keeps it, shown as kept
+// with the transport to it (again after a pick-up took it off the boxes).
 // "Calcul" names the field at fault; the computation that runs as the
 // fields are typed says nothing (a box at every keystroke of "-6" would
 // stop the typing), it only clears.
@@ -128,18 +134,19 @@ void Donnees::HeureVersEstime()
 {
     // The sight's position and time start the next run; nothing is
     // computed, the point stays for the running fix.
-    departDeVisee_ = true;
-    departVisee_ = departEstime(champsDesControles());
+    departFixe_ = true;
+    departRetenu_ = departEstime(champsDesControles());
     estimeSuspendue_ = true;
     Combo1->setEditText(DeuxChiffres(Text3->text()));
     Combo2->setEditText(DeuxChiffres(Text4->text()));
     estimeSuspendue_ = false;
+    heureDepartVisee_ = HeureDesListes(Combo1, Combo2);
     MontreRouteEstime();
 }
 
 std::optional<PointEstime> Donnees::departEstimeCourant() const
 {
-    return departDeVisee_ ? departVisee_ : departEstime(champsDesControles());
+    return departFixe_ ? departRetenu_ : departEstime(champsDesControles());
 }
 
 void Donnees::Command15_Click(Parole parole)
@@ -159,8 +166,15 @@ void Donnees::CalculEstime(Parole parole)
         EffacePointEstime();
         return;
     }
-    const SaisieEstime saisie{Text1->text(), Text2->text(), Text15->text(),        vitesseDonnee_,
-                              debutEstime_,  finEstime_,    depart->latitudeDeg, depart->longitudeOuestDeg};
+    const SaisieEstime saisie{Text1->text(),
+                              Text2->text(),
+                              Text15->text(),
+                              vitesseDonnee_,
+                              debutEstime_,
+                              finEstime_,
+                              depart->latitudeDeg,
+                              depart->longitudeOuestDeg,
+                              departFixe_ ? heureDepartVisee_ : QString()};
     const IssueEstime issue = pelmora::CalculEstime(saisie);
     if (issue.faute) {
         EffacePointEstime();
@@ -169,12 +183,16 @@ void Donnees::CalculEstime(Parole parole)
         return;
     }
     if (!issue.resultat) {
-        // A run of no length keeps the point for the running fix, shown (when
-        // it shows) with the run that gave it.
-        if (issue.routeNulle && estime_)
+        // A run of no length keeps the point for the running fix, shown
+        // with the run that gave it and the transport to it (shown again
+        // after a pick-up took it off the boxes).
+        if (issue.routeNulle && estime_) {
+            AffichePointEstime(*estime_);
             MontreRouteEstime();
-        else
+            Option1[4]->setEnabled(true);
+        } else {
             EffacePointEstime();
+        }
         return;
     }
     const ResultatEstime& r = *issue.resultat;
@@ -184,14 +202,19 @@ void Donnees::CalculEstime(Parole parole)
     QLineEdit* derive = ChampDerive(r);
     if (derive->text() != r.texteDerive)
         derive->setText(r.texteDerive);
+    AffichePointEstime(r);
+    MontreRouteEstime();
+    Option1[4]->setEnabled(true);
+}
+
+void Donnees::AffichePointEstime(const ResultatEstime& estime)
+{
     // The point's texts whole in their boxes, whatever font stands in for
     // the design's.
-    for (const auto& [etiquette, texte] : {std::pair{LabLatEst, &r.latitude}, {LabLonEst, &r.longitude}}) {
+    for (const auto& [etiquette, texte] : {std::pair{LabLatEst, &estime.latitude}, {LabLonEst, &estime.longitude}}) {
         etiquette->setText(*texte);
         ajustePoliceALaLargeur(etiquette, PolicePointEstime());
     }
-    MontreRouteEstime();
-    Option1[4]->setEnabled(true);
 }
 
 void Donnees::MontreRouteEstime()
@@ -208,6 +231,8 @@ void Donnees::MontreRouteEstime()
                        || depart->latitudeDeg != estime_->depart.latitudeDeg
                        || depart->longitudeOuestDeg != estime_->depart.longitudeOuestDeg;
     LabRouteEst->setText(LabLatEst->text().isEmpty() ? QString() : texteRouteEstime(msg_, *estime_, garde));
+    // Its lines whole in the box, whatever font stands in for the design's.
+    ajustePoliceALaHauteur(LabRouteEst, PoliceRouteEstime());
 }
 
 void Donnees::EffacePointEstime()
@@ -257,9 +282,15 @@ void Donnees::LabLatEst_Click()
     Text6->setText(p->degresLongitude);
     Text7->setText(p->minutesLongitude);
     estimeSuspendue_ = false;
-    // No point shown, no transport chosen to it, until the next computation;
-    // the point stays for the lines carried there (a redraw, the running
-    // fix).
+    // The navigator's hand in the panel: the point taken, as the fields now
+    // hold it, is the departure of the next leg, until a sight starts the
+    // run again.
+    departFixe_ = true;
+    departRetenu_ = departEstime(champsDesControles());
+    heureDepartVisee_.clear();
+    // No point shown, no transport chosen to it, until the next computation
+    // (a run of no length shows it again); the point stays for the lines
+    // carried there (a redraw, the running fix).
     LabLatEst->clear();
     LabLonEst->clear();
     LabRouteEst->clear();

@@ -132,6 +132,8 @@ IssueEstime CalculEstime(const SaisieEstime& s)
     r.debut = s.debut;
     r.fin = s.fin;
     r.depart = {s.latDepartDeg, s.lonDepartDeg};
+    if (!s.heureViseeDepart.isEmpty() && heureEstime(s.heureViseeDepart) != debut)
+        r.heureViseeDepart = s.heureViseeDepart;
     const double heures = r.intervalleJours * 24.0;
     r.vitesseDonnee = s.vitesseDonnee;
     if (s.vitesseDonnee) {

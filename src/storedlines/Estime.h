@@ -51,8 +51,11 @@ struct SaisieEstime {
     QString cap, vitesse, distance;   // Text1 (degrees), Text2 (knots), Text15 (miles) as typed
     bool vitesseDonnee = false;       // the speed is given, the distance derived
     QString debut, fin;               // "hh:mm"
-    float latDepartDeg = 0.0f;        // the sight's estimated position
+    float latDepartDeg = 0.0f;        // the position the run starts from
     float lonDepartDeg = 0.0f;
+    // The time "hh:mm" of the sight whose estimated position that is; empty
+    // when it is no sight's (the fields' before any sight, a point picked up).
+    QString heureViseeDepart;
 };
 
 struct ResultatEstime {
@@ -60,6 +63,10 @@ struct ResultatEstime {
     // position it started from.
     QString debut, fin;
     PointEstime depart;
+    // The time "hh:mm" of the sight whose position the run started from,
+    // when that sight was taken at another time than the run's start; else
+    // empty.
+    QString heureViseeDepart;
     double capDeg = 0.0;
     double distanceMilles = 0.0;      // the run as the point uses it
     double intervalleJours = 0.0;

@@ -62,9 +62,15 @@ QString texteRouteEstime(const TableMessages& msg, const ResultatEstime& e, bool
 {
     // The distance to the tenth of a mile, as a navigator plots it.
     const double distanceDixiemes = std::round(e.distanceMilles * 10.0) / 10.0;
-    return msg.MSG(gardee ? 161 : 160)
-        .arg(e.debut, e.fin, TexteNombre(e.capDeg, 7), TexteNombre(distanceDixiemes, 7),
-             texteLatitudeEstime(e.depart.latitudeDeg), texteLongitudeEstime(e.depart.longitudeOuestDeg));
+    QString texte = msg.MSG(gardee ? 161 : 160)
+                        .arg(e.debut, e.fin, TexteNombre(e.capDeg, 7), TexteNombre(distanceDixiemes, 7),
+                             texteLatitudeEstime(e.depart.latitudeDeg),
+                             texteLongitudeEstime(e.depart.longitudeOuestDeg));
+    // A departure that is the position of a sight of another time than the
+    // run's start says whose it is.
+    if (!e.heureViseeDepart.isEmpty())
+        texte += msg.MSG(163).arg(e.heureViseeDepart);
+    return texte;
 }
 
 QString texteDroiteDuJour(const TableMessages& msg, int memoire, const DroiteHauteur& duJour,

@@ -18,4 +18,15 @@ void ajustePoliceALaLargeur(QLabel* etiquette, const QFont& policeDessin)
     etiquette->setFont(police);
 }
 
+void ajustePoliceALaHauteur(QLabel* etiquette, const QFont& policeDessin)
+{
+    // The label's own measure of its wrapped text, font by font.
+    QFont police = policeDessin;
+    etiquette->setFont(police);
+    while (etiquette->heightForWidth(etiquette->width()) > etiquette->height() && police.pointSizeF() > 5.0) {
+        police.setPointSizeF(police.pointSizeF() - 0.5);
+        etiquette->setFont(police);
+    }
+}
+
 } // namespace pelmora

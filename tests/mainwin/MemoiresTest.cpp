@@ -273,15 +273,15 @@ struct Memoires : ::testing::Test {
         EXPECT_TRUE(option("Option1", 4)->isEnabled());
     }
     // Slot Memoire (Zn 090, 4 miles) carried to the dead-reckoning point:
-    // the point's mark at 47°18' N 3°00' W, the line 4 miles east of it at
-    // right angles to 090, each within 0.01'.
-    void verifieTransportAuPointDuMatin(int memoire)
+    // the point's mark at LatDeg (47°18' N, the morning's run) 3°00' W, the
+    // line 4 miles east of it at right angles to 090, each within 0.01'.
+    void verifieTransportAuPointDuMatin(int memoire, double latDeg = 47 + 18.0 / 60)
     {
         action(4);
         carte->surface.oublie();
         presse(memoire);
         const double mille = cadre().echelleYTwipsParMin;
-        const PointTwips point = carte->point(47 + 18.0 / 60, 3.0);
+        const PointTwips point = carte->point(latDeg, 3.0);
         const auto marques = carte->cercles(CouleurRouge);
         ASSERT_EQ(marques.size(), 1u);
         EXPECT_NEAR(marques[0].x1Twips, point.xTwips, 0.01 * mille);
@@ -1345,6 +1345,165 @@ TEST_F(Memoires, LePointCourantDeLAideDansTousLesOrdres)
                 verifieTransportAuPointDuMatin(0);
             }
     } while (std::next_permutation(ordre.begin(), ordre.end()));
+}
+
+// The pick-up chains the next leg: the point clicked into the sight's
+// fields is where the panel's next run starts, speed or distance given. By
+// hand: the morning sight at 10:00 from 47°00' N 3°00' W, 10:00 to 13:00 on
+// 000° at 6 kn, 18 miles north: 47°18' N; picked up, then 13:00 to 16:00,
+// 18 miles more: 47°36' N, the longitude unchanged. The next leg used to
+// start again from the morning sight: N47.18 again, "depuis N47.00".
+TEST_F(Memoires, LaRepriseDuPointEstLeDepartDeLaRouteSuivante)
+{
+    for (const bool vitesseDonnee : {true, false}) {
+        SCOPED_TRACE(vitesseDonnee ? "la vitesse donnée" : "la distance donnée");
+        demarre();
+        matinDUnPointCourant(vitesseDonnee);
+        verifiePointDuMatin();
+        EXPECT_EQ(routeEstime().toStdString(), "Point de 10:00 à 13:00, route 0°, 18 milles, depuis N47.00 W003.00");
+
+        QTest::mouseClick(etiquette("LabLatEst", -1), Qt::LeftButton);
+        EXPECT_EQ(champ("Text8")->text(), QStringLiteral("47"));
+        EXPECT_EQ(champ("Text9")->text(), QStringLiteral("18"));
+        EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QString());
+        EXPECT_FALSE(option("Option1", 4)->isEnabled());
+
+        f->c<QComboBox>("Combo1")->setEditText(QStringLiteral("13"));
+        f->c<QComboBox>("Combo3")->setEditText(QStringLiteral("16"));
+        f->c<QPushButton>("Command15")->click();
+        EXPECT_TRUE(f->messages.affichages.isEmpty());
+        EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N47.36"));
+        EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W003.00"));
+        EXPECT_EQ(champ("Text2")->text(), QStringLiteral("6"));
+        EXPECT_EQ(champ("Text15")->text(), QStringLiteral("18"));
+        EXPECT_EQ(routeEstime().toStdString(), "Point de 13:00 à 16:00, route 0°, 18 milles, depuis N47.18 W003.00");
+        ASSERT_TRUE(d->estime());
+        EXPECT_NEAR(d->estime()->point.latitudeDeg, 47 + 36.0 / 60, 0.001 / 60);
+        EXPECT_NEAR(d->estime()->point.longitudeOuestDeg, 3.0, 0.001 / 60);
+        EXPECT_TRUE(option("Option1", 4)->isEnabled());
+        verifieTransportAuPointDuMatin(3, 47 + 36.0 / 60);
+    }
+}
+
+// A running fix through the pick-up, the road the point's tooltip invites:
+//  1. the morning sight at 09:12 from 46°58' N 8°42' W (Zn 100, 4 miles),
+//     stored in slot 4; the run 09:12 to 12:12 on 200° at 6 kn, 18 miles;
+//  2. the point picked up into the sight's fields, the noon sight at 12:12
+//     computed from there: the panel's start is 12:12, its end too;
+//  3. the panel's "Calcul", a run of no length, shows the point again, said
+//     kept, and gives back "Transporter au point d'Estime";
+//  4. slot 4 carried to the point.
+// Plane sailing by hand from 46°58' (46.9667°), cos 46.9667° = 0.682424:
+//     dlat = 18 cos 200° = 18 x -0.939693 = -16.9145'  -> 46°41.0855' N
+//     dlon = 18 sin 200° / cos 46.9667° = 18 x -0.342020 / 0.682424
+//          = -9.0213' (eastward is negative here: 200° runs west)
+//     8°42' W + 9.0213' = 8°51.0213' W                 -> N46.41 W008.51.
+// The morning line: its middle 4 miles from the point toward 100° (4 sin 100°
+// = 3.9392' east, 4 cos 100° = -0.6946', south), at right angles to 100°.
+// A run of no length after the pick-up used to do nothing, without a word:
+// no point shown, the transport greyed.
+TEST_F(Memoires, LePointCourantParLaRepriseDuPoint)
+{
+    visee("09", "12", -2, 342, 100, 4);
+    f->c<QPushButton>("Command2")->click();
+    action(0);
+    presse(3);
+    f->c<QPushButton>("Command22")->click();
+    parcoursEstime("12", "12", "200", "6");
+    ASSERT_EQ(champ("Text15")->text(), QStringLiteral("18"));
+    EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N46.41"));
+    EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W008.51"));
+    const double latPoint = 46 + 41.0855 / 60, lonPoint = 8 + 51.0213 / 60;
+    ASSERT_TRUE(d->estime());
+    EXPECT_NEAR(d->estime()->point.latitudeDeg, latPoint, 0.001 / 60);
+    EXPECT_NEAR(d->estime()->point.longitudeOuestDeg, lonPoint, 0.001 / 60);
+
+    QTest::mouseClick(etiquette("LabLonEst", -1), Qt::LeftButton);
+    EXPECT_EQ(champ("Text8")->text() + champ("Text9")->text(), QStringLiteral("4641"));
+    EXPECT_EQ(champ("Text6")->text() + champ("Text7")->text(), QStringLiteral("0851"));
+    EXPECT_TRUE(option("OptN", 0)->isChecked());
+    EXPECT_TRUE(option("OptE", 1)->isChecked());
+    // The noon sight from the position picked up: its time and reading.
+    champ("Text3")->setText(QStringLiteral("12"));
+    champ("Text4")->setText(QStringLiteral("12"));
+    champ("Text13")->setText(QStringLiteral("88"));
+    champ("Text12")->setText(QStringLiteral("3"));
+    f->c<QPushButton>("Command2")->click();
+    EXPECT_NEAR(d->LatEstimee(), 46 + 41.0 / 60, 1e-5);
+    EXPECT_NEAR(d->LonEstimee(), 8 + 51.0 / 60, 1e-5);
+    EXPECT_EQ(f->c<QComboBox>("Combo1")->currentText() + f->c<QComboBox>("Combo2")->currentText(),
+              QStringLiteral("1212"));
+
+    f->c<QPushButton>("Command15")->click();
+    EXPECT_TRUE(f->messages.affichages.isEmpty());
+    EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N46.41"));
+    EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W008.51"));
+    EXPECT_EQ(routeEstime().toStdString(),
+              "Point gardé, d'une route antérieure : de 09:12 à 12:12, route 200°, 18 milles, depuis N46.58 W008.42");
+    ASSERT_TRUE(option("Option1", 4)->isEnabled());
+    QTest::mouseClick(option("Option1", 4), Qt::LeftButton);
+    ASSERT_TRUE(option("Option1", 4)->isChecked());
+    carte->surface.oublie();
+    presse(3);
+    EXPECT_TRUE(f->messages.affichages.isEmpty());
+    const double mille = cadre().echelleYTwipsParMin;
+    const PointTwips point = carte->point(latPoint, lonPoint);
+    const auto marques = carte->cercles(CouleurRouge);
+    ASSERT_EQ(marques.size(), 1u);
+    EXPECT_NEAR(marques[0].x1Twips, point.xTwips, 0.01 * mille);
+    EXPECT_NEAR(marques[0].y1Twips, point.yTwips, 0.01 * mille);
+    const auto lignesVertes = carte->lignesDePosition(CouleurVerte);
+    ASSERT_EQ(lignesVertes.size(), 1u);
+    const PointTwips milieu = carte->point(lignesVertes[0].latDeg, lignesVertes[0].lonDeg);
+    EXPECT_NEAR(milieu.xTwips, point.xTwips + 3.9392 * mille, 0.01 * mille);
+    EXPECT_NEAR(milieu.yTwips, point.yTwips + 0.6946 * mille, 0.01 * mille);
+    EXPECT_NEAR(lignesVertes[0].directionDeg, 10, 0.01);
+}
+
+// The run says when it starts from the position of a sight taken at
+// another time than its start: the noon sight at 12:12 from 46°41' N
+// 8°51' W computed first, then the start typed as 09:12. The run 09:12 to
+// 12:12 at 6 kn on 200° departs from the noon position (the last sight's):
+// 18 miles, by hand 46°41' - 16.9145' = 46°24.0855' N, 8°51' W + 18 x
+// 0.342020 / cos 46.6833° (0.686030) = 8°59.9739' W: N46.24 W009.00. The
+// run line used to end at the position, as if it were the 09:12 one.
+TEST_F(Memoires, LaRouteNommeLaViseeDUneAutreHeure)
+{
+    const struct {
+        int drapeau;   // the interface language's flag
+        const char* route;
+        const char* routeGardee;   // after a later sight
+    } cas[] = {
+        {0, "Point de 09:12 à 12:12, route 200°, 18 milles, depuis N46.41 W008.51, position de la visée de 12:12",
+         "Point gardé, d'une route antérieure : de 09:12 à 12:12, route 200°, 18 milles, depuis N46.41 W008.51, "
+         "position de la visée de 12:12"},
+        {1, "Point from 09:12 to 12:12, course 200°, 18 NM, from N46.41 W008.51, the position of the sight at 12:12",
+         "Point kept, from an earlier run: from 09:12 to 12:12, course 200°, 18 NM, from N46.41 W008.51, the "
+         "position of the sight at 12:12"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.drapeau);
+        demarre();
+        QTest::mouseClick(etiquette("Image10", c.drapeau), Qt::LeftButton);
+        visee("12", "12", -19, 351, 176, 3);
+        f->c<QPushButton>("Command2")->click();
+        f->c<QPushButton>("Command22")->click();
+        f->c<QComboBox>("Combo1")->setEditText(QStringLiteral("09"));
+        f->c<QComboBox>("Combo2")->setEditText(QStringLiteral("12"));
+        parcoursEstime("12", "12", "200", "6");
+        EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N46.24"));
+        EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W009.00"));
+        EXPECT_EQ(routeEstime().toStdString(), c.route);
+        EXPECT_TRUE(f->messages.affichages.isEmpty());
+        capture(c.drapeau == 0 ? "fenetre-estime-autre-heure.png" : "fenetre-estime-autre-heure-en.png");
+        // A sight at 12:30 since: the point kept, said so, its departure
+        // still named, every line whole in its box.
+        champ("Text4")->setText(QStringLiteral("30"));
+        f->c<QPushButton>("Command2")->click();
+        EXPECT_EQ(routeEstime().toStdString(), c.routeGardee);
+        const QLabel* route = etiquette("LabRouteEst", -1);
+        EXPECT_LE(route->heightForWidth(route->width()), route->height());
+    }
 }
 
 // A redraw shows the sheet as it was: a sight computed and not stored, then

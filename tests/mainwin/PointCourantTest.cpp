@@ -1,7 +1,8 @@
 // A whole running fix through the main window, with the program's own Sun
 // reduction and plotting sheet: a morning Sun line stored in slot 1, the run
-// to noon by dead reckoning, the noon Sun line computed from the
-// dead-reckoning position, and the morning line transported to it. A
+// to noon by dead reckoning, the point picked up and the noon Sun line
+// computed from it, the point shown again by the panel's "Calcul", and the
+// morning line transported to it. A
 // screenshot goes to $PELMORA_CAPTURES when it is set.
 #include <QApplication>
 #include <QComboBox>
@@ -125,9 +126,19 @@ TEST_F(PointCourant, DroiteDuMatinTransporteeALaMeridienne)
     EXPECT_GT(ZnMidi, 170.0f);
     EXPECT_LT(ZnMidi, 200.0f);
 
+    // The pick-up took the point off its boxes and the transport to it away;
+    // the panel's "Calcul", a run of no length now (12:00 to 12:00), shows
+    // the point kept and gives the transport back.
+    EXPECT_EQ(f->c<QLabel>("LabLatEst")->text(), QString());
+    EXPECT_FALSE(f->c<QRadioButton>("Option1", 4)->isEnabled());
+    f->c<QPushButton>("Command15")->click();
+    EXPECT_EQ(f->c<QLabel>("LabLatEst")->text(), QStringLiteral("N47.30"));
+    EXPECT_EQ(f->c<QLabel>("LabLonEst")->text(), QStringLiteral("W004.22"));
+
     // The morning line carried to the dead-reckoning point.
     const int vertsAvant = pixels(qRgb(0, 128, 0));
-    f->c<QRadioButton>("Option1", 4)->setChecked(true);
+    QTest::mouseClick(f->c<QRadioButton>("Option1", 4), Qt::LeftButton);
+    ASSERT_TRUE(f->c<QRadioButton>("Option1", 4)->isChecked());
     f->c<QPushButton>("Droite", 0)->click();
     EXPECT_TRUE(f->messages.affichages.isEmpty());
     EXPECT_GT(pixels(qRgb(0, 128, 0)), vertsAvant + 300);
