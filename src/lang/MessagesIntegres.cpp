@@ -20,8 +20,8 @@ struct MessageIntegre {
 // names, "|" between), 72 to 80 (file chooser),
 // 81 (help), 82 to 89 (places editor), 90 (sky view) and 97 to 100 (sight
 // files refused). From 101 on, the program's own texts, which no language
-// file carries (a file's message indexes stop at 100): 101 to 108 and 110
-// why a file could not be read or written (lang/TexteErreurFichier.h), 115 to 119 a
+// file carries (a file's message indexes stop at 100): 101 to 110 why a file
+// could not be read or written (lang/TexteErreurFichier.h), 115 to 119 a
 // sight refused as a whole (an angle beyond its limit with its minutes; a
 // sight file, a stored line or a save refused for its sight; a reading
 // whose fields are empty), 130 to 135
@@ -136,6 +136,7 @@ constexpr MessageIntegre Messages[] = {
     {106, "le disque n'a pas pu le lire", "the disk could not read it"},
     {107, "le disque n'a pas pu l'écrire", "the disk could not write it"},
     {108, "c'est un lien qu'un autre utilisateur a mis dans un dossier partagé, et le logiciel ne le suit pas", "it is a link that another user put in a shared folder, and the program does not follow it"},
+    {109, "le chemin passe par trop de liens (une boucle de liens ?)", "the path goes through too many links (a loop of links?)"},
     {110, "un autre exemplaire du logiciel enregistre les réglages dans ce fichier en ce moment ; réessayez dans un instant", "another instance of the program is saving the settings to this file at this moment; try again in a moment"},
     {115, "%1 : %2 dépasse %3°. Degrés et minutes ensemble vont de 0 à %3°.", "%1: %2 is beyond %3°. Degrees and minutes together go from 0 to %3°."},
     {116, "Le fichier « %1 » n'est pas chargé : la visée qu'il tient est refusée. %2", "File \"%1\" is not loaded: the sight it holds is refused. %2"},

@@ -12,6 +12,7 @@ int MessageErreurFichier(ErreurFichier erreur)
     case ErreurFichier::DisquePlein: return MsgDisquePlein;
     case ErreurFichier::LectureImpossible: return MsgLectureImpossible;
     case ErreurFichier::LienEtranger: return MsgLienEtranger;
+    case ErreurFichier::TropDeLiens: return MsgTropDeLiens;
     case ErreurFichier::VerrouTenu: return MsgVerrouTenu;
     case ErreurFichier::EcritureImpossible: break;
     }

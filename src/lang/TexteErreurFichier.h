@@ -1,7 +1,7 @@
 #pragma once
 // Why a file could not be read or written, as the navigator reads it: the
 // program's own text for each kind of failure, in the interface language
-// (messages 101 to 108 and 110 of the table), to be put where messages 58, 59, 87
+// (messages 101 to 110 of the table), to be put where messages 58, 59, 87
 // and 174 to 176 name the reason.
 #include <QString>
 
@@ -19,6 +19,7 @@ inline constexpr int MsgDisquePlein = 105;
 inline constexpr int MsgLectureImpossible = 106;
 inline constexpr int MsgEcritureImpossible = 107;
 inline constexpr int MsgLienEtranger = 108;
+inline constexpr int MsgTropDeLiens = 109;
 inline constexpr int MsgVerrouTenu = 110;
 
 int MessageErreurFichier(ErreurFichier erreur);

@@ -13,6 +13,16 @@ public:
     ~Descripteur() { ferme(); }
     Descripteur(const Descripteur&) = delete;
     Descripteur& operator=(const Descripteur&) = delete;
+    Descripteur(Descripteur&& autre) noexcept : fd_(autre.libere()) {}
+    // Closes the descriptor held, then holds Autre's.
+    Descripteur& operator=(Descripteur&& autre) noexcept
+    {
+        if (this != &autre) {
+            ferme();
+            fd_ = autre.libere();
+        }
+        return *this;
+    }
     int fd() const { return fd_; }
     bool valide() const { return fd_ >= 0; }
     // Hands the descriptor over, no longer closing it.

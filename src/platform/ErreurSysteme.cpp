@@ -21,6 +21,8 @@ ErreurFichier ErreurDe(int numero, ErreurFichier autre)
         return ErreurFichier::AccesRefuse;
     case ENAMETOOLONG:
         return ErreurFichier::NomTropLong;
+    case ELOOP:
+        return ErreurFichier::TropDeLiens;
     case ENOSPC:
     case EDQUOT:
     case EFBIG:

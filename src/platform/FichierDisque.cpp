@@ -1,23 +1,26 @@
 #include "platform/FichierDisque.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QList>
 #include <QRandomGenerator>
-#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
+#include <tuple>
 #include <unistd.h>
 
+#include "platform/CheminResolu.h"
 #include "platform/Descripteur.h"
 #include "platform/ErreurSysteme.h"
-#include "platform/LiensPartages.h"
 #include "platform/NomsDossier.h"
 
 namespace pelmora {
@@ -93,49 +96,172 @@ bool EstNomTemporaire(const char* nom)
                        [](char c) { return std::strchr(ChiffresTemporaire, c) != nullptr; });
 }
 
-// Locks the temporary Fd for as long as its opening lasts, waiting for a
-// cleaner that holds it to let go; false when that cleaner removed it (it
-// took it for abandoned in the moment before the lock), and another must
-// be made. A file system without locks leaves it unlocked.
-bool VerrouilleTemporaire(int fd)
+// How long a new temporary's creator waits for a sweep that holds its lock
+// (RetireTemporairesAbandonnes of another of the program's instances: no
+// one else can open it), a few times over, before it leaves the temporary
+// to that sweep and makes another.
+constexpr int EssaisVerrou = 20;
+constexpr std::chrono::milliseconds PasVerrou(1);
+
+// True when Nom in the folder Dossier is still the file Fd.
+bool EstLeFichierNomme(int dossier, const QByteArray& nom, int fd)
 {
-    while (::flock(fd, LOCK_EX) != 0)
-        if (errno != EINTR)
-            return true;
-    struct stat etat {};
-    return ::fstat(fd, &etat) != 0 || etat.st_nlink > 0;
+    struct stat ouvert {}, nomme {};
+    return ::fstat(fd, &ouvert) == 0 && ::fstatat(dossier, nom.constData(), &nomme, AT_SYMLINK_NOFOLLOW) == 0
+           && ouvert.st_dev == nomme.st_dev && ouvert.st_ino == nomme.st_ino;
 }
 
-// A new file in Dossier under a name no other file has, created for writing
-// with Mode (the umask applies) and locked (VerrouilleTemporaire); the
-// descriptor, invalid with errno set on failure.
-int CreeFichierTemporaire(const QString& dossier, mode_t mode, QByteArray& nom)
+// Locks the temporary Fd, named Nom in Dossier, for as long as its opening
+// lasts, without waiting on anyone beyond a few short tries. It is private,
+// so that only a sweep of the navigator's own may hold it: that sweep took
+// it for abandoned in the moment before the lock, and removes it. False
+// then (the sweep removed it, or still holds it: it is left to it, removed
+// here if it still stands), and another must be made. A file system
+// without locks leaves it unlocked.
+bool VerrouilleTemporaire(int dossier, const QByteArray& nom, int fd)
+{
+    for (int essai = 0; essai < EssaisVerrou; ++essai) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            struct stat etat {};
+            return ::fstat(fd, &etat) != 0 || etat.st_nlink > 0;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return true;
+        std::this_thread::sleep_for(PasVerrou);
+    }
+    if (EstLeFichierNomme(dossier, nom, fd))
+        ::unlinkat(dossier, nom.constData(), 0);
+    return false;
+}
+
+// A new file in the folder Dossier under a name no other file has, created
+// for writing, private (0600: no one else may open it), never through a
+// link, and locked (VerrouilleTemporaire); the descriptor, invalid with
+// errno set on failure.
+int CreeFichierTemporaire(int dossier, QByteArray& nom)
 {
     for (int essai = 0; essai < 100; ++essai) {
-        QString suffixe;
+        QByteArray n = PrefixeTemporaire;
         for (std::size_t i = 0; i < LongueurAleatoire; ++i)
-            suffixe += QLatin1Char(
-                ChiffresTemporaire[QRandomGenerator::global()->bounded(int(sizeof ChiffresTemporaire - 1))]);
-        const std::optional<QByteArray> n = NomSysteme(dossier + QLatin1Char('/') + QLatin1String(PrefixeTemporaire) +
-                                                       suffixe + QLatin1String(SuffixeTemporaire));
-        if (!n) {
-            errno = ENOENT;
+            n += ChiffresTemporaire[QRandomGenerator::global()->bounded(int(sizeof ChiffresTemporaire - 1))];
+        n += SuffixeTemporaire;
+        Descripteur fichier(
+            ::openat(dossier, n.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600));
+        if (!fichier.valide()) {
+            if (errno == EEXIST)
+                continue;
             return -1;
         }
-        const int fd = ::open(n->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd < 0 && errno == EEXIST)
+        if (!VerrouilleTemporaire(dossier, n, fichier.fd()))
             continue;
-        if (fd >= 0 && !VerrouilleTemporaire(fd)) {
-            ::close(fd);
-            continue;
-        }
-        const int numero = errno;
-        nom = *n;
-        errno = numero;
-        return fd;
+        nom = n;
+        return fichier.libere();
     }
     errno = EEXIST;
     return -1;
+}
+
+// The process's file mode creation mask (umask), read without changing it:
+// Linux gives it in /proc/self/status. Where it does not, it is set and set
+// back, the program's own threads kept from doing so at once (a file
+// another thread creates in that moment would take the mask set).
+mode_t MasqueCreation()
+{
+    const LectureDisque etat = LitFichierBorne(QStringLiteral("/proc/self/status"), 64 * 1024);
+    for (const QByteArray& ligne : etat.octets.split('\n')) {
+        if (!ligne.startsWith("Umask:"))
+            continue;
+        bool lu = false;
+        const uint masque = ligne.mid(6).trimmed().toUInt(&lu, 8);
+        if (lu && masque <= 0777)
+            return static_cast<mode_t>(masque);
+    }
+    static std::mutex garde;
+    const std::lock_guard<std::mutex> verrou(garde);
+    const mode_t masque = ::umask(077);
+    ::umask(masque);
+    return masque;
+}
+
+// Removes from the folder Dossier (any descriptor of it) the temporaries
+// that no write holds any more (RetireTemporairesAbandonnes).
+void RetireTemporairesDe(int dossier)
+{
+    Descripteur lecture(::openat(dossier, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!lecture.valide())
+        return;
+    const DossierOuvert flux(::fdopendir(lecture.fd()), &::closedir);
+    if (!flux)
+        return;
+    lecture.libere();   // the open folder closes it
+    const int repertoire = ::dirfd(flux.get());
+    for (const QByteArray& t : NomsDuDossier(flux.get(), EstNomTemporaire)) {
+        // A plain file only, opened without following a link nor waiting on
+        // a pipe that took its place meanwhile; removed only while this lock
+        // is held, and only the file that was locked: no write can hold it
+        // then, nor rename or remove it. The navigator's own only: in a
+        // folder others may write to, another user's file is his, whatever
+        // its name.
+        struct stat avant {};
+        if (::fstatat(repertoire, t.constData(), &avant, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(avant.st_mode)
+            || avant.st_uid != ::geteuid())
+            continue;
+        const Descripteur fichier(
+            ::openat(repertoire, t.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (!fichier.valide() || ::flock(fichier.fd(), LOCK_EX | LOCK_NB) != 0)
+            continue;
+        struct stat ouvert {};
+        if (::fstat(fichier.fd(), &ouvert) != 0 || !S_ISREG(ouvert.st_mode) || ouvert.st_uid != ::geteuid()
+            || ouvert.st_nlink == 0 || !EstLeFichierNomme(repertoire, t, fichier.fd()))
+            continue;
+        ::unlinkat(repertoire, t.constData(), 0);
+    }
+}
+
+// What tells one folder from another for as long as the run lasts: its
+// device and number, and its birth time where the system keeps one, as the
+// number of a folder removed may be given to a new one.
+using IdentiteDossier = std::tuple<dev_t, ino_t, std::int64_t, std::uint32_t>;
+
+std::optional<IdentiteDossier> IdentiteDe(int dossier)
+{
+    struct stat etat {};
+    if (::fstat(dossier, &etat) != 0)
+        return std::nullopt;
+    IdentiteDossier identite{etat.st_dev, etat.st_ino, 0, 0};
+#ifdef STATX_BTIME
+    struct statx etendu {};
+    if (::statx(dossier, "", AT_EMPTY_PATH, STATX_BTIME, &etendu) == 0 && (etendu.stx_mask & STATX_BTIME) != 0) {
+        std::get<2>(identite) = etendu.stx_btime.tv_sec;
+        std::get<3>(identite) = etendu.stx_btime.tv_nsec;
+    }
+#endif
+    return identite;
+}
+
+// RetireTemporairesDe, the first time only that this run asks it of the
+// folder Dossier (RetireTemporairesAbandonnesUneFois).
+void RetireTemporairesDeUneFois(int dossier)
+{
+    static std::mutex garde;
+    static std::set<IdentiteDossier> balayes;
+    const std::optional<IdentiteDossier> identite = IdentiteDe(dossier);
+    if (!identite)
+        return;
+    {
+        const std::lock_guard<std::mutex> verrou(garde);
+        if (!balayes.insert(*identite).second)
+            return;
+    }
+    RetireTemporairesDe(dossier);
+}
+
+// The folder at Chemin, a link followed, opened to act in; invalid when it
+// cannot be.
+Descripteur OuvreDossierPar(const QString& chemin)
+{
+    const std::optional<QByteArray> nom = NomSysteme(chemin);
+    return Descripteur(nom ? ::open(nom->constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1);
 }
 
 } // namespace
@@ -196,107 +322,63 @@ std::optional<ErreurFichier> EcritFichierEntier(const QString& chemin, const QBy
     const std::optional<QByteArray> nom = NomSysteme(chemin);
     if (!nom)
         return ErreurFichier::Introuvable;
-    // A link another user put in a shared folder is not followed: the file
-    // it names may be one of the navigator's own.
-    if (!LiensSuivables(*nom))
-        return ErreurFichier::LienEtranger;
-    // The file replaced: the one a link names, so that the link stays.
-    QString cible = chemin;
-    struct stat etat {};
-    const bool existe = ::stat(nom->constData(), &etat) == 0;
-    if (!existe && errno != ENOENT)
-        return ErreurDe(errno, ErreurFichier::EcritureImpossible);
-    if (existe && !S_ISREG(etat.st_mode))
-        return ErreurFichier::PasUnFichier;
-    if (existe && QFileInfo(chemin).isSymLink())
-        cible = QFileInfo(chemin).canonicalFilePath();
-    const std::optional<QByteArray> nomCible = NomSysteme(cible);
-    if (!nomCible)
-        return ErreurFichier::Introuvable;
+    // The path is looked up once: the folder found is held open, and every
+    // step below acts on a name in it, whatever the path names meanwhile.
+    // A link another user put in a shared folder, a folder's place
+    // included, is not followed (platform/CheminResolu.h).
+    const CheminResolu cible = ResoutChemin(*nom);
+    if (cible.erreur)
+        return cible.erreur;
+    const int dossier = cible.dossier.fd();
     // A file that may not be written is not replaced either.
-    if (existe && ::access(nomCible->constData(), W_OK) != 0)
+    if (cible.etat && ::faccessat(dossier, cible.nom.constData(), W_OK, AT_SYMLINK_NOFOLLOW) != 0)
         return ErreurDe(errno, ErreurFichier::EcritureImpossible);
 
-    const QString dossier = QFileInfo(cible).absolutePath();
-    RetireTemporairesAbandonnesUneFois(dossier);
-    // A new file has the permissions any new file gets; a replaced one keeps
-    // its own.
+    RetireTemporairesDeUneFois(dossier);
     QByteArray temporaire;
-    Descripteur fichier(CreeFichierTemporaire(dossier, existe ? 0600 : 0666, temporaire));
+    Descripteur fichier(CreeFichierTemporaire(dossier, temporaire));
     if (!fichier.valide())
         return ErreurDe(errno, ErreurFichier::EcritureImpossible);
     // The lock goes with the file's opening: a second descriptor of it keeps
     // the lock from the close below (which a network disk may fail) until
     // the new file has taken the old one's place, or is removed.
     const Descripteur verrou(::dup(fichier.fd()));
-    const auto echec = [&temporaire, &fichier](int numero) {
+    const auto echec = [dossier, &temporaire, &fichier](int numero) {
         fichier.ferme();
-        ::unlink(temporaire.constData());
+        ::unlinkat(dossier, temporaire.constData(), 0);
         return ErreurDe(numero, ErreurFichier::EcritureImpossible);
     };
-    if (existe && ::fchmod(fichier.fd(), etat.st_mode & 07777) != 0)
-        return echec(errno);
     // Every byte written, then on the disk (a disk that ran full may say so
     // only now), then the file closed (a network disk may say so only then):
-    // only a file that passed all three takes the old one's place.
+    // only a file that passed all three takes the old one's place. It stays
+    // private until then, and takes the mode it should have only in the
+    // moment before: a replaced file's own, or what any new file gets.
     if (!EcritTout(fichier.fd(), octets))
         return echec(errno);
     if (::fsync(fichier.fd()) != 0 && errno != EINVAL)   // EINVAL: a disk that has nothing to sync
         return echec(errno);
+    const mode_t mode = cible.etat ? (cible.etat->st_mode & 07777) : (0666 & ~MasqueCreation());
+    if (::fchmod(fichier.fd(), mode) != 0)
+        return echec(errno);
     if (!fichier.ferme())
         return echec(errno);
-    if (::rename(temporaire.constData(), nomCible->constData()) != 0)
+    if (::renameat(dossier, temporaire.constData(), dossier, cible.nom.constData()) != 0)
         return echec(errno);
     return std::nullopt;
 }
 
 void RetireTemporairesAbandonnes(const QString& dossier)
 {
-    const DossierOuvert flux = OuvreDossier(dossier);
-    if (!flux)
-        return;
-    const int repertoire = ::dirfd(flux.get());
-    for (const QByteArray& t : NomsDuDossier(flux.get(), EstNomTemporaire)) {
-        // A plain file only, opened without following a link nor waiting on
-        // a pipe that took its place meanwhile; removed only while this lock
-        // is held, and only the file that was locked: no write can hold it
-        // then, nor rename or remove it. The navigator's own only: in a
-        // folder others may write to, another user's file is his, whatever
-        // its name.
-        struct stat avant {};
-        if (::fstatat(repertoire, t.constData(), &avant, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(avant.st_mode)
-            || avant.st_uid != ::geteuid())
-            continue;
-        const Descripteur fichier(
-            ::openat(repertoire, t.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-        if (!fichier.valide() || ::flock(fichier.fd(), LOCK_EX | LOCK_NB) != 0)
-            continue;
-        struct stat ouvert {}, nomme {};
-        if (::fstat(fichier.fd(), &ouvert) != 0 || !S_ISREG(ouvert.st_mode) || ouvert.st_uid != ::geteuid()
-            || ouvert.st_nlink == 0
-            || ::fstatat(repertoire, t.constData(), &nomme, AT_SYMLINK_NOFOLLOW) != 0
-            || nomme.st_dev != ouvert.st_dev || nomme.st_ino != ouvert.st_ino)
-            continue;
-        ::unlinkat(repertoire, t.constData(), 0);
-    }
+    const Descripteur ouvert = OuvreDossierPar(dossier);
+    if (ouvert.valide())
+        RetireTemporairesDe(ouvert.fd());
 }
 
 void RetireTemporairesAbandonnesUneFois(const QString& dossier)
 {
-    // Every folder swept in this run, by its path without links: a folder
-    // reached by two paths is swept once.
-    static std::mutex garde;
-    static QSet<QString> balayes;
-    const QString canonique = QFileInfo(dossier).canonicalFilePath();
-    if (canonique.isEmpty())
-        return;   // no such folder: nothing was left there
-    {
-        const std::lock_guard<std::mutex> verrou(garde);
-        if (balayes.contains(canonique))
-            return;
-        balayes.insert(canonique);
-    }
-    RetireTemporairesAbandonnes(canonique);
+    const Descripteur ouvert = OuvreDossierPar(dossier);
+    if (ouvert.valide())
+        RetireTemporairesDeUneFois(ouvert.fd());
 }
 
 } // namespace pelmora

@@ -22,6 +22,7 @@ enum class ErreurFichier {
     LectureImpossible,    // any other failure to read
     EcritureImpossible,   // any other failure to write
     LienEtranger,         // a link that another user put in a shared folder: not followed (platform/LiensPartages.h)
+    TropDeLiens,          // more links on the path than the system follows: a loop of links, most likely
     VerrouTenu,           // another instance of the program kept the save's lock all the time given (platform/VerrouFichier.h)
 };
 
@@ -39,18 +40,27 @@ LectureDisque LitFichierBorne(const QString& chemin, qsizetype tailleMax);
 
 // Writes the bytes to a new file beside Chemin, checks that every byte
 // reached the disk, then puts it in Chemin's place: an existing file is
-// replaced only by the complete new one, keeping its permissions, and any
-// failure (a full disk, a file size limit) leaves it byte for byte as it was
-// and leaves no new file behind. A link is followed: the file it names is
-// replaced; but not one that another user put in a shared folder, such as
-// the system's temporary folder (platform/LiensPartages.h): the write is
-// then refused (LienEtranger) and writes nothing. A folder, a pipe or a
-// device in Chemin's place is refused.
-// The new file (".pelmora-xxxxxxxx.tmp") stays locked (flock) until it has
-// taken Chemin's place or is removed; before the first write of the run in
-// a folder, the temporaries that an earlier write killed midway left there
-// are removed (RetireTemporairesAbandonnesUneFois). Nothing on success,
-// else why.
+// replaced only by the complete new one, keeping its permissions (a new
+// file gets what any new file gets: 0666 less the process's umask), and
+// any failure (a full disk, a file size limit) leaves it byte for byte as
+// it was and leaves no new file behind.
+// Chemin is looked up once, name by name, and the write then works in the
+// folder it found, whatever the path comes to name meanwhile
+// (platform/CheminResolu.h). A link on the path is followed, a folder's as
+// well as the file's (the file it names is replaced, the link stays); but
+// not one that another user put in a shared folder, such as the system's
+// temporary folder (platform/LiensPartages.h): the write is then refused
+// (LienEtranger) and writes nothing, and so is a path through more links
+// than the system follows (TropDeLiens). A folder, a pipe or a device in
+// Chemin's place is refused.
+// The new file (".pelmora-xxxxxxxx.tmp") is private (no other user may open
+// it) until, in the moment before it takes Chemin's place, it takes the
+// mode it should have; it stays locked (flock) until then or until it is
+// removed. No step waits on anyone beyond a few short tries: another
+// instance's sweep that holds a new temporary has it made anew. Before the
+// first write of the run in a folder, the temporaries that an earlier write
+// killed midway left there are removed (RetireTemporairesAbandonnesUneFois).
+// Nothing on success, else why.
 std::optional<ErreurFichier> EcritFichierEntier(const QString& chemin, const QByteArray& octets);
 
 // Removes from Dossier the temporaries of EcritFichierEntier that no write
@@ -64,9 +74,9 @@ std::optional<ErreurFichier> EcritFichierEntier(const QString& chemin, const QBy
 void RetireTemporairesAbandonnes(const QString& dossier);
 
 // RetireTemporairesAbandonnes, the first time only that this process asks
-// it of Dossier (known by its path without links, so that two paths to one
-// folder count once): a folder of many files is listed once in a run, not
-// at every write. Safe from any thread.
+// it of Dossier (known by the folder itself, not its path, so that two paths
+// to one folder count once): a folder of many files is listed once in a
+// run, not at every write. Safe from any thread.
 void RetireTemporairesAbandonnesUneFois(const QString& dossier);
 
 } // namespace pelmora

@@ -347,42 +347,62 @@ TEST_F(Feuille, PdfCoupeParLeDisque)
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("feuille.pdf")});
 }
 
-// The PDF file named in the print dialog is a link that another user put in
-// a shared folder (as the temporary folder is), naming a file of the
-// navigator's: the sheet says nothing was printed and why, and that file
-// keeps every byte; the link stays, and nothing is left beside it.
+// The PDF file named in the print dialog through a link that another user
+// put in a shared folder (as the temporary folder is): under its name,
+// where it names a file of the navigator's, or "in" it, where it names a
+// folder of his ("existe déjà ?" answered "Oui"). The box says that
+// printing failed and why; the navigator's file keeps every byte, the link
+// stays, nothing else is left there or in his folder.
 TEST_F(Feuille, PdfNeSuitPasLeLienDUnAutre)
 {
     QTemporaryDir dossier;
     const QString journal = dossier.filePath(QStringLiteral("journal.txt"));
+    const QString navigation = dossier.filePath(QStringLiteral("navigation"));
     const QString partage = dossier.filePath(QStringLiteral("partage"));
-    const QString pdf = partage + QStringLiteral("/feuille.pdf");
     const QByteArray contenu = "le journal de bord\n";
-    {
-        QFile fichier(journal);
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("navigation")));
+    for (const QString& chemin : {journal, navigation + QStringLiteral("/carte.pdf")}) {
+        QFile fichier(chemin);
         ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
         fichier.write(contenu);
     }
     ASSERT_TRUE(test::CreeDossier(partage, 01777));
-    if (!test::CreeLien(journal, pdf, test::AutreUtilisateur()))
+    if (!test::CreeLien(journal, partage + QStringLiteral("/feuille.pdf"), test::AutreUtilisateur()))
         GTEST_SKIP() << test::BesoinAdministrateur;
-    ImprimanteQt imprimanteQt;
-    Impression surPdf(boites, messages, imprimanteQt, [this] { return imageCarte(); });
-    surPdf.show();
-    surPdf.Form_Activate();
-    QTimer::singleShot(0, [pdf] { RemplitDialogueImpression(pdf); });
-    test::Controle<QPushButton>(&surPdf, "Command1")->click();
-    ASSERT_EQ(boites.affichages.size(), 1);
-    EXPECT_EQ(boites.affichages[0].texte,
-              QString::fromUtf8("L'impression a échoué.\nLe fichier PDF « %1 » n'a pas pu être écrit : c'est un lien "
-                                "qu'un autre utilisateur a mis dans un dossier partagé, et le logiciel ne le suit pas.")
-                  .arg(QDir::toNativeSeparators(pdf)));
-    QFile fichier(journal);
-    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
-    EXPECT_EQ(fichier.readAll(), contenu);
-    EXPECT_TRUE(QFileInfo(pdf).isSymLink());
-    EXPECT_EQ(QDir(partage).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-              QStringList{QStringLiteral("feuille.pdf")});
+    ASSERT_TRUE(test::CreeLien(navigation, partage + QStringLiteral("/releves"), test::AutreUtilisateur()));
+    const auto noms = [](const QString& d) {
+        return QDir(d).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    };
+    const struct {
+        QString pdf;
+        QString fichier;   // the navigator's file the link leads to
+    } cas[] = {
+        {partage + QStringLiteral("/feuille.pdf"), journal},
+        {partage + QStringLiteral("/releves/carte.pdf"), navigation + QStringLiteral("/carte.pdf")},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.pdf.toStdString());
+        boites.affichages.clear();
+        ImprimanteQt imprimanteQt;
+        Impression surPdf(boites, messages, imprimanteQt, [this] { return imageCarte(); });
+        surPdf.show();
+        surPdf.Form_Activate();
+        const QString pdf = k.pdf;
+        QTimer::singleShot(0, [pdf] { RemplitDialogueImpression(pdf); });
+        test::Controle<QPushButton>(&surPdf, "Command1")->click();
+        ASSERT_EQ(boites.affichages.size(), 1);
+        EXPECT_EQ(boites.affichages[0].texte,
+                  QString::fromUtf8("L'impression a échoué.\nLe fichier PDF « %1 » n'a pas pu être écrit : c'est un lien "
+                                    "qu'un autre utilisateur a mis dans un dossier partagé, et le logiciel ne le suit pas.")
+                      .arg(QDir::toNativeSeparators(k.pdf)));
+        QFile fichier(k.fichier);
+        ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+        EXPECT_EQ(fichier.readAll(), contenu);
+        EXPECT_TRUE(QFileInfo(partage + QStringLiteral("/feuille.pdf")).isSymLink());
+        EXPECT_TRUE(QFileInfo(partage + QStringLiteral("/releves")).isSymLink());
+        EXPECT_EQ(noms(partage), QStringList({QStringLiteral("feuille.pdf"), QStringLiteral("releves")}));
+        EXPECT_EQ(noms(navigation), QStringList{QStringLiteral("carte.pdf")});
+    }
 }
 
 // The program's sheet: nothing to hide creates nothing; the first row

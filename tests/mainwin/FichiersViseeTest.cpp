@@ -415,21 +415,27 @@ TEST_F(FichiersVisee, DisquePleinGardeLAncienFichier)
     }
 }
 
-// "Sauve" under the name of a link that another user put in a shared
-// folder (as the temporary folder is), naming a file of the navigator's:
-// the navigator is told why in the interface language, his file keeps
-// every byte, the link stays and nothing else is left there; the title
-// still names the sight last saved.
+// "Sauve" through a link that another user put in a shared folder (as the
+// temporary folder is): under its name, where it names a file of the
+// navigator's, or "in" it, where it names a folder of his ("existe déjà ?"
+// answered "Oui" as the chooser's own). The navigator is told why in the
+// interface language, his file keeps every byte, the link stays and nothing
+// else is left there or in his folder; the title still names the sight last
+// saved.
 TEST_F(FichiersVisee, SauveNeSuitPasLeLienDUnAutre)
 {
     remplit(TypeAstre::Soleil);
     const QByteArray journal = "le journal de bord\n";
     ecrit(QStringLiteral("journal.txt"), journal);
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("navigation")));
+    ecrit(QStringLiteral("navigation/Soleil.LoP"), journal);
     const QString partage = dossier.filePath(QStringLiteral("partage"));
     ASSERT_TRUE(CreeDossier(partage, 01777));
     if (!CreeLien(dossier.filePath(QStringLiteral("journal.txt")), partage + QStringLiteral("/nav.LoP"),
                   AutreUtilisateur()))
         GTEST_SKIP() << BesoinAdministrateur;
+    ASSERT_TRUE(CreeLien(dossier.filePath(QStringLiteral("navigation")), partage + QStringLiteral("/releves"),
+                         AutreUtilisateur()));
     const QString titre = d().windowTitle();
     const char* attendus[] = {
         "Le fichier « %1 » n'a pas pu être écrit : c'est un lien qu'un autre utilisateur a mis dans un dossier "
@@ -437,19 +443,32 @@ TEST_F(FichiersVisee, SauveNeSuitPasLeLienDUnAutre)
         "File \"%1\" could not be written: it is a link that another user put in a shared folder, and the program "
         "does not follow it. The sight is not saved.",
     };
-    for (int langue : {0, 1}) {
-        SCOPED_TRACE(langue);
-        d().Image10_Click(langue);
-        f.messages.affichages.clear();
-        choix->repondra(FichierChoisi{partage + QLatin1Char('/'), QStringLiteral("nav.LoP")});
-        d().Command3_Click();
-        ASSERT_EQ(f.messages.affichages.size(), 1);
-        EXPECT_EQ(f.messages.affichages[0].texte,
-                  QString::fromUtf8(attendus[langue]).arg(QDir::toNativeSeparators(partage + QStringLiteral("/nav.LoP"))));
-        EXPECT_EQ(contenu(QStringLiteral("journal.txt")), journal);
-        EXPECT_TRUE(QFileInfo(partage + QStringLiteral("/nav.LoP")).isSymLink());
-        EXPECT_EQ(Noms(partage), QStringList{QStringLiteral("nav.LoP")});
-        EXPECT_EQ(d().windowTitle(), titre);
+    const struct {
+        const char* dossier;   // in the shared folder
+        const char* nom;
+        const char* fichier;   // the navigator's file the link leads to
+    } cas[] = {
+        {"", "nav.LoP", "journal.txt"},
+        {"/releves", "Soleil.LoP", "navigation/Soleil.LoP"},
+    };
+    for (const auto& k : cas) {
+        for (int langue : {0, 1}) {
+            SCOPED_TRACE(std::string(k.nom) + (langue ? " EN" : " FR"));
+            d().Image10_Click(langue);
+            f.messages.affichages.clear();
+            const QString dossierChoisi = partage + QString::fromLatin1(k.dossier) + QLatin1Char('/');
+            choix->repondra(FichierChoisi{dossierChoisi, QString::fromLatin1(k.nom)});
+            d().Command3_Click();
+            ASSERT_EQ(f.messages.affichages.size(), 1);
+            EXPECT_EQ(f.messages.affichages[0].texte, QString::fromUtf8(attendus[langue])
+                                                          .arg(QDir::toNativeSeparators(dossierChoisi + QString::fromLatin1(k.nom))));
+            EXPECT_EQ(contenu(QString::fromLatin1(k.fichier)), journal);
+            EXPECT_TRUE(QFileInfo(partage + QStringLiteral("/nav.LoP")).isSymLink());
+            EXPECT_TRUE(QFileInfo(partage + QStringLiteral("/releves")).isSymLink());
+            EXPECT_EQ(Noms(partage), QStringList({QStringLiteral("nav.LoP"), QStringLiteral("releves")}));
+            EXPECT_EQ(Noms(dossier.filePath(QStringLiteral("navigation"))), QStringList{QStringLiteral("Soleil.LoP")});
+            EXPECT_EQ(d().windowTitle(), titre);
+        }
     }
 }
 
@@ -506,13 +525,14 @@ TEST_F(FichiersVisee, SauveBalaieUneFoisEtSeulementLesSiens)
 
 // Why a file could not be read or written, in the interface language, never
 // the system's own English: a folder or a pipe where the file should be, no
-// such file, no such folder.
+// such file, no such folder, a loop of links.
 TEST_F(FichiersVisee, RaisonsDansLaLangueDeLInterface)
 {
     remplit(TypeAstre::Soleil);
     ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("dossier.LoP")));
     GuetteTube tube(dossier.filePath(QStringLiteral("tube.LoP")));
     ASSERT_TRUE(tube.cree());
+    ASSERT_TRUE(QFile::link(QStringLiteral("boucle.LoP"), dossier.filePath(QStringLiteral("boucle.LoP"))));
     const struct {
         bool sauve;
         const char* nom;
@@ -535,6 +555,14 @@ TEST_F(FichiersVisee, RaisonsDansLaLangueDeLInterface)
          "périphérique). La visée n'est pas sauvegardée.",
          "File \"%1\" could not be written: it is not an ordinary file (it is a folder, a pipe or a device). The sight "
          "is not saved."},
+        {false, "boucle.LoP",
+         "Le fichier « %1 » n'a pas pu être lu : le chemin passe par trop de liens (une boucle de liens ?).",
+         "File \"%1\" could not be read: the path goes through too many links (a loop of links?)."},
+        {true, "boucle.LoP",
+         "Le fichier « %1 » n'a pas pu être écrit : le chemin passe par trop de liens (une boucle de liens ?). La "
+         "visée n'est pas sauvegardée.",
+         "File \"%1\" could not be written: the path goes through too many links (a loop of links?). The sight is "
+         "not saved."},
     };
     for (int langue : {0, 1}) {
         d().Image10_Click(langue);

@@ -39,8 +39,8 @@ TEST(MessagesProgramme, ChaqueMessageMontreAUnTexteIntegre)
         173, MsgLangueIllisible, MsgAideIllisible, MsgLieuxNonLus,
         // The print sheet's PDF file not written.
         MsgPdfNonEcrit,
-        // A save's lock that another instance of the program holds.
-        110,
+        // Why a file could not be read or written (lang/TexteErreurFichier.h).
+        101, 102, 103, 104, 105, 106, 107, 108, 109, 110,
         // File chooser, help, places editor, sky view.
         MsgLecteurIllisible, MsgDossierIllisible, MsgNomRefuse, MsgRemplacerFichier, MsgSupprimerFichier,
         MsgRienASupprimer, MsgSuppressionRefusee, MsgSuppressionImpossible, MsgFichierIntrouvable,

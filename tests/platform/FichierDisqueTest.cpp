@@ -5,13 +5,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/FichierDisque.h"
 #include "platform/Reglages.h"
@@ -27,6 +35,13 @@ struct FichierDisque : ::testing::Test {
     QString chemin(const char* nom) const { return dossier.filePath(QString::fromLatin1(nom)); }
     QTemporaryDir dossier;
 };
+
+// The permissions of the file at Chemin, not followed; ~0 when there is none.
+mode_t Mode(const QString& chemin)
+{
+    struct stat etat {};
+    return ::lstat(QFile::encodeName(chemin).constData(), &etat) == 0 ? etat.st_mode & 07777 : ~mode_t(0);
+}
 
 // Within the limit, the file whole; beyond it, one byte more than the limit
 // and no further (the caller tells a file too long); an empty file is read
@@ -58,12 +73,14 @@ TEST_F(FichierDisque, LectureDansLaLimite)
 
 // What cannot be read, and why: no file, a folder, a pipe that no one
 // writes to (refused, never opened, so that nothing waits on it), a name
-// longer than the system takes, a file without the right to read it.
+// longer than the system takes, a loop of links, a file without the right
+// to read it.
 TEST_F(FichierDisque, LecturesRefuseesEtLeurRaison)
 {
     GuetteTube tube(chemin("tube"));
     ASSERT_TRUE(tube.cree());
     ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("dossier")));
+    ASSERT_TRUE(QFile::link(chemin("boucle"), chemin("boucle")));
     const QString tropLong = dossier.filePath(QString(300, QLatin1Char('n')));
     const struct {
         QString chemin;
@@ -75,6 +92,7 @@ TEST_F(FichierDisque, LecturesRefuseesEtLeurRaison)
         {chemin("tube"), ErreurFichier::PasUnFichier},
         {QStringLiteral("/dev/zero"), ErreurFichier::PasUnFichier},
         {tropLong, ErreurFichier::NomTropLong},
+        {chemin("boucle"), ErreurFichier::TropDeLiens},
         {QString(), ErreurFichier::Introuvable},
         {chemin("nul") + QChar(0) + QStringLiteral("x"), ErreurFichier::Introuvable},
     };
@@ -93,13 +111,18 @@ TEST_F(FichierDisque, LecturesRefuseesEtLeurRaison)
     }
 }
 
-// A file written whole: new, or in place of an old one, which keeps its
+// A file written whole: new, with the permissions any new file gets (0666
+// less the process's umask), or in place of an old one, which keeps its
 // permissions; through a link, the file it names is replaced and the link
 // stays; nothing else is left in the folder.
 TEST_F(FichierDisque, EcritureEntiere)
 {
-    EXPECT_EQ(EcritFichierEntier(chemin("neuf.txt"), "abc\r\n"), std::nullopt);
+    const mode_t masque = ::umask(027);
+    const std::optional<ErreurFichier> neuf = EcritFichierEntier(chemin("neuf.txt"), "abc\r\n");
+    ::umask(masque);
+    EXPECT_EQ(neuf, std::nullopt);
     EXPECT_EQ(LitFichier(chemin("neuf.txt")), "abc\r\n");
+    EXPECT_EQ(Mode(chemin("neuf.txt")), 0640u);
 
     EcritFichier(chemin("ancien.txt"), QByteArray(5000, 'x'));
     const QFileDevice::Permissions droits = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
@@ -134,6 +157,8 @@ TEST_F(FichierDisque, EcrituresRefuseesEtLeurRaison)
     } cas[] = {
         {chemin("absent/f.txt"), ErreurFichier::Introuvable},
         {chemin("fichier/f.txt"), ErreurFichier::Introuvable},   // a file where a folder should be
+        {chemin("fichier/"), ErreurFichier::Introuvable},        // a "/" at the end names a folder
+        {chemin("dossier/"), ErreurFichier::PasUnFichier},
         {chemin("dossier"), ErreurFichier::PasUnFichier},
         {chemin("tube"), ErreurFichier::PasUnFichier},
         {dossier.filePath(QString(300, QLatin1Char('n'))), ErreurFichier::NomTropLong},
@@ -155,6 +180,66 @@ TEST_F(FichierDisque, EcrituresRefuseesEtLeurRaison)
                                           QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         EXPECT_EQ(EcritFichierEntier(chemin("dossier/f.txt"), "octets"), ErreurFichier::AccesRefuse);
     }
+}
+
+// A path is taken as the system takes it, "." and ".." in their places,
+// ".." after a link to a folder being that folder's parent; links, to a
+// folder or to a file, relative or from the root, one that names no file
+// yet (the file is made where it points, the link stays), and a chain of as
+// many links as the system follows are followed. A chain of one more link,
+// or a loop, is refused as too many links, as the system refuses it, and
+// nothing is written. The reference is the system itself: what it reads
+// through the same path, and whether it opens it at all.
+TEST_F(FichierDisque, CheminsPrisCommeLeSysteme)
+{
+    ASSERT_TRUE(QDir(dossier.path()).mkpath(QStringLiteral("a/b")));
+    EcritFichier(chemin("a/f.txt"), "f");
+    ASSERT_TRUE(QFile::link(QStringLiteral("a/b"), chemin("vers-b")));
+    ASSERT_TRUE(QFile::link(chemin("a/b"), chemin("vers-b-absolu")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("a/neuf.txt"), chemin("pendant")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("a/f.txt"), chemin("c39")));
+    for (int i = 38; i >= 0; --i)
+        ASSERT_TRUE(QFile::link(QStringLiteral("c%1").arg(i + 1), dossier.filePath(QStringLiteral("c%1").arg(i))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("c0"), chemin("d")));   // 41 links
+    ASSERT_TRUE(QFile::link(QStringLiteral("boucle2"), chemin("boucle1")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("boucle1"), chemin("boucle2")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("moi"), chemin("moi")));
+    const QStringList liens = Noms(dossier.path()).filter(QRegularExpression(QStringLiteral("^[^a]")));
+    const struct {
+        const char* chemin;
+        std::optional<ErreurFichier> raison;
+        const char* fichier;   // the file written, when it is
+    } cas[] = {
+        {"vers-b/../f.txt", std::nullopt, "a/f.txt"},
+        {"./a/./b/../f.txt", std::nullopt, "a/f.txt"},
+        {"a//b///g.txt", std::nullopt, "a/b/g.txt"},
+        {"vers-b-absolu/../b/g.txt", std::nullopt, "a/b/g.txt"},
+        {"pendant", std::nullopt, "a/neuf.txt"},
+        {"c0", std::nullopt, "a/f.txt"},
+        {"d", ErreurFichier::TropDeLiens, nullptr},
+        {"boucle1", ErreurFichier::TropDeLiens, nullptr},
+        {"moi/f.txt", ErreurFichier::TropDeLiens, nullptr},
+    };
+    int n = 0;
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.chemin);
+        const QByteArray octets = "ecrit " + QByteArray::number(++n);
+        const QByteArray nom = QFile::encodeName(chemin(k.chemin));
+        EXPECT_EQ(EcritFichierEntier(chemin(k.chemin), octets), k.raison);
+        if (k.raison) {
+            errno = 0;
+            EXPECT_LT(::open(nom.constData(), O_RDONLY | O_CLOEXEC), 0);
+            EXPECT_EQ(errno, ELOOP);
+        } else {
+            EXPECT_EQ(LitFichier(chemin(k.chemin)), octets);
+            EXPECT_EQ(LitFichier(chemin(k.fichier)), octets);
+        }
+        for (const QString& lien : liens)
+            EXPECT_TRUE(QFileInfo(dossier.filePath(lien)).isSymLink()) << lien.toStdString();
+    }
+    EXPECT_EQ(Noms(dossier.path()), QStringList{QStringLiteral("a")} + liens);
+    EXPECT_EQ(Noms(chemin("a")), QStringList({QStringLiteral("b"), QStringLiteral("f.txt"), QStringLiteral("neuf.txt")}));
+    EXPECT_EQ(Noms(chemin("a/b")), QStringList{QStringLiteral("g.txt")});
 }
 
 // The temporaries that a write killed midway left (a file of the writer's
@@ -234,6 +319,89 @@ TEST_F(FichierDisque, DossierBalayeUneFoisParExecution)
               QStringList({QStringLiteral(".pelmora-abandon2.tmp"), QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
     RetireTemporairesAbandonnes(dossier.path());
     EXPECT_FALSE(QFile::exists(chemin(".pelmora-abandon2.tmp")));
+}
+
+// A new file's temporary, in a folder shared as the temporary folder is,
+// while another user watches that folder: he sees each temporary made and
+// at once tries to open it and lock it, and keeps what he got. He never
+// opens one while its bytes are being written (it is private until then);
+// no write waits on him, each goes through, and the files written get the
+// permissions any new file gets (0666 less the navigator's umask, 022: any
+// one may read them). The
+// navigator is neither the administrator, who may open anything, nor the
+// other user: each acts in his own child process. A write's bytes are many
+// (4 MiB), so that their writing lasts long beside the watcher's opening.
+TEST_F(FichierDisque, TemporairePriveEtSansAttente)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << BesoinAdministrateur;
+    const uid_t autre = AutreUtilisateur(), navigateur = TroisiemeUtilisateur();
+    ASSERT_TRUE(CreeDossier(dossier.path(), 0755));
+    ASSERT_TRUE(CreeDossier(chemin("partage"), 01777));
+    const QByteArray partage = QFile::encodeName(chemin("partage"));
+    const QByteArray octets(4 * 1024 * 1024, 'v');
+    DrapeauPartage pret, fin;
+    ASSERT_TRUE(pret.valide() && fin.valide());
+
+    // He says how many temporaries he opened before all their bytes were in.
+    Enfant guetteur([&] {
+        const int veille = DevientUtilisateur(autre) ? ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK) : -1;
+        const int repertoire = ::open(partage.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool guette = veille >= 0 && repertoire >= 0 && ::inotify_add_watch(veille, partage.constData(), IN_CREATE) >= 0;
+        pret.leve();
+        if (!guette)
+            return QByteArray("guet refuse");
+        int tropTot = 0;
+        std::vector<int> tenus;
+        alignas(inotify_event) char tampon[64 * 1024];
+        while (!fin.estLeve()) {
+            pollfd attente{veille, POLLIN, 0};
+            ::poll(&attente, 1, 10);
+            const ssize_t n = ::read(veille, tampon, sizeof tampon);
+            for (ssize_t i = 0; i < n;) {
+                const auto* evenement = reinterpret_cast<const inotify_event*>(tampon + i);
+                i += static_cast<ssize_t>(sizeof(inotify_event) + evenement->len);
+                if (evenement->len == 0 || std::strncmp(evenement->name, ".pelmora-", 9) != 0)
+                    continue;
+                const int fd = ::openat(repertoire, evenement->name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd < 0)
+                    continue;
+                struct stat etat {};
+                if (::fstat(fd, &etat) == 0 && etat.st_size < octets.size())
+                    ++tropTot;
+                ::flock(fd, LOCK_EX | LOCK_NB);
+                tenus.push_back(fd);
+            }
+        }
+        return QByteArray::number(tropTot);
+    }, 90);
+    while (!pret.estLeve())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Enfant leNavigateur(
+        [&] {
+            if (!DevientUtilisateur(navigateur))
+                return QByteArray("identite refusee");
+            ::umask(022);
+            const QString nom = QFile::decodeName(partage) + QStringLiteral("/neuf.LoP");
+            for (int i = 0; i < 200; ++i) {
+                if (i > 0 && !QFile::remove(nom))
+                    return QByteArray("fichier non retire");
+                if (const std::optional<ErreurFichier> e = EcritFichierEntier(nom, octets))
+                    return QByteArray::number(static_cast<int>(*e));
+            }
+            return QByteArray("ecrit");
+        },
+        60);
+    const ResultatEnfant ecrits = leNavigateur.attend();
+    fin.leve();
+    const ResultatEnfant guet = guetteur.attend();
+    EXPECT_TRUE(ecrits.termine) << "ended by signal " << ecrits.signal;   // SIGALRM: a write waited on him
+    ASSERT_TRUE(guet.termine) << "ended by signal " << guet.signal;
+    EXPECT_EQ(ecrits.sortie, "ecrit");
+    EXPECT_EQ(guet.sortie, "0");
+    EXPECT_EQ(Noms(chemin("partage")), QStringList{QStringLiteral("neuf.LoP")});
+    EXPECT_EQ(Mode(chemin("partage/neuf.LoP")), 0644u);
+    EXPECT_EQ(LitFichier(chemin("partage/neuf.LoP")).size(), octets.size());
 }
 
 // The disk cuts the write short: the file may not grow beyond 50 bytes.

@@ -1,6 +1,6 @@
 #pragma once
 // Two ways to show, without a special disk, what a full disk and a pipe do
-// to the program.
+// to the program, and a child process to run beside it.
 //
 // SousLimiteDeTaille runs some code in a child process whose files may not
 // grow beyond a given size: a write that would pass it fails partway (the
@@ -17,6 +17,11 @@
 // not there. Neither sets the signal a write past the limit sends: that is
 // the program's start-up's own business.
 //
+// Enfant runs some code in a child process while the test goes on, such as
+// another user's doings beside the program's, and hands back what it
+// returns as SousLimiteDeTaille does; a DrapeauPartage tells it when to
+// stop.
+//
 // GuetteTube watches a named pipe (FIFO) while the program runs: if anything
 // opens it for reading, and so waits for a writer, it opens it for writing at
 // once, which ends the wait, and says so. A reader that waits on a pipe thus
@@ -25,9 +30,13 @@
 #include <QFile>
 #include <QString>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <functional>
+#include <new>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -44,54 +53,115 @@ struct ResultatEnfant {
     QByteArray sortie;      // what Corps returned
 };
 
+// Corps run in a child process from now on, while the test goes on (the
+// doings of another user beside the program's, say); attend() waits for its
+// end and gives what Corps returned. The child is killed after DelaiS
+// seconds, should it ever hang; one not waited for is killed when the
+// Enfant goes (a test that stopped midway).
+class Enfant {
+public:
+    explicit Enfant(const std::function<QByteArray()>& corps, unsigned delaiS = 60)
+    {
+        int tube[2];
+        if (::pipe(tube) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(tube[0]);
+            ::alarm(delaiS);
+            const QByteArray sortie = corps();
+            const char* c = sortie.constData();
+            qsizetype reste = sortie.size();
+            while (reste > 0) {
+                const ssize_t n = ::write(tube[1], c, static_cast<std::size_t>(reste));
+                if (n <= 0)
+                    ::_exit(3);
+                c += n;
+                reste -= n;
+            }
+            ::_exit(0);   // nothing of the parent's exit handlers runs twice
+        }
+        ::close(tube[1]);
+        if (pid_ < 0)
+            ::close(tube[0]);
+        else
+            tube_ = tube[0];
+    }
+    ~Enfant()
+    {
+        if (pid_ > 0 && tube_ >= 0)
+            ::kill(pid_, SIGKILL);
+        attend();
+    }
+    Enfant(const Enfant&) = delete;
+    Enfant& operator=(const Enfant&) = delete;
+
+    ResultatEnfant attend()
+    {
+        if (tube_ < 0)
+            return resultat_;
+        char tampon[4096];
+        for (;;) {
+            const ssize_t n = ::read(tube_, tampon, sizeof tampon);
+            if (n > 0)
+                resultat_.sortie.append(tampon, n);
+            else if (n == 0 || errno != EINTR)
+                break;
+        }
+        ::close(tube_);
+        tube_ = -1;
+        int etat = 0;
+        while (::waitpid(pid_, &etat, 0) < 0 && errno == EINTR) {
+        }
+        resultat_.termine = WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
+        resultat_.signal = WIFSIGNALED(etat) ? WTERMSIG(etat) : 0;
+        return resultat_;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int tube_ = -1;   // what the child writes, until it is read
+    ResultatEnfant resultat_;
+};
+
+// A flag that the test and its children share (memory that the fork does
+// not copy): one raises it, the others see it raised.
+class DrapeauPartage {
+public:
+    DrapeauPartage()
+    {
+        void* memoire = ::mmap(nullptr, sizeof(std::atomic<bool>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (memoire != MAP_FAILED)
+            drapeau_ = new (memoire) std::atomic<bool>(false);
+    }
+    ~DrapeauPartage()
+    {
+        if (drapeau_)
+            ::munmap(drapeau_, sizeof(std::atomic<bool>));
+    }
+    DrapeauPartage(const DrapeauPartage&) = delete;
+    DrapeauPartage& operator=(const DrapeauPartage&) = delete;
+
+    bool valide() const { return drapeau_ != nullptr; }
+    void leve() { drapeau_->store(true); }
+    bool estLeve() const { return drapeau_->load(); }
+
+private:
+    std::atomic<bool>* drapeau_ = nullptr;
+};
+
 // Corps run in a child process whose files may not grow beyond LimiteOctets.
 // The child is killed after 60 s, should it ever hang.
 inline ResultatEnfant SousLimiteDeTaille(rlim_t limiteOctets, const std::function<QByteArray()>& corps)
 {
-    int tube[2];
-    if (::pipe(tube) != 0)
-        return {};
-    const pid_t enfant = ::fork();
-    if (enfant == 0) {
-        ::close(tube[0]);
-        ::alarm(60);
-        PrepareProcessus();
-        const rlimit limite{limiteOctets, limiteOctets};
-        if (::setrlimit(RLIMIT_FSIZE, &limite) != 0)
-            ::_exit(2);
-        const QByteArray sortie = corps();
-        const char* c = sortie.constData();
-        qsizetype reste = sortie.size();
-        while (reste > 0) {
-            const ssize_t n = ::write(tube[1], c, static_cast<std::size_t>(reste));
-            if (n <= 0)
-                ::_exit(3);
-            c += n;
-            reste -= n;
-        }
-        ::_exit(0);   // nothing of the parent's exit handlers runs twice
-    }
-    ::close(tube[1]);
-    ResultatEnfant resultat;
-    if (enfant < 0) {
-        ::close(tube[0]);
-        return resultat;
-    }
-    char tampon[4096];
-    for (;;) {
-        const ssize_t n = ::read(tube[0], tampon, sizeof tampon);
-        if (n > 0)
-            resultat.sortie.append(tampon, n);
-        else if (n == 0 || errno != EINTR)
-            break;
-    }
-    ::close(tube[0]);
-    int etat = 0;
-    while (::waitpid(enfant, &etat, 0) < 0 && errno == EINTR) {
-    }
-    resultat.termine = WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
-    resultat.signal = WIFSIGNALED(etat) ? WTERMSIG(etat) : 0;
-    return resultat;
+    return Enfant([limiteOctets, &corps] {
+               PrepareProcessus();
+               const rlimit limite{limiteOctets, limiteOctets};
+               if (::setrlimit(RLIMIT_FSIZE, &limite) != 0)
+                   ::_exit(2);
+               return corps();
+           })
+        .attend();
 }
 
 // Corps run in this process, its files unable to grow beyond LimiteOctets;

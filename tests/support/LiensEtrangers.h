@@ -2,12 +2,14 @@
 // What another user may leave in a shared folder such as the system's
 // temporary folder (everyone may write there, each one's entries his
 // alone): a link, or a file, of his. The test makes it, then gives it to
-// that user, which only the administrator may do; a test run by anyone
-// else says it cannot show it.
+// that user, or has a child process take that user's id to act as him,
+// which only the administrator may do; a test run by anyone else says it
+// cannot show it.
 #include <QDir>
 #include <QFile>
 #include <QString>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,9 +23,28 @@ inline uid_t AutreUtilisateur()
     return ::geteuid() == Personne ? Personne - 1 : Personne;
 }
 
+// A third user, neither the one running the tests nor AutreUtilisateur:
+// the navigator, in a test where the one running it is the administrator,
+// whom the rules of a shared folder do not bind as they bind a navigator.
+inline uid_t TroisiemeUtilisateur()
+{
+    return AutreUtilisateur() - 1;
+}
+
+// This process (a test's child) becomes the user Utilisateur, his group of
+// the same number and no other, for good; false when it may not (only the
+// administrator may).
+inline bool DevientUtilisateur(uid_t utilisateur)
+{
+    const gid_t groupe = static_cast<gid_t>(utilisateur);
+    return ::setgroups(0, nullptr) == 0 && ::setresgid(groupe, groupe, groupe) == 0
+           && ::setresuid(utilisateur, utilisateur, utilisateur) == 0;
+}
+
 // What a test says when it skips for want of the administrator.
 inline constexpr char BesoinAdministrateur[] =
-    "not run as root: only root may give a file or a link to another user, as this test must";
+    "not run as root: only root may give a file or a link to another user, or act as another user, as this test "
+    "must";
 
 // Makes the folder Chemin with Mode (1777: shared like the temporary
 // folder; 0777: anyone may write there, and remove anyone's entries).
