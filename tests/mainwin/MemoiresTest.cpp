@@ -272,16 +272,18 @@ struct Memoires : ::testing::Test {
         EXPECT_EQ(f->c<QPushButton>("Command15")->toolTip(), QStringLiteral("Temps route = 03:00:00"));
         EXPECT_TRUE(option("Option1", 4)->isEnabled());
     }
-    // Slot Memoire (Zn 090, 4 miles) carried to the dead-reckoning point:
-    // the point's mark at LatDeg (47°18' N, the morning's run) 3°00' W, the
-    // line 4 miles east of it at right angles to 090, each within 0.01'.
-    void verifieTransportAuPointDuMatin(int memoire, double latDeg = 47 + 18.0 / 60)
+    // Slot Memoire carried to the dead-reckoning point at LatDeg, LonDeg
+    // (North and West positive), the transport to it chosen: the point's
+    // red mark there, the slot's line in green, its middle EstMilles east
+    // and SudMilles south of the point, at DirectionDeg on the sheet (0 to
+    // 180), each within 0.01'.
+    void verifieTransportAuPoint(int memoire, double latDeg, double lonDeg, double estMilles, double sudMilles,
+                                 double directionDeg)
     {
-        action(4);
         carte->surface.oublie();
         presse(memoire);
         const double mille = cadre().echelleYTwipsParMin;
-        const PointTwips point = carte->point(latDeg, 3.0);
+        const PointTwips point = carte->point(latDeg, lonDeg);
         const auto marques = carte->cercles(CouleurRouge);
         ASSERT_EQ(marques.size(), 1u);
         EXPECT_NEAR(marques[0].x1Twips, point.xTwips, 0.01 * mille);
@@ -289,9 +291,17 @@ struct Memoires : ::testing::Test {
         const auto lignesVertes = carte->lignesDePosition(CouleurVerte);
         ASSERT_EQ(lignesVertes.size(), 1u);
         const PointTwips milieu = carte->point(lignesVertes[0].latDeg, lignesVertes[0].lonDeg);
-        EXPECT_NEAR(milieu.xTwips, point.xTwips + 4 * mille, 0.01 * mille);
-        EXPECT_NEAR(milieu.yTwips, point.yTwips, 0.01 * mille);
-        EXPECT_NEAR(lignesVertes[0].directionDeg, 0, 0.01);
+        EXPECT_NEAR(milieu.xTwips, point.xTwips + estMilles * mille, 0.01 * mille);
+        EXPECT_NEAR(milieu.yTwips, point.yTwips + sudMilles * mille, 0.01 * mille);
+        EXPECT_NEAR(lignesVertes[0].directionDeg, directionDeg, 0.01);
+    }
+    // Slot Memoire (Zn 090, 4 miles) carried to the dead-reckoning point:
+    // the point's mark at LatDeg (47°18' N, the morning's run) 3°00' W, the
+    // line 4 miles east of it at right angles to 090.
+    void verifieTransportAuPointDuMatin(int memoire, double latDeg = 47 + 18.0 / 60)
+    {
+        action(4);
+        verifieTransportAuPoint(memoire, latDeg, 3.0, 4, 0, 0);
     }
 
     std::shared_ptr<CarteEnregistreuse> carte = std::make_shared<CarteEnregistreuse>();
@@ -1443,21 +1453,8 @@ TEST_F(Memoires, LePointCourantParLaRepriseDuPoint)
     ASSERT_TRUE(option("Option1", 4)->isEnabled());
     QTest::mouseClick(option("Option1", 4), Qt::LeftButton);
     ASSERT_TRUE(option("Option1", 4)->isChecked());
-    carte->surface.oublie();
-    presse(3);
+    verifieTransportAuPoint(3, latPoint, lonPoint, 3.9392, 0.6946, 10);
     EXPECT_TRUE(f->messages.affichages.isEmpty());
-    const double mille = cadre().echelleYTwipsParMin;
-    const PointTwips point = carte->point(latPoint, lonPoint);
-    const auto marques = carte->cercles(CouleurRouge);
-    ASSERT_EQ(marques.size(), 1u);
-    EXPECT_NEAR(marques[0].x1Twips, point.xTwips, 0.01 * mille);
-    EXPECT_NEAR(marques[0].y1Twips, point.yTwips, 0.01 * mille);
-    const auto lignesVertes = carte->lignesDePosition(CouleurVerte);
-    ASSERT_EQ(lignesVertes.size(), 1u);
-    const PointTwips milieu = carte->point(lignesVertes[0].latDeg, lignesVertes[0].lonDeg);
-    EXPECT_NEAR(milieu.xTwips, point.xTwips + 3.9392 * mille, 0.01 * mille);
-    EXPECT_NEAR(milieu.yTwips, point.yTwips + 0.6946 * mille, 0.01 * mille);
-    EXPECT_NEAR(lignesVertes[0].directionDeg, 10, 0.01);
 }
 
 // The run says when it starts from the position of a sight taken at
