@@ -647,8 +647,9 @@ TEST_F(ReglagesFichier, MemoireRefuseeMontreCeQueTientLeFichier)
         ASSERT_FALSE(dits.isEmpty());
         EXPECT_TRUE(dits.last().startsWith(QString::fromUtf8("Les réglages n'ont pas pu être enregistrés.")))
             << dits.join(QLatin1Char('|')).toStdString();
-        if (k.echec == Echec::TropGrand)
+        if (k.echec == Echec::TropGrand) {
             EXPECT_TRUE(dits.last().contains(QStringLiteral("1048576"))) << dits.last().toStdString();
+        }
         EXPECT_EQ(LitFichier(chemin()), fichier);
         EXPECT_EQ(p.montre(0), avant);
         EXPECT_EQ(p.rappelle(0), rappel);
