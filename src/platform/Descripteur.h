@@ -1,7 +1,10 @@
 #pragma once
-// A file descriptor of the system, closed when it goes.
+// A file descriptor of the system, closed when it goes; and whether a
+// name in a folder still names the file a descriptor holds.
 //
 // POSIX.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -38,5 +41,14 @@ public:
 private:
     int fd_;
 };
+
+// True when Nom, in the folder Dossier (a descriptor of it), names the file
+// Fd holds, not followed if it is a link.
+inline bool EstLeFichierNomme(int dossier, const char* nom, int fd)
+{
+    struct stat ouvert {}, nomme {};
+    return ::fstat(fd, &ouvert) == 0 && ::fstatat(dossier, nom, &nomme, AT_SYMLINK_NOFOLLOW) == 0
+           && ouvert.st_dev == nomme.st_dev && ouvert.st_ino == nomme.st_ino;
+}
 
 } // namespace pelmora

@@ -103,14 +103,6 @@ bool EstNomTemporaire(const char* nom)
 constexpr int EssaisVerrou = 20;
 constexpr std::chrono::milliseconds PasVerrou(1);
 
-// True when Nom in the folder Dossier is still the file Fd.
-bool EstLeFichierNomme(int dossier, const QByteArray& nom, int fd)
-{
-    struct stat ouvert {}, nomme {};
-    return ::fstat(fd, &ouvert) == 0 && ::fstatat(dossier, nom.constData(), &nomme, AT_SYMLINK_NOFOLLOW) == 0
-           && ouvert.st_dev == nomme.st_dev && ouvert.st_ino == nomme.st_ino;
-}
-
 // Locks the temporary Fd, named Nom in Dossier, for as long as its opening
 // lasts, without waiting on anyone beyond a few short tries. It is private,
 // so that only a sweep of the navigator's own may hold it: that sweep took
@@ -129,7 +121,7 @@ bool VerrouilleTemporaire(int dossier, const QByteArray& nom, int fd)
             return true;
         std::this_thread::sleep_for(PasVerrou);
     }
-    if (EstLeFichierNomme(dossier, nom, fd))
+    if (EstLeFichierNomme(dossier, nom.constData(), fd))
         ::unlinkat(dossier, nom.constData(), 0);
     return false;
 }
@@ -212,7 +204,7 @@ void RetireTemporairesDe(int dossier)
             continue;
         struct stat ouvert {};
         if (::fstat(fichier.fd(), &ouvert) != 0 || !S_ISREG(ouvert.st_mode) || ouvert.st_uid != ::geteuid()
-            || ouvert.st_nlink == 0 || !EstLeFichierNomme(repertoire, t, fichier.fd()))
+            || ouvert.st_nlink == 0 || !EstLeFichierNomme(repertoire, t.constData(), fichier.fd()))
             continue;
         ::unlinkat(repertoire, t.constData(), 0);
     }

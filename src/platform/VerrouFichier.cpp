@@ -20,14 +20,6 @@ namespace {
 // How often a wait for another holder looks again.
 constexpr std::chrono::milliseconds PasAttente(10);
 
-// True when Fd is the file Nom names now.
-bool EstLeFichierNomme(int fd, const QByteArray& nom)
-{
-    struct stat ouvert {}, nomme {};
-    return ::fstat(fd, &ouvert) == 0 && ::lstat(nom.constData(), &nomme) == 0 && ouvert.st_dev == nomme.st_dev
-           && ouvert.st_ino == nomme.st_ino;
-}
-
 // True when flock's error number Numero says that the file system does not
 // lock at all, rather than that this lock failed.
 bool SansVerrous(int numero)
@@ -47,7 +39,7 @@ bool SansVerrous(int numero)
 
 } // namespace
 
-VerrouFichier::VerrouFichier(const QString& chemin) : nom_(QFile::encodeName(chemin)) {}
+VerrouFichier::VerrouFichier(const QString& chemin) : chemin_(QFile::encodeName(chemin)) {}
 
 VerrouFichier::~VerrouFichier()
 {
@@ -55,7 +47,7 @@ VerrouFichier::~VerrouFichier()
         return;
     // Removed while still held: another instance waiting on it then finds
     // it gone, and makes its own.
-    ::unlink(nom_.constData());
+    ::unlinkat(dossier_.fd(), nom_.constData(), 0);
     ::close(fd_);
 }
 
@@ -63,16 +55,28 @@ std::optional<ErreurFichier> VerrouFichier::prend(int attenteMs)
 {
     if (fd_ >= 0)
         return std::nullopt;
-    if (nom_.isEmpty() || nom_.contains('\0'))
+    if (chemin_.isEmpty() || chemin_.contains('\0'))
         return ErreurFichier::Introuvable;
+    // The folder looked up once: every step below, the removal when it is
+    // let go included, acts on a name in that folder.
+    if (!dossier_.valide()) {
+        const qsizetype barre = chemin_.lastIndexOf('/');
+        const QByteArray dossier = barre < 0 ? QByteArray(".") : barre == 0 ? QByteArray("/") : chemin_.left(barre);
+        nom_ = chemin_.mid(barre + 1);
+        dossier_ = Descripteur(::open(dossier.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (!dossier_.valide())
+            return ErreurDe(errno, ErreurFichier::EcritureImpossible);
+    }
+    const int dossier = dossier_.fd();
     const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(attenteMs);
     for (;;) {
         // Opened as it is, or made anew: then this call's own, which it
         // removes if it cannot lock it.
         bool fait = false;
-        int fd = ::open(nom_.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        int fd = ::openat(dossier, nom_.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0 && errno == ENOENT) {
-            fd = ::open(nom_.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+            fd = ::openat(dossier, nom_.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                          0600);
             fait = fd >= 0;
             if (fd < 0 && errno == EEXIST) {   // made meanwhile by another instance
                 if (std::chrono::steady_clock::now() >= fin)
@@ -98,15 +102,15 @@ std::optional<ErreurFichier> VerrouFichier::prend(int attenteMs)
             // Not locked, and not to be: the file this call made goes. A
             // file system that does not lock lets the save go on without
             // one; any other failure is the save's, with its reason.
-            if (fait && EstLeFichierNomme(fichier.fd(), nom_))
-                ::unlink(nom_.constData());
+            if (fait && EstLeFichierNomme(dossier, nom_.constData(), fichier.fd()))
+                ::unlinkat(dossier, nom_.constData(), 0);
             if (SansVerrous(numero))
                 return std::nullopt;
             return ErreurDe(numero, ErreurFichier::EcritureImpossible);
         }
         // The holder that let go removed the file it held: the lock is that
         // of the file the name gives now, made anew if need be.
-        if (EstLeFichierNomme(fichier.fd(), nom_)) {
+        if (EstLeFichierNomme(dossier, nom_.constData(), fichier.fd())) {
             fd_ = fichier.libere();
             return std::nullopt;
         }

@@ -15,6 +15,7 @@
 #include <QString>
 #include <optional>
 
+#include "platform/Descripteur.h"
 #include "platform/FichierDisque.h"
 
 namespace pelmora {
@@ -38,8 +39,10 @@ public:
     std::optional<ErreurFichier> prend(int attenteMs);
 
 private:
-    QByteArray nom_;   // as the system takes it
-    int fd_ = -1;      // the lock file, while the lock is held
+    QByteArray chemin_;           // as the system takes it
+    Descripteur dossier_{-1};     // the lock file's folder, once looked up
+    QByteArray nom_;              // the lock file's name in it
+    int fd_ = -1;                 // the lock file, while the lock is held
 };
 
 } // namespace pelmora

@@ -10,6 +10,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace pelmora {
 
@@ -76,6 +77,12 @@ std::optional<float> litMillemes(const QString& texte, double borne)
 // thousandth, the stored unit, and a little for the single precision the
 // value was kept in.
 constexpr double ArrondiMemoire = 0.0011;
+
+// Every key of a slot, as EcritMemoire writes them.
+constexpr const char* ClesMemoire[] = {"AS",  "Combo6", "Combo7", "Bord", "Hor", "O4",  "Nom", "T3",  "T4",
+                                       "T5",  "Td0",    "Td1",    "Td2",  "T6",  "T7",  "T8",  "T9",  "T10",
+                                       "T11", "T12",    "T13",    "T25",  "Hem", "Lon", "In",  "Az"};
+static_assert(std::size(ClesMemoire) == 26);
 
 int indexBord(Bord bord)
 {
@@ -157,8 +164,7 @@ void EffaceMemoire(Reglages& reglages, int memoire)
 void AbandonneMemoire(Reglages& reglages, int memoire)
 {
     QStringList cles;
-    for (const char* nom : {"AS", "Combo6", "Combo7", "Bord", "Hor", "O4", "Nom", "T3", "T4", "T5", "Td0", "Td1",
-                            "Td2", "T6", "T7", "T8", "T9", "T10", "T11", "T12", "T13", "T25", "Hem", "Lon", "In", "Az"})
+    for (const char* nom : ClesMemoire)
         cles.append(cleMemoire(nom, memoire));
     reglages.abandonneEnAttente(SectionMemoires, cles);
 }
