@@ -1500,6 +1500,7 @@ TEST_F(Memoires, LaRouteNommeLaViseeDUneAutreHeure)
         EXPECT_EQ(routeEstime().toStdString(), c.routeGardee);
         const QLabel* route = etiquette("LabRouteEst", -1);
         EXPECT_LE(route->heightForWidth(route->width()), route->height());
+        capture(c.drapeau == 0 ? "fenetre-estime-autre-heure-gardee.png" : "fenetre-estime-autre-heure-gardee-en.png");
     }
 }
 
