@@ -49,13 +49,17 @@ bool AbandonneParLUtilisateur(const struct stat& etat, time_t maintenant)
 // be anyone's (a "Pelmora-backup" of the navigator's).
 void RetireCopie(int parent, const QByteArray& nom, time_t maintenant)
 {
-    struct stat etat {};
-    if (::fstatat(parent, nom.constData(), &etat, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(etat.st_mode)
-        || (etat.st_mode & 07777) != 0700 || !AbandonneParLUtilisateur(etat, maintenant))
-        return;
-    const int fd = ::openat(parent, nom.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    // The folder opened, never through a link, then looked at: what is
+    // checked is what is emptied.
+    const int fd = ::openat(parent, nom.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return;
+    struct stat etat {};
+    if (::fstat(fd, &etat) != 0 || !S_ISDIR(etat.st_mode) || (etat.st_mode & 07777) != 0700
+        || !AbandonneParLUtilisateur(etat, maintenant)) {
+        ::close(fd);
+        return;
+    }
     const DossierOuvert copie(::fdopendir(fd), &::closedir);
     if (!copie) {
         ::close(fd);
