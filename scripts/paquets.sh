@@ -7,7 +7,7 @@ set -euo pipefail
 [ -z "${PELMORA_PAQUETS_PRETS:-}" ] || exit 0
 
 paquets=(build-essential cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-         fonts-dejavu-core poppler-utils qt6-translations-l10n locales clang libclang-rt-14-dev llvm)
+         fonts-dejavu-core poppler-utils qt6-translations-l10n locales clang libclang-rt-14-dev llvm acl)
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 

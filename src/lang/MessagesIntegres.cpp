@@ -20,8 +20,9 @@ struct MessageIntegre {
 // names, "|" between), 72 to 80 (file chooser),
 // 81 (help), 82 to 89 (places editor), 90 (sky view) and 97 to 100 (sight
 // files refused). From 101 on, the program's own texts, which no language
-// file carries (a file's message indexes stop at 100): 101 to 110 why a file
-// could not be read or written (lang/TexteErreurFichier.h), 115 to 119 a
+// file carries (a file's message indexes stop at 100): 101 to 114 why a file
+// could not be read or written (lang/TexteErreurFichier.h; 110 to 113 the
+// settings' lock file), 115 to 119 a
 // sight refused as a whole (an angle beyond its limit with its minutes; a
 // sight file, a stored line or a save refused for its sight; a reading
 // whose fields are empty), 130 to 135
@@ -137,7 +138,11 @@ constexpr MessageIntegre Messages[] = {
     {107, "le disque n'a pas pu l'écrire", "the disk could not write it"},
     {108, "c'est un lien qu'un autre utilisateur a mis dans un dossier partagé, et le logiciel ne le suit pas", "it is a link that another user put in a shared folder, and the program does not follow it"},
     {109, "le chemin passe par trop de liens (une boucle de liens ?)", "the path goes through too many links (a loop of links?)"},
-    {110, "un autre exemplaire du logiciel enregistre les réglages dans ce fichier en ce moment ; réessayez dans un instant", "another instance of the program is saving the settings to this file at this moment; try again in a moment"},
+    {110, "un autre exemplaire du logiciel enregistre les réglages dans ce fichier en ce moment ; réessayez dans un instant.", "another instance of the program is saving the settings to this file at this moment; try again in a moment."},
+    {111, "son fichier de verrou (le même nom, suivi de « .lock ») est un lien, que le logiciel ne suit pas : retirez ce lien, puis réessayez.", "its lock file (the same name followed by \".lock\") is a link, which the program does not follow: remove that link, then try again."},
+    {112, "son fichier de verrou (le même nom, suivi de « .lock ») n'est pas un fichier ordinaire (c'est un dossier, un tube ou un périphérique) : retirez-le, puis réessayez.", "its lock file (the same name followed by \".lock\") is not an ordinary file (it is a folder, a pipe or a device): remove it, then try again."},
+    {113, "son fichier de verrou (le même nom, suivi de « .lock ») appartient à un autre utilisateur, qui le tient verrouillé ou ne le laisse pas ouvrir : demandez-lui de le retirer, puis réessayez.", "its lock file (the same name followed by \".lock\") belongs to another user, who holds it locked or does not let it be opened: ask that user to remove it, then try again."},
+    {114, "trop de fichiers ouverts, par le logiciel ou sur le système", "too many files open, by the program or on the system"},
     {115, "%1 : %2 dépasse %3°. Degrés et minutes ensemble vont de 0 à %3°.", "%1: %2 is beyond %3°. Degrees and minutes together go from 0 to %3°."},
     {116, "Le fichier « %1 » n'est pas chargé : la visée qu'il tient est refusée. %2", "File \"%1\" is not loaded: the sight it holds is refused. %2"},
     {117, "La droite n° %1 ne peut pas servir : la visée qu'elle tient est refusée. %2", "Line no. %1 cannot be used: the sight it holds is refused. %2"},

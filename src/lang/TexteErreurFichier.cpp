@@ -14,6 +14,10 @@ int MessageErreurFichier(ErreurFichier erreur)
     case ErreurFichier::LienEtranger: return MsgLienEtranger;
     case ErreurFichier::TropDeLiens: return MsgTropDeLiens;
     case ErreurFichier::VerrouTenu: return MsgVerrouTenu;
+    case ErreurFichier::VerrouLien: return MsgVerrouLien;
+    case ErreurFichier::VerrouPasUnFichier: return MsgVerrouPasUnFichier;
+    case ErreurFichier::VerrouDUnAutre: return MsgVerrouDUnAutre;
+    case ErreurFichier::TropDeFichiersOuverts: return MsgTropDeFichiersOuverts;
     case ErreurFichier::EcritureImpossible: break;
     }
     return MsgEcritureImpossible;

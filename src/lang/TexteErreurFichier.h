@@ -1,8 +1,10 @@
 #pragma once
 // Why a file could not be read or written, as the navigator reads it: the
 // program's own text for each kind of failure, in the interface language
-// (messages 101 to 110 of the table), to be put where messages 58, 59, 87
-// and 174 to 176 name the reason.
+// (messages 101 to 114 of the table), to be put where messages 58, 59, 87
+// and 174 to 176 name the reason. Those of the settings' lock (110 to 113)
+// are whole sentences, said only below the settings file's name in the box
+// of a save refused.
 #include <QString>
 
 #include "lang/TableMessages.h"
@@ -21,6 +23,10 @@ inline constexpr int MsgEcritureImpossible = 107;
 inline constexpr int MsgLienEtranger = 108;
 inline constexpr int MsgTropDeLiens = 109;
 inline constexpr int MsgVerrouTenu = 110;
+inline constexpr int MsgVerrouLien = 111;
+inline constexpr int MsgVerrouPasUnFichier = 112;
+inline constexpr int MsgVerrouDUnAutre = 113;
+inline constexpr int MsgTropDeFichiersOuverts = 114;
 
 int MessageErreurFichier(ErreurFichier erreur);
 

@@ -17,10 +17,13 @@ namespace {
 
 // A folder opened to stand in (walk from, make and rename files in), not to
 // be read: no right to list it is needed, as for the system's own walk.
+// A file found is held the same way, never followed if it is a link.
 #ifdef O_PATH
 constexpr int OuvertureDossier = O_PATH | O_DIRECTORY | O_CLOEXEC;
+constexpr int OuvertureRegard = O_PATH | O_NOFOLLOW | O_CLOEXEC;
 #else
 constexpr int OuvertureDossier = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+constexpr int OuvertureRegard = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 #endif
 
 CheminResolu Refus(ErreurFichier erreur)
@@ -62,9 +65,9 @@ std::optional<QByteArray> CibleDuLien(int dossier, const QByteArray& nom, off_t 
     }
 }
 
-} // namespace
-
-CheminResolu ResoutChemin(const QByteArray& chemin)
+// The walk of ResoutChemin; with NomLaisse, the last name is not looked at
+// (ResoutDossier).
+CheminResolu Parcourt(const QByteArray& chemin, bool nomLaisse)
 {
     if (chemin.isEmpty())
         return Refus(ErreurFichier::Introuvable);
@@ -90,6 +93,12 @@ CheminResolu ResoutChemin(const QByteArray& chemin)
                 ici = std::move(parent);
             }
             continue;
+        }
+        if (dernier && nomLaisse) {
+            CheminResolu lieu;
+            lieu.dossier = std::move(ici);
+            lieu.nom = nom;
+            return lieu;
         }
         struct stat etat {};
         if (::fstatat(ici.fd(), nom.constData(), &etat, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -128,7 +137,20 @@ CheminResolu ResoutChemin(const QByteArray& chemin)
         if (dernier) {
             if (!S_ISREG(etat.st_mode))
                 return Refus(ErreurFichier::PasUnFichier);
+            // The file held, and its status read from what is held: changed
+            // since (removed, or a link or something else now), it is
+            // looked at again, a bounded number of times.
             CheminResolu fichier;
+            fichier.fichier = Descripteur(::openat(ici.fd(), nom.constData(), OuvertureRegard));
+            const bool tenu = fichier.fichier.valide() && ::fstat(fichier.fichier.fd(), &etat) == 0;
+            if (!tenu && errno != ENOENT)
+                return Refus(ErreurDe(errno, ErreurFichier::EcritureImpossible));
+            if (!tenu || !S_ISREG(etat.st_mode)) {
+                if (++changes > LiensMax)
+                    return Refus(tenu ? ErreurFichier::PasUnFichier : ErreurFichier::Introuvable);
+                restants.push_front(nom);
+                continue;
+            }
             fichier.dossier = std::move(ici);
             fichier.nom = nom;
             fichier.etat = etat;
@@ -149,6 +171,18 @@ CheminResolu ResoutChemin(const QByteArray& chemin)
         ici = std::move(suivant);
     }
     return Refus(ErreurFichier::PasUnFichier);   // not reached: the last name returns
+}
+
+} // namespace
+
+CheminResolu ResoutChemin(const QByteArray& chemin)
+{
+    return Parcourt(chemin, false);
+}
+
+CheminResolu ResoutDossier(const QByteArray& chemin)
+{
+    return Parcourt(chemin, true);
 }
 
 } // namespace pelmora

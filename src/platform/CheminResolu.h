@@ -27,6 +27,8 @@ struct CheminResolu {
     Descripteur dossier{-1};               // the folder that holds Nom, opened as a folder
     QByteArray nom;                        // the file's name in it: one name, never "." nor ".."
     std::optional<struct stat> etat;       // the plain file of that name, not followed; nothing for a new file
+    Descripteur fichier{-1};               // that file itself, held to be looked at (its status is Etat), not
+                                           // opened to be read or written; invalid for a new file
 };
 
 // Resolves Chemin, as the system takes a path ("/" first for the root, else
@@ -45,5 +47,13 @@ struct CheminResolu {
 // (platform/ErreurSysteme.h): a missing folder, a file where a folder should
 // be, a folder that may not be searched, a name too long.
 CheminResolu ResoutChemin(const QByteArray& chemin);
+
+// The folder that holds Chemin's last name, walked as ResoutChemin walks it
+// (every link on the way under the same rule), and that name, which is not
+// looked at: a file made there beside another (a lock file) is made in the
+// folder the walk found, never through a link in the name's place. Etat
+// and Fichier are not set. A path whose last name is "." or ".." names a
+// folder, and is refused (PasUnFichier).
+CheminResolu ResoutDossier(const QByteArray& chemin);
 
 } // namespace pelmora

@@ -27,6 +27,9 @@ ErreurFichier ErreurDe(int numero, ErreurFichier autre)
     case EDQUOT:
     case EFBIG:
         return ErreurFichier::DisquePlein;
+    case EMFILE:
+    case ENFILE:
+        return ErreurFichier::TropDeFichiersOuverts;
     default:
         return autre;
     }

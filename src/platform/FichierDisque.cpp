@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QList>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
@@ -20,8 +19,10 @@
 
 #include "platform/CheminResolu.h"
 #include "platform/Descripteur.h"
+#include "platform/DroitsFichier.h"
 #include "platform/ErreurSysteme.h"
 #include "platform/NomsDossier.h"
+#include "platform/NomsTemporaires.h"
 
 namespace pelmora {
 
@@ -77,25 +78,6 @@ bool EcritTout(int fd, const QByteArray& octets)
     return true;
 }
 
-// The temporaries' names: the prefix, 8 letters or digits, the suffix.
-constexpr char PrefixeTemporaire[] = ".pelmora-";
-constexpr char SuffixeTemporaire[] = ".tmp";
-constexpr char ChiffresTemporaire[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-constexpr std::size_t LongueurAleatoire = 8;
-
-// True for a name CreeFichierTemporaire gives.
-bool EstNomTemporaire(const char* nom)
-{
-    constexpr std::size_t prefixe = sizeof PrefixeTemporaire - 1;
-    constexpr std::size_t suffixe = sizeof SuffixeTemporaire - 1;
-    if (std::strlen(nom) != prefixe + LongueurAleatoire + suffixe
-        || std::memcmp(nom, PrefixeTemporaire, prefixe) != 0
-        || std::memcmp(nom + prefixe + LongueurAleatoire, SuffixeTemporaire, suffixe) != 0)
-        return false;
-    return std::all_of(nom + prefixe, nom + prefixe + LongueurAleatoire,
-                       [](char c) { return std::strchr(ChiffresTemporaire, c) != nullptr; });
-}
-
 // How long a new temporary's creator waits for a sweep that holds its lock
 // (RetireTemporairesAbandonnes of another of the program's instances: no
 // one else can open it), a few times over, before it leaves the temporary
@@ -133,10 +115,7 @@ bool VerrouilleTemporaire(int dossier, const QByteArray& nom, int fd)
 int CreeFichierTemporaire(int dossier, QByteArray& nom)
 {
     for (int essai = 0; essai < 100; ++essai) {
-        QByteArray n = PrefixeTemporaire;
-        for (std::size_t i = 0; i < LongueurAleatoire; ++i)
-            n += ChiffresTemporaire[QRandomGenerator::global()->bounded(int(sizeof ChiffresTemporaire - 1))];
-        n += SuffixeTemporaire;
+        const QByteArray n = NouveauNomTemporaire();
         Descripteur fichier(
             ::openat(dossier, n.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600));
         if (!fichier.valide()) {
@@ -151,28 +130,6 @@ int CreeFichierTemporaire(int dossier, QByteArray& nom)
     }
     errno = EEXIST;
     return -1;
-}
-
-// The process's file mode creation mask (umask), read without changing it:
-// Linux gives it in /proc/self/status. Where it does not, it is set and set
-// back, the program's own threads kept from doing so at once (a file
-// another thread creates in that moment would take the mask set).
-mode_t MasqueCreation()
-{
-    const LectureDisque etat = LitFichierBorne(QStringLiteral("/proc/self/status"), 64 * 1024);
-    for (const QByteArray& ligne : etat.octets.split('\n')) {
-        if (!ligne.startsWith("Umask:"))
-            continue;
-        bool lu = false;
-        const uint masque = ligne.mid(6).trimmed().toUInt(&lu, 8);
-        if (lu && masque <= 0777)
-            return static_cast<mode_t>(masque);
-    }
-    static std::mutex garde;
-    const std::lock_guard<std::mutex> verrou(garde);
-    const mode_t masque = ::umask(077);
-    ::umask(masque);
-    return masque;
 }
 
 // Removes from the folder Dossier (any descriptor of it) the temporaries
@@ -326,31 +283,36 @@ std::optional<ErreurFichier> EcritFichierEntier(const QString& chemin, const QBy
     if (cible.etat && ::faccessat(dossier, cible.nom.constData(), W_OK, AT_SYMLINK_NOFOLLOW) != 0)
         return ErreurDe(errno, ErreurFichier::EcritureImpossible);
 
+    // Who may use it: the replaced file's own rights, else a new file's.
+    const DroitsLus droits = cible.etat ? DroitsDUnFichier(cible) : DroitsDUnNouveauFichier(dossier);
+    if (droits.erreur)
+        return droits.erreur;
+
     RetireTemporairesDeUneFois(dossier);
     QByteArray temporaire;
     Descripteur fichier(CreeFichierTemporaire(dossier, temporaire));
     if (!fichier.valide())
         return ErreurDe(errno, ErreurFichier::EcritureImpossible);
-    // The lock goes with the file's opening: a second descriptor of it keeps
-    // the lock from the close below (which a network disk may fail) until
-    // the new file has taken the old one's place, or is removed.
-    const Descripteur verrou(::dup(fichier.fd()));
     const auto echec = [dossier, &temporaire, &fichier](int numero) {
         fichier.ferme();
         ::unlinkat(dossier, temporaire.constData(), 0);
         return ErreurDe(numero, ErreurFichier::EcritureImpossible);
     };
+    // The lock goes with the file's opening: a second descriptor of it keeps
+    // the lock from the close below (which a network disk may fail) until
+    // the new file has taken the old one's place, or is removed.
+    const Descripteur verrou(::dup(fichier.fd()));
+    if (!verrou.valide())
+        return echec(errno);
     // Every byte written, then on the disk (a disk that ran full may say so
     // only now), then the file closed (a network disk may say so only then):
     // only a file that passed all three takes the old one's place. It stays
-    // private until then, and takes the mode it should have only in the
-    // moment before: a replaced file's own, or what any new file gets.
+    // private until then, and takes its rights only in the moment before.
     if (!EcritTout(fichier.fd(), octets))
         return echec(errno);
     if (::fsync(fichier.fd()) != 0 && errno != EINVAL)   // EINVAL: a disk that has nothing to sync
         return echec(errno);
-    const mode_t mode = cible.etat ? (cible.etat->st_mode & 07777) : (0666 & ~MasqueCreation());
-    if (::fchmod(fichier.fd(), mode) != 0)
+    if (!DonneDroits(fichier.fd(), droits.droits))
         return echec(errno);
     if (!fichier.ferme())
         return echec(errno);

@@ -24,6 +24,10 @@ enum class ErreurFichier {
     LienEtranger,         // a link that another user put in a shared folder: not followed (platform/LiensPartages.h)
     TropDeLiens,          // more links on the path than the system follows: a loop of links, most likely
     VerrouTenu,           // another instance of the program kept the save's lock all the time given (platform/VerrouFichier.h)
+    VerrouLien,           // a link stands in the lock file's place: not followed
+    VerrouPasUnFichier,   // a folder, a pipe or a device stands in the lock file's place
+    VerrouDUnAutre,       // the lock file is another user's: he held it all the time given, or it may not be opened
+    TropDeFichiersOuverts,   // the program, or the system, has as many files open as it may
 };
 
 struct LectureDisque {
@@ -40,10 +44,13 @@ LectureDisque LitFichierBorne(const QString& chemin, qsizetype tailleMax);
 
 // Writes the bytes to a new file beside Chemin, checks that every byte
 // reached the disk, then puts it in Chemin's place: an existing file is
-// replaced only by the complete new one, keeping its permissions (a new
-// file gets what any new file gets: 0666 less the process's umask), and
-// any failure (a full disk, a file size limit) leaves it byte for byte as
-// it was and leaves no new file behind.
+// replaced only by the complete new one, and any failure (a full disk, a
+// file size limit) leaves it byte for byte as it was and leaves no new file
+// behind. The save changes the bytes and nothing of who may use the file
+// (platform/DroitsFichier.h): a replaced file keeps its permission bits
+// (never a set-user-id, set-group-id or sticky bit), its group where the
+// user may give it, and its access ACL; a new file gets what any new file
+// gets in its folder (the umask, or the folder's default ACL).
 // Chemin is looked up once, name by name, and the write then works in the
 // folder it found, whatever the path comes to name meanwhile
 // (platform/CheminResolu.h). A link on the path is followed, a folder's as
@@ -55,7 +62,7 @@ LectureDisque LitFichierBorne(const QString& chemin, qsizetype tailleMax);
 // Chemin's place is refused.
 // The new file (".pelmora-xxxxxxxx.tmp") is private (no other user may open
 // it) until, in the moment before it takes Chemin's place, it takes the
-// mode it should have; it stays locked (flock) until then or until it is
+// rights it should have; it stays locked (flock) until then or until it is
 // removed. No step waits on anyone beyond a few short tries: another
 // instance's sweep that holds a new temporary has it made anew. Before the
 // first write of the run in a folder, the temporaries that an earlier write

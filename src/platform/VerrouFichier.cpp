@@ -10,6 +10,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "platform/CheminResolu.h"
 #include "platform/Descripteur.h"
 #include "platform/ErreurSysteme.h"
 
@@ -37,6 +38,13 @@ bool SansVerrous(int numero)
     }
 }
 
+// True when Nom in the folder Dossier is another user's file.
+bool AUnAutre(int dossier, const QByteArray& nom)
+{
+    struct stat etat {};
+    return ::fstatat(dossier, nom.constData(), &etat, AT_SYMLINK_NOFOLLOW) == 0 && etat.st_uid != ::geteuid();
+}
+
 } // namespace
 
 VerrouFichier::VerrouFichier(const QString& chemin) : chemin_(QFile::encodeName(chemin)) {}
@@ -57,26 +65,38 @@ std::optional<ErreurFichier> VerrouFichier::prend(int attenteMs)
         return std::nullopt;
     if (chemin_.isEmpty() || chemin_.contains('\0'))
         return ErreurFichier::Introuvable;
-    // The folder looked up once: every step below, the removal when it is
-    // let go included, acts on a name in that folder.
+    // The folder found once, by the writer's own walk (every link on the
+    // way under the shared-folder rule): every step below, the removal when
+    // it is let go included, acts on a name in that folder.
     if (!dossier_.valide()) {
-        const qsizetype barre = chemin_.lastIndexOf('/');
-        const QByteArray dossier = barre < 0 ? QByteArray(".") : barre == 0 ? QByteArray("/") : chemin_.left(barre);
-        nom_ = chemin_.mid(barre + 1);
-        dossier_ = Descripteur(::open(dossier.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-        if (!dossier_.valide())
-            return ErreurDe(errno, ErreurFichier::EcritureImpossible);
+        CheminResolu lieu = ResoutDossier(chemin_);
+        if (lieu.erreur)
+            return lieu.erreur;
+        dossier_ = std::move(lieu.dossier);
+        nom_ = lieu.nom;
     }
     const int dossier = dossier_.fd();
     const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(attenteMs);
     for (;;) {
+        // What stands in the lock file's place is told by its status, never
+        // opened unless it is a plain file: a link is not followed, a
+        // device not woken.
+        struct stat place {};
+        if (::fstatat(dossier, nom_.constData(), &place, AT_SYMLINK_NOFOLLOW) == 0) {
+            if (S_ISLNK(place.st_mode))
+                return ErreurFichier::VerrouLien;
+            if (!S_ISREG(place.st_mode))
+                return ErreurFichier::VerrouPasUnFichier;
+        } else if (errno != ENOENT) {
+            return ErreurDe(errno, ErreurFichier::EcritureImpossible);
+        }
         // Opened as it is, or made anew: then this call's own, which it
         // removes if it cannot lock it.
         bool fait = false;
-        int fd = ::openat(dossier, nom_.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        int fd = ::openat(dossier, nom_.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0 && errno == ENOENT) {
-            fd = ::openat(dossier, nom_.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                          0600);
+            fd = ::openat(dossier, nom_.constData(),
+                          O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
             fait = fd >= 0;
             if (fd < 0 && errno == EEXIST) {   // made meanwhile by another instance
                 if (std::chrono::steady_clock::now() >= fin)
@@ -85,17 +105,24 @@ std::optional<ErreurFichier> VerrouFichier::prend(int attenteMs)
             }
         }
         Descripteur fichier(fd);
-        if (!fichier.valide())
-            return errno == ELOOP ? ErreurFichier::PasUnFichier : ErreurDe(errno, ErreurFichier::EcritureImpossible);
+        if (!fichier.valide()) {
+            const int numero = errno;
+            if (numero == ELOOP)   // a link put there since its status was read
+                return ErreurFichier::VerrouLien;
+            if ((numero == EACCES || numero == EPERM) && AUnAutre(dossier, nom_))
+                return ErreurFichier::VerrouDUnAutre;
+            return ErreurDe(numero, ErreurFichier::EcritureImpossible);
+        }
         struct stat etat {};
         if (::fstat(fichier.fd(), &etat) != 0 || !S_ISREG(etat.st_mode))
-            return ErreurFichier::PasUnFichier;
+            return ErreurFichier::VerrouPasUnFichier;
         while (::flock(fichier.fd(), LOCK_EX | LOCK_NB) != 0) {
             const int numero = errno;
-            // Held by another: waited for, up to the time given.
+            // Held by another: waited for, up to the time given. Said as
+            // another instance's only while the file is the navigator's own.
             if (numero == EWOULDBLOCK || numero == EINTR) {
                 if (std::chrono::steady_clock::now() >= fin)
-                    return ErreurFichier::VerrouTenu;
+                    return etat.st_uid == ::geteuid() ? ErreurFichier::VerrouTenu : ErreurFichier::VerrouDUnAutre;
                 std::this_thread::sleep_for(PasAttente);
                 continue;
             }

@@ -32,10 +32,15 @@ public:
     // Takes the lock, waiting up to AttenteMs for another holder to let go.
     // Nothing when it is taken, or when the file system does not lock (the
     // save then goes on unlocked, and no lock file is left); else why, and
-    // no lock file that this call made is left: the system's reason not to
-    // make or open the lock file (its folder missing, no right, a full
-    // disk...) or not to lock it, PasUnFichier for a folder or a link in its
-    // place, VerrouTenu when another holder kept it all that time.
+    // no lock file that this call made is left: the reason the walk to its
+    // folder gives (as the writer's, platform/CheminResolu.h: a link another
+    // user put in a shared folder on the way is not followed), the system's
+    // reason not to make or open the lock file (its folder missing, no
+    // right, a full disk...) or not to lock it, VerrouLien for a link in its
+    // place, VerrouPasUnFichier for a folder, a pipe or a device there,
+    // VerrouTenu when another instance of the navigator's kept it all that
+    // time, VerrouDUnAutre when the lock file is another user's, which he
+    // kept all that time or which may not be opened.
     std::optional<ErreurFichier> prend(int attenteMs);
 
 private:

@@ -40,7 +40,7 @@ TEST(MessagesProgramme, ChaqueMessageMontreAUnTexteIntegre)
         // The print sheet's PDF file not written.
         MsgPdfNonEcrit,
         // Why a file could not be read or written (lang/TexteErreurFichier.h).
-        101, 102, 103, 104, 105, 106, 107, 108, 109, 110,
+        101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114,
         // File chooser, help, places editor, sky view.
         MsgLecteurIllisible, MsgDossierIllisible, MsgNomRefuse, MsgRemplacerFichier, MsgSupprimerFichier,
         MsgRienASupprimer, MsgSuppressionRefusee, MsgSuppressionImpossible, MsgFichierIntrouvable,

@@ -545,7 +545,7 @@ TEST_F(ReglagesFichier, VerrouTenuParUnAutreExemplaire)
     p.memorise();
     EXPECT_EQ(p.dits(), QStringList{QString::fromUtf8("Les réglages n'ont pas pu être enregistrés.\n%1\nun autre "
                                                      "exemplaire du logiciel enregistre les réglages dans ce fichier "
-                                                     "en ce moment ; réessayez dans un instant")
+                                                     "en ce moment ; réessayez dans un instant.")
                                         .arg(chemin())});
     EXPECT_EQ(p.montre(0), vide);
     EXPECT_EQ(LitFichier(chemin()), FichierNavigateur);
@@ -557,7 +557,7 @@ TEST_F(ReglagesFichier, VerrouTenuParUnAutreExemplaire)
     EXPECT_EQ(p.dits(1), QStringList({QStringLiteral("Do you want to quit the program?"),
                                       QStringLiteral("The settings could not be saved.\n%1\nanother instance of the "
                                                      "program is saving the settings to this file at this moment; try "
-                                                     "again in a moment")
+                                                     "again in a moment.")
                                           .arg(chemin())}));
     EXPECT_EQ(p.fins, 0);
     EXPECT_EQ(LitFichier(chemin()), FichierNavigateur);

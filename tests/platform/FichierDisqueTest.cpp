@@ -27,6 +27,7 @@
 #include "support/Environnement.h"
 #include "support/FichiersEssai.h"
 #include "support/LiensEtrangers.h"
+#include "support/SansDup.h"
 
 namespace pelmora::test {
 namespace {
@@ -427,6 +428,24 @@ TEST_F(FichierDisque, EcritureCoupeeGardeLAncien)
     EXPECT_EQ(enfant.sortie, disquePlein + ' ' + disquePlein + " ecrit");
     EXPECT_EQ(LitFichier(chemin("ancien.txt")), ancien);
     EXPECT_EQ(Noms(dossier.path()), QStringList({QStringLiteral("ancien.txt"), QStringLiteral("petit.txt")}));
+}
+
+// The program with as many files open as it may when the writer takes the
+// second descriptor that keeps its temporary locked through its close: the
+// write is refused with that reason, over an old file (kept byte for byte)
+// and as a new one, and leaves nothing behind. It used to go on without
+// the lock and say nothing.
+TEST_F(FichierDisque, DescripteurRefuseEstUneEcritureRefusee)
+{
+    EcritFichier(chemin("ancien.txt"), "ancien");
+    for (const char* nom : {"ancien.txt", "neuf.txt"}) {
+        SCOPED_TRACE(nom);
+        const SansDup sansDup;
+        EXPECT_EQ(EcritFichierEntier(chemin(nom), "nouveau"), ErreurFichier::TropDeFichiersOuverts);
+        EXPECT_GT(sansDup.refus(), 0);
+    }
+    EXPECT_EQ(LitFichier(chemin("ancien.txt")), "ancien");
+    EXPECT_EQ(Noms(dossier.path()), QStringList{QStringLiteral("ancien.txt")});
 }
 
 // The settings store's save cut short by the disk: it says it failed, and

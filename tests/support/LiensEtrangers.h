@@ -12,6 +12,7 @@
 #include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace pelmora::test {
 
@@ -32,13 +33,13 @@ inline uid_t TroisiemeUtilisateur()
 }
 
 // This process (a test's child) becomes the user Utilisateur, his group of
-// the same number and no other, for good; false when it may not (only the
-// administrator may).
-inline bool DevientUtilisateur(uid_t utilisateur)
+// the same number and, besides it, the groups AutresGroupes only, for good;
+// false when it may not (only the administrator may).
+inline bool DevientUtilisateur(uid_t utilisateur, const std::vector<gid_t>& autresGroupes = {})
 {
     const gid_t groupe = static_cast<gid_t>(utilisateur);
-    return ::setgroups(0, nullptr) == 0 && ::setresgid(groupe, groupe, groupe) == 0
-           && ::setresuid(utilisateur, utilisateur, utilisateur) == 0;
+    return ::setgroups(autresGroupes.size(), autresGroupes.data()) == 0
+           && ::setresgid(groupe, groupe, groupe) == 0 && ::setresuid(utilisateur, utilisateur, utilisateur) == 0;
 }
 
 // What a test says when it skips for want of the administrator.
