@@ -28,6 +28,7 @@
 #include "platform/ChoixFichier.h"
 #include "support/ChampsViseeEgaux.h"
 #include "support/DisqueEtTubes.h"
+#include "support/DroitsEssai.h"
 #include "support/FichiersEssai.h"
 #include "support/LiensEtrangers.h"
 
@@ -470,6 +471,60 @@ TEST_F(FichiersVisee, SauveNeSuitPasLeLienDUnAutre)
             EXPECT_EQ(d().windowTitle(), titre);
         }
     }
+}
+
+// "Sauve" changes a file's bytes and nothing of who may use it, as the
+// navigator meets it (the administrator here, whom a folder's default ACL
+// binds as it binds anyone):
+//  - a new sight file, in a folder whose default ACL gives another user
+//    read and write and everyone else nothing, has the mode and the ACL of
+//    a file any program makes there, 0660 and "other::---" (it used to be
+//    0644, its mask r--: readable by all, the other user's write gone);
+//  - a sight file of the group equipe (64000) shared by ACL with that user,
+//    saved over, keeps its group, its ACL and its mode, 0660 (it came back
+//    in the administrator's group, without its ACL);
+//  - a set-user-id and set-group-id one loses both bits (it kept them).
+TEST_F(FichiersVisee, SauveNeChangeQueLesOctets)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << BesoinAdministrateur;
+    if (!AclsPossibles(dossier.path()))
+        GTEST_SKIP() << SansAcl;
+    remplit(TypeAstre::Soleil);
+    const QString partage = dossier.filePath(QStringLiteral("partage"));
+    ASSERT_TRUE(CreeDossier(partage, 0755));
+    ASSERT_TRUE(Setfacl({QStringLiteral("-d"), QStringLiteral("-m"), QStringLiteral("u:65534:rw,o::---"), partage}));
+    const QString reference = partage + QStringLiteral("/reference.txt");
+    EcritFichier(reference, "un autre programme");
+    const auto sauve = [this](const QString& dossierChoisi, const QString& nom) {
+        f.messages.affichages.clear();
+        choix->repondra(FichierChoisi{dossierChoisi + QLatin1Char('/'), nom});
+        d().Command3_Click();
+        EXPECT_TRUE(f.messages.affichages.isEmpty());
+        EXPECT_TRUE(LitFichier(dossierChoisi + QLatin1Char('/') + nom).startsWith("14"));   // the sight's hour first
+    };
+
+    sauve(partage, QStringLiteral("Soleil.LoP"));
+    const QString neuf = partage + QStringLiteral("/Soleil.LoP");
+    EXPECT_EQ(StatutDe(neuf), (Statut{0660, 0, 0}));
+    EXPECT_EQ(StatutDe(neuf), StatutDe(reference));
+    EXPECT_EQ(Getfacl(neuf).toStdString(), Getfacl(reference).toStdString());
+
+    const QString equipe = dossier.filePath(QStringLiteral("equipe.LoP"));
+    EcritFichier(equipe, "ancien");
+    ASSERT_EQ(::chown(QFile::encodeName(equipe).constData(), 0, 64000), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(equipe).constData(), 0640), 0);
+    ASSERT_TRUE(Setfacl({QStringLiteral("-m"), QStringLiteral("u:65534:rw"), equipe}));
+    const QString avant = Getfacl(equipe);
+    sauve(dossier.path(), QStringLiteral("equipe.LoP"));
+    EXPECT_EQ(StatutDe(equipe), (Statut{0660, 0, 64000}));
+    EXPECT_EQ(Getfacl(equipe).toStdString(), avant.toStdString());
+
+    const QString special = dossier.filePath(QStringLiteral("special.LoP"));
+    EcritFichier(special, "ancien");
+    ASSERT_EQ(::chmod(QFile::encodeName(special).constData(), 06755), 0);
+    sauve(dossier.path(), QStringLiteral("special.LoP"));
+    EXPECT_EQ(StatutDe(special), (Statut{0755, 0, 0}));
 }
 
 // "Sauve" in a folder where a killed save left its temporary (a file of the

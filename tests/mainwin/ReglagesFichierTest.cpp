@@ -22,6 +22,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -35,6 +36,7 @@
 #include "support/DisqueEtTubes.h"
 #include "support/Environnement.h"
 #include "support/FichiersEssai.h"
+#include "support/LiensEtrangers.h"
 #include "support/SansVerrous.h"
 #include "windowkit/ChargeLangue.h"
 
@@ -659,6 +661,124 @@ TEST_F(ReglagesFichier, MemoireRefuseeMontreCeQueTientLeFichier)
         EXPECT_EQ(relance.montre(0).section(QLatin1Char('|'), 0, 2), avant.section(QLatin1Char('|'), 0, 2));
         EXPECT_EQ(relance.rappelle(0), rappel);
     }
+}
+
+// What stands in the settings' lock file's place and cannot serve, said at
+// the exit's save for what it is, in both languages, without advice about
+// rights, the file kept byte for byte and the lock file's place as it was:
+// a link (it used to be said "a folder, a pipe or a device", as if of the
+// settings file), a folder, and another user's lock file that he holds (it
+// used to be said another instance of the program's).
+TEST_F(ReglagesFichier, VerrouDesReglagesNommePourCeQuIlEst)
+{
+    const QString verrou = chemin() + QStringLiteral(".lock");
+    const struct {
+        const char* nom;
+        bool autreUtilisateur;   // the lock file another user's, which he holds
+        const char* francais;
+        const char* anglais;
+    } cas[] = {
+        {"un lien", false,
+         "son fichier de verrou (le même nom, suivi de « .lock ») est un lien, que le logiciel ne suit pas : retirez "
+         "ce lien, puis réessayez.",
+         "its lock file (the same name followed by \".lock\") is a link, which the program does not follow: remove that "
+         "link, then try again."},
+        {"un dossier", false,
+         "son fichier de verrou (le même nom, suivi de « .lock ») n'est pas un fichier ordinaire (c'est un dossier, un "
+         "tube ou un périphérique) : retirez-le, puis réessayez.",
+         "its lock file (the same name followed by \".lock\") is not an ordinary file (it is a folder, a pipe or a "
+         "device): remove it, then try again."},
+        {"le fichier d'un autre, qu'il tient", true,
+         "son fichier de verrou (le même nom, suivi de « .lock ») appartient à un autre utilisateur, qui le tient "
+         "verrouillé ou ne le laisse pas ouvrir : demandez-lui de le retirer, puis réessayez.",
+         "its lock file (the same name followed by \".lock\") belongs to another user, who holds it locked or does not "
+         "let it be opened: ask that user to remove it, then try again."},
+    };
+    bool sansAdministrateur = false;
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.nom);
+        EcritFichier(chemin(), FichierNavigateur);
+        int tenu = -1;
+        if (std::string(k.nom) == "un lien") {
+            ASSERT_TRUE(QFile::link(chemin() + QStringLiteral(".ailleurs"), verrou));
+        } else if (std::string(k.nom) == "un dossier") {
+            ASSERT_TRUE(QDir().mkdir(verrou));
+        } else {
+            EcritFichier(verrou, {});
+            ASSERT_EQ(::chmod(QFile::encodeName(verrou).constData(), 0666), 0);
+            if (!Donne(verrou, AutreUtilisateur())) {
+                sansAdministrateur = true;
+                ASSERT_TRUE(QFile::remove(verrou));
+                continue;
+            }
+            tenu = ::open(QFile::encodeName(verrou).constData(), O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(tenu, 0);
+            ASSERT_EQ(::flock(tenu, LOCK_EX), 0);
+        }
+        const QStringList avant = Noms(dossier.path());
+        {
+            Programme p(chemin());
+            ASSERT_TRUE(p.assemblage.demarre());
+            for (int langue : {0, 1}) {
+                p.d().Image10_Click(langue);
+                const qsizetype depuis = p.messages.affichages.size();
+                p.messages.repondra(ReponseMessage::Oui);
+                p.messages.choisira(2);   // back to the program
+                p.d().Sortie_Click();
+                const QString entete = langue ? QStringLiteral("The settings could not be saved.")
+                                              : QString::fromUtf8("Les réglages n'ont pas pu être enregistrés.");
+                ASSERT_EQ(p.dits(depuis).size(), 2);
+                EXPECT_EQ(p.dits(depuis)[1].toStdString(),
+                          (entete + QLatin1Char('\n') + chemin() + QLatin1Char('\n')
+                           + QString::fromUtf8(langue ? k.anglais : k.francais))
+                              .toStdString());
+                EXPECT_EQ(p.fins, 0);
+            }
+        }
+        if (tenu >= 0)
+            ::close(tenu);
+        EXPECT_EQ(LitFichier(chemin()), FichierNavigateur);
+        EXPECT_EQ(Noms(dossier.path()), avant);
+        EXPECT_FALSE(QFile::exists(chemin() + QStringLiteral(".ailleurs")));
+        QFileInfo(verrou).isDir() ? QDir(verrou).removeRecursively() : QFile::remove(verrou);
+    }
+    if (sansAdministrateur)
+        GTEST_SKIP() << BesoinAdministrateur;
+}
+
+// The settings reached through a link that another user put in a shared
+// folder (everyone may write there, each one's entries his alone), naming
+// the navigator's own folder: the exit's save is refused with that reason,
+// before any lock file is made in his folder (one used to be, and the save
+// was refused only at the write), and his file keeps every byte.
+TEST_F(ReglagesFichier, ReglagesParLeLienDUnAutre)
+{
+    const QString navigation = dossier.filePath(QStringLiteral("navigation"));
+    const QString partage = dossier.filePath(QStringLiteral("partage"));
+    ASSERT_TRUE(QDir().mkdir(navigation));
+    ASSERT_TRUE(CreeDossier(partage, 01777));
+    EcritFichier(navigation + QStringLiteral("/Pelmora.ini"), FichierNavigateur);
+    if (!CreeLien(navigation, partage + QStringLiteral("/releves"), AutreUtilisateur()))
+        GTEST_SKIP() << BesoinAdministrateur;
+    const QString ini = partage + QStringLiteral("/releves/Pelmora.ini");
+    Programme p(ini);
+    ASSERT_TRUE(p.assemblage.demarre());
+    const int veille = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(veille, 0);
+    ASSERT_GE(::inotify_add_watch(veille, QFile::encodeName(navigation).constData(), IN_CREATE), 0);
+    p.messages.repondra(ReponseMessage::Oui);
+    p.messages.choisira(2);   // back to the program
+    p.d().Sortie_Click();
+    EXPECT_EQ(p.dits(), QStringList({QStringLiteral("Voulez-vous quitter le logiciel ?"),
+                                     QString::fromUtf8("Les réglages n'ont pas pu être enregistrés.\n%1\nc'est un lien "
+                                                       "qu'un autre utilisateur a mis dans un dossier partagé, et le "
+                                                       "logiciel ne le suit pas")
+                                         .arg(ini)}));
+    alignas(inotify_event) char evenements[4096];
+    EXPECT_LT(::read(veille, evenements, sizeof evenements), 0) << "a file was made in the navigator's folder";
+    ::close(veille);
+    EXPECT_EQ(LitFichier(navigation + QStringLiteral("/Pelmora.ini")), FichierNavigateur);
+    EXPECT_EQ(Noms(navigation), QStringList{QStringLiteral("Pelmora.ini")});
 }
 
 } // namespace
