@@ -318,8 +318,9 @@ private:
     void couleursMemoires();
     // The course-and-distance panel takes slot Index's estimated position.
     void PrendPositionMemoire(int index);
-    // Dead reckoning: the computation and the pick-up of its result; no
-    // point (none shown, no transport to it); the field at fault said.
+    // Dead reckoning: the computation and the pick-up of its result (the
+    // point, with the end of its run, the start of the next leg); no point
+    // (none shown, no transport to it); the field at fault said.
     void CalculEstime(Parole parole);
     void EffacePointEstime();
     // The field a point's derived value is written to: the distance when
@@ -461,11 +462,13 @@ private:
     // time last started it (HeureVersEstime: computed, stored, shown), none
     // when that sight held no position, with that sight's time "hh:mm"
     // (heureDepartVisee_); the point the navigator picked up into the
-    // fields, until a sight starts the run again (no time: it is no
-    // sight's); until either, the position the fields hold.
+    // fields, with the run that gave it (routeDepartReprise_), whose end the
+    // pick-up put into the start, until a sight starts the run again (no
+    // time: it is no sight's); until either, the position the fields hold.
     bool departFixe_ = false;
     std::optional<PointEstime> departRetenu_;
     QString heureDepartVisee_;
+    std::optional<PlageHoraire> routeDepartReprise_;
 
     // Controls.
     QFrame* Frame3 = nullptr;
