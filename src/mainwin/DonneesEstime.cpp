@@ -11,7 +11,8 @@
 // departure: the point, the speed and distance, the tooltip and the
 // transport to the point stay as they are, for the running fix that
 // carries an earlier line to them. A redraw (a zoom, the grid, the map's
-// "Efface") reduces the sight again and so leaves the point alone too.
+// "Efface") reduces and draws the sight again and nothing more: it sets
+// none of the panel's start, end, departure, speed or distance.
 //
 // The run starts at the time and from the estimated position of the sight
 // that last started it; until one has, from the position the fields hold.

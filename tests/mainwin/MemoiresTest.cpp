@@ -1239,8 +1239,9 @@ TEST_F(Memoires, LaRouteEstimeePartDeLaViseeQuiLaCommence)
 // sight computed at any time, a redraw that reduces the fields again, a new
 // sight after a transport leave the point of the morning's run, its speed
 // and distance and the transport to it, and a running fix carries the
-// morning line 18' north. Each used to move it, 18 to 144 miles, without a
-// word:
+// morning line 18' north. A sight computed starts the panel's next run, so
+// the point is said kept; a redraw leaves the panel's run as it was, the
+// point its run's. Each used to move it, 18 to 144 miles, without a word:
 //  - a noon position typed, then a zoom step, a grid button or the map's
 //    "Efface": the redraw reduced the fields and ran from them (N47.36);
 //  - a noon sight at 13:02: a run of 23 h 58 min, 144 miles (N49.42), or,
@@ -1264,14 +1265,18 @@ TEST_F(Memoires, UneViseeNeDeplacePasLePointDEstime)
             f->c<QPushButton>("Command2")->click();
         };
     };
-    const std::pair<const char*, std::function<void()>> cas[] = {
-        {"zoom", positionDeMidiPuis([&] { zoom(3000); })},
-        {"grille", positionDeMidiPuis([&] { f->c<QPushButton>("Command12")->click(); })},
-        {"Efface", positionDeMidiPuis([&] { f->c<QPushButton>("Command16")->click(); })},
-        {"midi 13:00", calculA("13", "00")},
-        {"midi 13:02", calculA("13", "02")},
-        {"15:30", calculA("15", "30")},
-        {"07:15", calculA("07", "15")},
+    const struct {
+        const char* quoi;
+        std::function<void()> geste;
+        bool gardee;   // the panel's run is another since: the point said kept
+    } cas[] = {
+        {"zoom", positionDeMidiPuis([&] { zoom(3000); }), false},
+        {"grille", positionDeMidiPuis([&] { f->c<QPushButton>("Command12")->click(); }), false},
+        {"Efface", positionDeMidiPuis([&] { f->c<QPushButton>("Command16")->click(); }), false},
+        {"midi 13:00", calculA("13", "00"), true},
+        {"midi 13:02", calculA("13", "02"), true},
+        {"15:30", calculA("15", "30"), true},
+        {"07:15", calculA("07", "15"), true},
         {"transport puis etoile", [&] {
              action(4);
              presse(3);
@@ -1285,10 +1290,10 @@ TEST_F(Memoires, UneViseeNeDeplacePasLePointDEstime)
              EXPECT_TRUE(carte->cercles(CouleurRouge).empty());
              EXPECT_TRUE(carte->lignesDePosition(CouleurVerte).empty());
              EXPECT_TRUE(d->droitesAffichees().transports().empty());
-         }},
+         }, true},
     };
     for (const bool vitesseDonnee : {true, false})
-        for (const auto& [quoi, geste] : cas) {
+        for (const auto& [quoi, geste, gardee] : cas) {
             SCOPED_TRACE(std::string(quoi) + (vitesseDonnee ? ", la vitesse donnée" : ", la distance donnée"));
             demarre();
             ASSERT_TRUE(f->montreActive());
@@ -1297,10 +1302,10 @@ TEST_F(Memoires, UneViseeNeDeplacePasLePointDEstime)
             geste();
             EXPECT_TRUE(f->messages.affichages.isEmpty());
             verifiePointDuMatin();
-            // Said kept, beside the run that gave it: the panel's start or
-            // departure is now the new sight's.
-            EXPECT_EQ(routeEstime(), QString::fromUtf8("Point gardé, d'une route antérieure : de 10:00 à 13:00, "
-                                                       "route 0°, 18 milles, depuis N47.00 W003.00"));
+            // Beside the run that gave it; said kept when the panel's start
+            // or departure is now a new sight's.
+            EXPECT_EQ(routeEstime(), QString::fromUtf8(gardee ? "Point gardé, d'une route antérieure : de " : "Point de ")
+                                         + QString::fromUtf8("10:00 à 13:00, route 0°, 18 milles, depuis N47.00 W003.00"));
             verifieTransportAuPointDuMatin(3);
         }
 }
@@ -1418,6 +1423,71 @@ TEST_F(Memoires, LaRepriseDuPointEstLeDepartDeLaRouteSuivante)
             EXPECT_TRUE(option("Option1", 4)->isEnabled());
             verifieTransportAuPointDuMatin(3, 47 + 36.0 / 60);
         }
+}
+
+// A redraw after the pick-up draws the sheet again, and leaves the
+// dead-reckoning panel as the navigator left it: the start the pick-up put,
+// the times typed, the speed or distance given, the departure the point
+// picked up. The next leg, its 13:00 and 16:00 typed before or after a zoom
+// step, a grid button or the map's "Efface": by hand as above, 13:00 to
+// 16:00 on 000° at 6 kn (or 18 miles given) from 47°18' N 3°00' W, 18'
+// north: N47.36 W003.00. The redraw used to reduce the fields' sight again
+// and put its 10:00 into the start: typed before, the leg ran 10:00 to
+// 16:00, 36 miles, to N47.54 (the distance given, the speed turned to 3);
+// typed after, the point was right but its departure named "position de la
+// visée de 10:00", a sight taken at 47°00'.
+TEST_F(Memoires, UnRedessinApresLaRepriseLaisseLePanneauEstime)
+{
+    const std::pair<const char*, std::function<void()>> redessins[] = {
+        {"zoom", [&] { zoom(3000); }},
+        {"grille", [&] { f->c<QPushButton>("Command12")->click(); }},
+        {"Efface", [&] { f->c<QPushButton>("Command16")->click(); }},
+    };
+    auto heures = [&] {
+        QStringList h;
+        for (const char* liste : {"Combo1", "Combo2", "Combo3", "Combo4"})
+            h << f->c<QComboBox>(liste)->currentText();
+        return h.join(QLatin1Char(' '));
+    };
+    for (const bool vitesseDonnee : {true, false})
+        for (const auto& [quoi, redessin] : redessins)
+            for (const bool heuresAvant : {false, true}) {
+                SCOPED_TRACE(std::string(quoi) + (heuresAvant ? " après les heures tapées" : " avant les heures")
+                             + (vitesseDonnee ? ", la vitesse donnée" : ", la distance donnée"));
+                demarre();
+                ASSERT_TRUE(f->montreActive());
+                matinDUnPointCourant(vitesseDonnee);
+                QTest::mouseClick(etiquette("LabLatEst", -1), Qt::LeftButton);
+                ASSERT_EQ(champ("Text9")->text(), QStringLiteral("18"));
+                auto tapeLesHeures = [&] {
+                    f->c<QComboBox>("Combo1")->setEditText(QStringLiteral("13"));
+                    f->c<QComboBox>("Combo2")->setEditText(QStringLiteral("00"));
+                    f->c<QComboBox>("Combo3")->setEditText(QStringLiteral("16"));
+                    f->c<QComboBox>("Combo4")->setEditText(QStringLiteral("00"));
+                };
+                if (heuresAvant)
+                    tapeLesHeures();
+                carte->surface.oublie();
+                redessin();
+                // Drawn: the sight of the fields on its sheet.
+                EXPECT_EQ(carte->lignesDePosition(CouleurRouge).size(), 1u);
+                if (!heuresAvant)
+                    tapeLesHeures();
+                EXPECT_EQ(heures(), QStringLiteral("13 00 16 00"));
+                f->c<QPushButton>("Command15")->click();
+                EXPECT_TRUE(f->messages.affichages.isEmpty());
+                EXPECT_EQ(heures(), QStringLiteral("13 00 16 00"));
+                EXPECT_EQ(champ("Text2")->text(), QStringLiteral("6"));
+                EXPECT_EQ(champ("Text15")->text(), QStringLiteral("18"));
+                EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N47.36"));
+                EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W003.00"));
+                EXPECT_EQ(routeEstime().toStdString(),
+                          "Point de 13:00 à 16:00, route 0°, 18 milles, depuis N47.18 W003.00, "
+                          "point repris de la route de 10:00 à 13:00");
+                ASSERT_TRUE(d->estime());
+                EXPECT_NEAR(d->estime()->point.latitudeDeg, 47 + 36.0 / 60, 0.001 / 60);
+                EXPECT_NEAR(d->estime()->point.longitudeOuestDeg, 3.0, 0.001 / 60);
+            }
 }
 
 // A running fix through the pick-up, the road the point's tooltip invites:
