@@ -31,9 +31,10 @@ struct MessageIntegre {
 // view, the print sheet, the about box, the file chooser to save and to
 // load), 150 to 155 a settings file that cannot be read (the start-up's
 // box, its two buttons, a file too large, what a save says) or that a save
-// would make too large to be read, 160 to 163 (the
+// would make too large to be read, 160 to 164 (the
 // run of the dead-reckoning point, a stored line whose fields give another
-// line today, the run's departure a sight of another time), 170 to 179
+// line today, the run's departure a sight of another time or a point
+// picked up), 170 to 179
 // what a refusal adds to name what it refused (a
 // whole number, the tenths of a sextant minute, a sight file's line, a
 // slot's value, the reason a language file, the help or the places file
@@ -169,6 +170,7 @@ constexpr MessageIntegre Messages[] = {
     {161, "Point gardé, d'une route antérieure : de %1 à %2, route %3°, %4 milles, depuis %5 %6", "Point kept, from an earlier run: from %1 to %2, course %3°, %4 NM, from %5 %6"},
     {162, "Droite n° %1 : ses champs donnent aujourd'hui Zn %2° et intercept %3 milles, et non Zn %4° et intercept %5 milles comme à son enregistrement. La droite tracée est celle de ses champs.", "Line no. %1: its fields give today Zn %2° and intercept %3 NM, not Zn %4° and intercept %5 NM as when it was stored. The line drawn is the one its fields give."},
     {163, ", position de la visée de %1", ", the position of the sight at %1"},
+    {164, ", point repris de la route de %1 à %2", ", the point picked up from the run %1 to %2"},
     {170, "Ce champ ne prend que des nombres entiers.", "This field takes whole numbers only."},
     {171, "Les dixièmes de minute vont dans le champ des secondes ou des centièmes.", "Tenths of a minute go in the seconds or hundredths field."},
     {172, "Le fichier « %1 » n'est pas chargé : ce n'est pas un fichier texte (sa ligne %2 contient un caractère de contrôle).", "File \"%1\" is not loaded: it is not a text file (its line %2 holds a control character)."},

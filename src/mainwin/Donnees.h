@@ -87,8 +87,11 @@ public:
     // Where the line goes: on a new sheet, added to the sheet drawn, or
     // nowhere (the save of a stored line reduces without drawing).
     enum class TraceDroite { NouvelleFeuille, Ajout, Aucune };
-    // Reduces the sight in the fields and draws its line as Trace says;
-    // false when the sight was refused (nothing drawn).
+    // Reduces the sight in the fields and draws its line as Trace says, and
+    // makes its time and position the start of the next dead-reckoning run
+    // (HeureVersEstime); false when the sight was refused (nothing drawn,
+    // the run left). The navigator's own sight: "Calcul", a save, a show; a
+    // redraw reduces through ReduitVisee alone.
     bool CalculDroiteCourante(Parole parole = Parole::Dite, TraceDroite trace = TraceDroite::NouvelleFeuille);
     // Reads the fields once and reduces the sight of the chosen body: shows
     // its results, draws its line (as Trace says) and returns it. A sight
@@ -121,7 +124,8 @@ public:
     void RedessineDroites();
     const DroitesAffichees& droitesAffichees() const { return droitesAffichees_; }
     // The dead reckoning (DonneesEstime.cpp): the sight's time and position
-    // into the start of the next run, computing nothing; "Calcul" (which
+    // into the start of the next run, computing nothing (a sight computed,
+    // stored or shown; never a redraw); "Calcul" (which
     // names a field at fault as Parole says; the computation the typing
     // runs says nothing); the point the panel's run gave (none once a field
     // is at fault).
@@ -298,9 +302,10 @@ private:
     void RetireDroite(int index);
     // A redraw's first step: the sheet built again around the sight that
     // built it, when no stored line did (false: none did); the fields'
-    // sight reduced as "Calcul" reduces it while they still hold it or, no
-    // stored line being added, hold one typed since; else the sheet's own
-    // sight drawn from its fields, the window's left alone.
+    // sight reduced and drawn (ReduitVisee, the dead-reckoning panel left
+    // as it is) while they still hold it or, no stored line being added,
+    // hold one typed since; else the sheet's own sight drawn from its
+    // fields, the window's left alone.
     bool RetraceViseeFeuille(Parole parole);
     // Slot Index is shown no more: its labels' colour, its print row.
     void MasqueDroite(int index);
@@ -318,8 +323,9 @@ private:
     void couleursMemoires();
     // The course-and-distance panel takes slot Index's estimated position.
     void PrendPositionMemoire(int index);
-    // Dead reckoning: the computation and the pick-up of its result; no
-    // point (none shown, no transport to it); the field at fault said.
+    // Dead reckoning: the computation and the pick-up of its result (the
+    // point, with the end of its run, the start of the next leg); no point
+    // (none shown, no transport to it); the field at fault said.
     void CalculEstime(Parole parole);
     void EffacePointEstime();
     // The field a point's derived value is written to: the distance when
@@ -458,14 +464,17 @@ private:
     // minute, the pick-up): no computation until they all are.
     bool estimeSuspendue_ = false;
     // Where the run starts from: the estimated position of the sight whose
-    // time last started it (HeureVersEstime: computed, stored, shown), none
-    // when that sight held no position, with that sight's time "hh:mm"
-    // (heureDepartVisee_); the point the navigator picked up into the
-    // fields, until a sight starts the run again (no time: it is no
-    // sight's); until either, the position the fields hold.
+    // time last started it (HeureVersEstime: computed, stored, shown; never
+    // a redraw), none when that sight held no position, with that sight's
+    // time "hh:mm" (heureDepartVisee_); the point the navigator picked up
+    // into the fields, with the run that gave it (routeDepartReprise_),
+    // whose end the pick-up put into the start, until a sight starts the
+    // run again (no time: it is no sight's); until either, the position the
+    // fields hold.
     bool departFixe_ = false;
     std::optional<PointEstime> departRetenu_;
     QString heureDepartVisee_;
+    std::optional<PlageHoraire> routeDepartReprise_;
 
     // Controls.
     QFrame* Frame3 = nullptr;

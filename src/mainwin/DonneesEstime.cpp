@@ -11,18 +11,21 @@
 // departure: the point, the speed and distance, the tooltip and the
 // transport to the point stay as they are, for the running fix that
 // carries an earlier line to them. A redraw (a zoom, the grid, the map's
-// "Efface") reduces the sight again and so leaves the point alone too.
+// "Efface") reduces and draws the sight again and nothing more: it sets
+// none of the panel's start, end, departure, speed or distance.
 //
 // The run starts at the time and from the estimated position of the sight
 // that last started it; until one has, from the position the fields hold.
 // The pick-up of the point into the sight's fields is the navigator's hand
 // in the panel too: the point picked up is the departure of the next leg,
-// until a sight starts the run again. Beside the point, the run that gave
-// it (LabRouteEst), its departure named, with the sight's time when that
-// sight was taken at another time than the run's start; said kept while
-// the panel's start, end or departure are no longer that run's: the
-// navigator sees what a transport uses, and "Calcul" makes the panel's run
-// the point.
+// and the end of the run that gave it its start, until a sight starts the
+// run again; "Calcul" with nothing else changed is then a run of no length,
+// which shows the point again, kept. Beside the point, the run that gave
+// it (LabRouteEst), its departure named: with the sight's time when it is
+// the position of a sight taken at another time than the run's start, as
+// the point picked up with the run that gave it; said kept while the
+// panel's start, end or departure are no longer that run's: the navigator
+// sees what a transport uses, and "Calcul" makes the panel's run the point.
 //
 // When the panel's fields give no point (a course, speed or distance that
 // holds no usable value, a time that is none, an empty course, no position
@@ -88,6 +91,13 @@ QString HeureDesListes(const QComboBox* heure, const QComboBox* minute)
     return DeuxChiffres(heure->currentText()) + QLatin1Char(':') + DeuxChiffres(minute->currentText());
 }
 
+// A time "hh:mm" into two lists of the panel.
+void HeureVersListes(const QString& hhmm, QComboBox* heure, QComboBox* minute)
+{
+    heure->setEditText(hhmm.section(QLatin1Char(':'), 0, 0));
+    minute->setEditText(hhmm.section(QLatin1Char(':'), 1, 1));
+}
+
 } // namespace
 
 void Donnees::relieEstime()
@@ -136,6 +146,7 @@ void Donnees::HeureVersEstime()
     // computed, the point stays for the running fix.
     departFixe_ = true;
     departRetenu_ = departEstime(champsDesControles());
+    routeDepartReprise_.reset();
     estimeSuspendue_ = true;
     Combo1->setEditText(DeuxChiffres(Text3->text()));
     Combo2->setEditText(DeuxChiffres(Text4->text()));
@@ -174,7 +185,8 @@ void Donnees::CalculEstime(Parole parole)
                               finEstime_,
                               depart->latitudeDeg,
                               depart->longitudeOuestDeg,
-                              departFixe_ ? heureDepartVisee_ : QString()};
+                              departFixe_ ? heureDepartVisee_ : QString(),
+                              departFixe_ ? routeDepartReprise_ : std::nullopt};
     const IssueEstime issue = pelmora::CalculEstime(saisie);
     if (issue.faute) {
         EffacePointEstime();
@@ -271,9 +283,10 @@ void Donnees::DitFauteEstime(const FauteEstime& faute)
 void Donnees::LabLatEst_Click()
 {
     const std::optional<PositionReprise> p = RepriseEstime(LabLatEst->text(), LabLonEst->text());
-    if (!p)
+    if (!p || !estime_)
         return;
-    // The point used, not a new run from it: no computation.
+    // The point used, not a new run from it: no computation. The next leg
+    // starts where and when the run that gave the point ended.
     estimeSuspendue_ = true;
     (p->nord ? OptN[0] : OptN[1])->setChecked(true);
     Text8->setText(p->degresLatitude);
@@ -281,13 +294,15 @@ void Donnees::LabLatEst_Click()
     (p->est ? OptE[0] : OptE[1])->setChecked(true);
     Text6->setText(p->degresLongitude);
     Text7->setText(p->minutesLongitude);
+    HeureVersListes(estime_->fin, Combo1, Combo2);
     estimeSuspendue_ = false;
     // The navigator's hand in the panel: the point taken, as the fields now
-    // hold it, is the departure of the next leg, until a sight starts the
-    // run again.
+    // hold it, is the departure of the next leg, named as the point picked
+    // up from its run, until a sight starts the run again.
     departFixe_ = true;
     departRetenu_ = departEstime(champsDesControles());
     heureDepartVisee_.clear();
+    routeDepartReprise_ = PlageHoraire{estime_->debut, estime_->fin};
     // No point shown, no transport chosen to it, until the next computation
     // (a run of no length shows it again); the point stays for the lines
     // carried there (a redraw, the running fix).

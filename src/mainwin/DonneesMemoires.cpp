@@ -448,7 +448,9 @@ void Donnees::RedessineDroites()
 {
     // The sheet as it was, at the new scale or grid: around what built it,
     // then the stored lines added to it, then the transports made on it.
-    // The fields, results, title and body stay as they are.
+    // The fields, results, title and body stay as they are; the fields'
+    // sight is reduced and drawn (ReduitVisee) without starting a
+    // dead-reckoning run: the panel stays as the navigator left it.
     services_.carte->metSansCarte();
     Option1[2]->setChecked(true);
     const Parole parole = enDemarrage_ ? Parole::Muette : Parole::Redessin;
@@ -463,7 +465,7 @@ void Donnees::RedessineDroites()
             LabLon->clear();
             LabLat->clear();
         } else {
-            CalculDroiteCourante(parole);
+            ReduitVisee(parole);
         }
     }
     for (const Transport& t : droitesAffichees_.transports())
@@ -481,7 +483,7 @@ bool Donnees::RetraceViseeFeuille(Parole parole)
     const ChampsVisee champs = champsDesControles();
     const bool rappelLaisse = rappel_ && rappel_->second == champs;
     if (champs == visee->champs || (!droitesAffichees_.uneMontree() && !rappelLaisse)) {
-        CalculDroiteCourante(parole);
+        ReduitVisee(parole);
         return true;
     }
     // The fields hold another sight, a stored line shown since among them:

@@ -134,6 +134,7 @@ IssueEstime CalculEstime(const SaisieEstime& s)
     r.depart = {s.latDepartDeg, s.lonDepartDeg};
     if (!s.heureViseeDepart.isEmpty() && heureEstime(s.heureViseeDepart) != debut)
         r.heureViseeDepart = s.heureViseeDepart;
+    r.routeReprise = s.routeReprise;
     const double heures = r.intervalleJours * 24.0;
     r.vitesseDonnee = s.vitesseDonnee;
     if (s.vitesseDonnee) {

@@ -46,6 +46,11 @@ QString texteLongitudeEstime(float longitudeOuestDeg);
 // A run as "hh:mm:ss".
 QString texteTempsRoute(double intervalleJours);
 
+// A run's start and end, "hh:mm".
+struct PlageHoraire {
+    QString debut, fin;
+};
+
 // What the panel holds when its computation runs.
 struct SaisieEstime {
     QString cap, vitesse, distance;   // Text1 (degrees), Text2 (knots), Text15 (miles) as typed
@@ -56,6 +61,9 @@ struct SaisieEstime {
     // The time "hh:mm" of the sight whose estimated position that is; empty
     // when it is no sight's (the fields' before any sight, a point picked up).
     QString heureViseeDepart;
+    // The run whose point, picked up into the sight's fields, that position
+    // is; none when it is no point picked up.
+    std::optional<PlageHoraire> routeReprise;
 };
 
 struct ResultatEstime {
@@ -67,6 +75,9 @@ struct ResultatEstime {
     // when that sight was taken at another time than the run's start; else
     // empty.
     QString heureViseeDepart;
+    // The run whose point, picked up, the run started from; none when it
+    // started from no point picked up.
+    std::optional<PlageHoraire> routeReprise;
     double capDeg = 0.0;
     double distanceMilles = 0.0;      // the run as the point uses it
     double intervalleJours = 0.0;
@@ -91,7 +102,8 @@ struct FauteEstime {
 // neither: the computation stops without a word when the course is empty,
 // speed and distance are both empty, a time is invalid or the run is of no
 // length. The panel then shows no point, but for a run of no length
-// (RouteNulle: after a new sight the start of the run is its time), where
+// (RouteNulle: after a new sight the start of the run is its time, after a
+// pick-up the end of the run that gave the point), where
 // the point already computed stays for the running fix, shown with the run
 // that gave it. A field at fault is found before the times are looked at.
 struct IssueEstime {

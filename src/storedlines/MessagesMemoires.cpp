@@ -66,9 +66,12 @@ QString texteRouteEstime(const TableMessages& msg, const ResultatEstime& e, bool
                         .arg(e.debut, e.fin, TexteNombre(e.capDeg, 7), TexteNombre(distanceDixiemes, 7),
                              texteLatitudeEstime(e.depart.latitudeDeg),
                              texteLongitudeEstime(e.depart.longitudeOuestDeg));
-    // A departure that is the position of a sight of another time than the
-    // run's start says whose it is.
-    if (!e.heureViseeDepart.isEmpty())
+    // A departure that is a point picked up says from which run; one that
+    // is the position of a sight of another time than the run's start says
+    // whose it is.
+    if (e.routeReprise)
+        texte += msg.MSG(164).arg(e.routeReprise->debut, e.routeReprise->fin);
+    else if (!e.heureViseeDepart.isEmpty())
         texte += msg.MSG(163).arg(e.heureViseeDepart);
     return texte;
 }

@@ -38,7 +38,8 @@ QString texteSansPointEstime(const TableMessages& msg);
 // course, distance and the position it started from), shown beside the
 // point; Gardee when the point is kept while the fields' run has no length.
 // 163 added: the position the run started from is that of a sight taken at
-// another time than the run's start, named by its time.
+// another time than the run's start, named by its time; 164 instead: it is
+// a point picked up, named by the run that gave it.
 QString texteRouteEstime(const TableMessages& msg, const ResultatEstime& estime, bool gardee);
 // 162: slot Memoire's fields give today the line DuJour, not the one stored
 // with it.

@@ -1239,8 +1239,9 @@ TEST_F(Memoires, LaRouteEstimeePartDeLaViseeQuiLaCommence)
 // sight computed at any time, a redraw that reduces the fields again, a new
 // sight after a transport leave the point of the morning's run, its speed
 // and distance and the transport to it, and a running fix carries the
-// morning line 18' north. Each used to move it, 18 to 144 miles, without a
-// word:
+// morning line 18' north. A sight computed starts the panel's next run, so
+// the point is said kept; a redraw leaves the panel's run as it was, the
+// point its run's. Each used to move it, 18 to 144 miles, without a word:
 //  - a noon position typed, then a zoom step, a grid button or the map's
 //    "Efface": the redraw reduced the fields and ran from them (N47.36);
 //  - a noon sight at 13:02: a run of 23 h 58 min, 144 miles (N49.42), or,
@@ -1264,14 +1265,18 @@ TEST_F(Memoires, UneViseeNeDeplacePasLePointDEstime)
             f->c<QPushButton>("Command2")->click();
         };
     };
-    const std::pair<const char*, std::function<void()>> cas[] = {
-        {"zoom", positionDeMidiPuis([&] { zoom(3000); })},
-        {"grille", positionDeMidiPuis([&] { f->c<QPushButton>("Command12")->click(); })},
-        {"Efface", positionDeMidiPuis([&] { f->c<QPushButton>("Command16")->click(); })},
-        {"midi 13:00", calculA("13", "00")},
-        {"midi 13:02", calculA("13", "02")},
-        {"15:30", calculA("15", "30")},
-        {"07:15", calculA("07", "15")},
+    const struct {
+        const char* quoi;
+        std::function<void()> geste;
+        bool gardee;   // the panel's run is another since: the point said kept
+    } cas[] = {
+        {"zoom", positionDeMidiPuis([&] { zoom(3000); }), false},
+        {"grille", positionDeMidiPuis([&] { f->c<QPushButton>("Command12")->click(); }), false},
+        {"Efface", positionDeMidiPuis([&] { f->c<QPushButton>("Command16")->click(); }), false},
+        {"midi 13:00", calculA("13", "00"), true},
+        {"midi 13:02", calculA("13", "02"), true},
+        {"15:30", calculA("15", "30"), true},
+        {"07:15", calculA("07", "15"), true},
         {"transport puis etoile", [&] {
              action(4);
              presse(3);
@@ -1285,10 +1290,10 @@ TEST_F(Memoires, UneViseeNeDeplacePasLePointDEstime)
              EXPECT_TRUE(carte->cercles(CouleurRouge).empty());
              EXPECT_TRUE(carte->lignesDePosition(CouleurVerte).empty());
              EXPECT_TRUE(d->droitesAffichees().transports().empty());
-         }},
+         }, true},
     };
     for (const bool vitesseDonnee : {true, false})
-        for (const auto& [quoi, geste] : cas) {
+        for (const auto& [quoi, geste, gardee] : cas) {
             SCOPED_TRACE(std::string(quoi) + (vitesseDonnee ? ", la vitesse donnée" : ", la distance donnée"));
             demarre();
             ASSERT_TRUE(f->montreActive());
@@ -1297,10 +1302,10 @@ TEST_F(Memoires, UneViseeNeDeplacePasLePointDEstime)
             geste();
             EXPECT_TRUE(f->messages.affichages.isEmpty());
             verifiePointDuMatin();
-            // Said kept, beside the run that gave it: the panel's start or
-            // departure is now the new sight's.
-            EXPECT_EQ(routeEstime(), QString::fromUtf8("Point gardé, d'une route antérieure : de 10:00 à 13:00, "
-                                                       "route 0°, 18 milles, depuis N47.00 W003.00"));
+            // Beside the run that gave it; said kept when the panel's start
+            // or departure is now a new sight's.
+            EXPECT_EQ(routeEstime(), QString::fromUtf8(gardee ? "Point gardé, d'une route antérieure : de " : "Point de ")
+                                         + QString::fromUtf8("10:00 à 13:00, route 0°, 18 milles, depuis N47.00 W003.00"));
             verifieTransportAuPointDuMatin(3);
         }
 }
@@ -1358,51 +1363,144 @@ TEST_F(Memoires, LePointCourantDeLAideDansTousLesOrdres)
 }
 
 // The pick-up chains the next leg: the point clicked into the sight's
-// fields is where the panel's next run starts, speed or distance given. By
-// hand: the morning sight at 10:00 from 47°00' N 3°00' W, 10:00 to 13:00 on
-// 000° at 6 kn, 18 miles north: 47°18' N; picked up, then 13:00 to 16:00,
-// 18 miles more: 47°36' N, the longitude unchanged. The next leg used to
-// start again from the morning sight: N47.18 again, "depuis N47.00".
+// fields is where the panel's next run starts, and the end of the run that
+// gave it is when, speed or distance given. By hand: the morning sight at
+// 10:00 from 47°00' N 3°00' W, 10:00 to 13:00 on 000° at 6 kn, 18 miles
+// north: 47°18' N; picked up, the start is 13:00, and "Calcul" then is a run
+// of no length, which shows the point again, kept, with the transport to
+// it; 13:00 to 16:00, 18 miles more: 47°36' N, the longitude unchanged, the
+// run naming its departure the point picked up from the morning's run. The
+// next leg used to start again from the morning sight: N47.18 again,
+// "depuis N47.00"; then, the start left at 10:00, "Calcul" right after the
+// pick-up ran the morning's leg again from the point: N47.36 at 13:00, the
+// morning line carried there 18' off.
 TEST_F(Memoires, LaRepriseDuPointEstLeDepartDeLaRouteSuivante)
 {
-    for (const bool vitesseDonnee : {true, false}) {
-        SCOPED_TRACE(vitesseDonnee ? "la vitesse donnée" : "la distance donnée");
-        demarre();
-        matinDUnPointCourant(vitesseDonnee);
-        verifiePointDuMatin();
-        EXPECT_EQ(routeEstime().toStdString(), "Point de 10:00 à 13:00, route 0°, 18 milles, depuis N47.00 W003.00");
+    for (const bool vitesseDonnee : {true, false})
+        for (const bool calculAussitot : {false, true}) {
+            SCOPED_TRACE(std::string(vitesseDonnee ? "la vitesse donnée" : "la distance donnée")
+                         + (calculAussitot ? ", Calcul aussitôt repris" : ""));
+            demarre();
+            matinDUnPointCourant(vitesseDonnee);
+            verifiePointDuMatin();
+            EXPECT_EQ(routeEstime().toStdString(), "Point de 10:00 à 13:00, route 0°, 18 milles, depuis N47.00 W003.00");
 
-        QTest::mouseClick(etiquette("LabLatEst", -1), Qt::LeftButton);
-        EXPECT_EQ(champ("Text8")->text(), QStringLiteral("47"));
-        EXPECT_EQ(champ("Text9")->text(), QStringLiteral("18"));
-        EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QString());
-        EXPECT_FALSE(option("Option1", 4)->isEnabled());
+            QTest::mouseClick(etiquette("LabLatEst", -1), Qt::LeftButton);
+            EXPECT_EQ(champ("Text8")->text(), QStringLiteral("47"));
+            EXPECT_EQ(champ("Text9")->text(), QStringLiteral("18"));
+            EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QString());
+            EXPECT_FALSE(option("Option1", 4)->isEnabled());
+            EXPECT_EQ(f->c<QComboBox>("Combo1")->currentText() + f->c<QComboBox>("Combo2")->currentText(),
+                      QStringLiteral("1300"));
 
-        f->c<QComboBox>("Combo1")->setEditText(QStringLiteral("13"));
-        f->c<QComboBox>("Combo3")->setEditText(QStringLiteral("16"));
-        f->c<QPushButton>("Command15")->click();
-        EXPECT_TRUE(f->messages.affichages.isEmpty());
-        EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N47.36"));
-        EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W003.00"));
-        EXPECT_EQ(champ("Text2")->text(), QStringLiteral("6"));
-        EXPECT_EQ(champ("Text15")->text(), QStringLiteral("18"));
-        EXPECT_EQ(routeEstime().toStdString(), "Point de 13:00 à 16:00, route 0°, 18 milles, depuis N47.18 W003.00");
-        ASSERT_TRUE(d->estime());
-        EXPECT_NEAR(d->estime()->point.latitudeDeg, 47 + 36.0 / 60, 0.001 / 60);
-        EXPECT_NEAR(d->estime()->point.longitudeOuestDeg, 3.0, 0.001 / 60);
-        EXPECT_TRUE(option("Option1", 4)->isEnabled());
-        verifieTransportAuPointDuMatin(3, 47 + 36.0 / 60);
-    }
+            if (calculAussitot) {
+                f->c<QPushButton>("Command15")->click();
+                EXPECT_TRUE(f->messages.affichages.isEmpty());
+                verifiePointDuMatin();
+                EXPECT_EQ(routeEstime().toStdString(), "Point gardé, d'une route antérieure : de 10:00 à 13:00, "
+                                                       "route 0°, 18 milles, depuis N47.00 W003.00");
+                ASSERT_TRUE(d->estime());
+                EXPECT_NEAR(d->estime()->point.latitudeDeg, 47 + 18.0 / 60, 0.001 / 60);
+                verifieTransportAuPointDuMatin(3);
+            }
+
+            f->c<QComboBox>("Combo3")->setEditText(QStringLiteral("16"));
+            f->c<QPushButton>("Command15")->click();
+            EXPECT_TRUE(f->messages.affichages.isEmpty());
+            EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N47.36"));
+            EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W003.00"));
+            EXPECT_EQ(champ("Text2")->text(), QStringLiteral("6"));
+            EXPECT_EQ(champ("Text15")->text(), QStringLiteral("18"));
+            EXPECT_EQ(routeEstime().toStdString(), "Point de 13:00 à 16:00, route 0°, 18 milles, depuis N47.18 W003.00, "
+                                                   "point repris de la route de 10:00 à 13:00");
+            // Every line whole in its box.
+            const QLabel* route = etiquette("LabRouteEst", -1);
+            EXPECT_LE(route->heightForWidth(route->width()), route->height());
+            capture("fenetre-estime-point-repris.png");
+            ASSERT_TRUE(d->estime());
+            EXPECT_NEAR(d->estime()->point.latitudeDeg, 47 + 36.0 / 60, 0.001 / 60);
+            EXPECT_NEAR(d->estime()->point.longitudeOuestDeg, 3.0, 0.001 / 60);
+            EXPECT_TRUE(option("Option1", 4)->isEnabled());
+            verifieTransportAuPointDuMatin(3, 47 + 36.0 / 60);
+        }
+}
+
+// A redraw after the pick-up draws the sheet again, and leaves the
+// dead-reckoning panel as the navigator left it: the start the pick-up put,
+// the times typed, the speed or distance given, the departure the point
+// picked up. The next leg, its 13:00 and 16:00 typed before or after a zoom
+// step, a grid button or the map's "Efface": by hand as above, 13:00 to
+// 16:00 on 000° at 6 kn (or 18 miles given) from 47°18' N 3°00' W, 18'
+// north: N47.36 W003.00. The redraw used to reduce the fields' sight again
+// and put its 10:00 into the start: typed before, the leg ran 10:00 to
+// 16:00, 36 miles, to N47.54 (the distance given, the speed turned to 3);
+// typed after, the point was right but its departure named "position de la
+// visée de 10:00", a sight taken at 47°00'.
+TEST_F(Memoires, UnRedessinApresLaRepriseLaisseLePanneauEstime)
+{
+    const std::pair<const char*, std::function<void()>> redessins[] = {
+        {"zoom", [&] { zoom(3000); }},
+        {"grille", [&] { f->c<QPushButton>("Command12")->click(); }},
+        {"Efface", [&] { f->c<QPushButton>("Command16")->click(); }},
+    };
+    auto heures = [&] {
+        QStringList h;
+        for (const char* liste : {"Combo1", "Combo2", "Combo3", "Combo4"})
+            h << f->c<QComboBox>(liste)->currentText();
+        return h.join(QLatin1Char(' '));
+    };
+    for (const bool vitesseDonnee : {true, false})
+        for (const auto& [quoi, redessin] : redessins)
+            for (const bool heuresAvant : {false, true}) {
+                SCOPED_TRACE(std::string(quoi) + (heuresAvant ? " après les heures tapées" : " avant les heures")
+                             + (vitesseDonnee ? ", la vitesse donnée" : ", la distance donnée"));
+                demarre();
+                ASSERT_TRUE(f->montreActive());
+                matinDUnPointCourant(vitesseDonnee);
+                QTest::mouseClick(etiquette("LabLatEst", -1), Qt::LeftButton);
+                ASSERT_EQ(champ("Text9")->text(), QStringLiteral("18"));
+                auto tapeLesHeures = [&] {
+                    f->c<QComboBox>("Combo1")->setEditText(QStringLiteral("13"));
+                    f->c<QComboBox>("Combo2")->setEditText(QStringLiteral("00"));
+                    f->c<QComboBox>("Combo3")->setEditText(QStringLiteral("16"));
+                    f->c<QComboBox>("Combo4")->setEditText(QStringLiteral("00"));
+                };
+                if (heuresAvant)
+                    tapeLesHeures();
+                carte->surface.oublie();
+                redessin();
+                // Drawn: the sight of the fields on its sheet.
+                EXPECT_EQ(carte->lignesDePosition(CouleurRouge).size(), 1u);
+                if (!heuresAvant)
+                    tapeLesHeures();
+                EXPECT_EQ(heures(), QStringLiteral("13 00 16 00"));
+                f->c<QPushButton>("Command15")->click();
+                EXPECT_TRUE(f->messages.affichages.isEmpty());
+                EXPECT_EQ(heures(), QStringLiteral("13 00 16 00"));
+                EXPECT_EQ(champ("Text2")->text(), QStringLiteral("6"));
+                EXPECT_EQ(champ("Text15")->text(), QStringLiteral("18"));
+                EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N47.36"));
+                EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W003.00"));
+                EXPECT_EQ(routeEstime().toStdString(),
+                          "Point de 13:00 à 16:00, route 0°, 18 milles, depuis N47.18 W003.00, "
+                          "point repris de la route de 10:00 à 13:00");
+                ASSERT_TRUE(d->estime());
+                EXPECT_NEAR(d->estime()->point.latitudeDeg, 47 + 36.0 / 60, 0.001 / 60);
+                EXPECT_NEAR(d->estime()->point.longitudeOuestDeg, 3.0, 0.001 / 60);
+            }
 }
 
 // A running fix through the pick-up, the road the point's tooltip invites:
 //  1. the morning sight at 09:12 from 46°58' N 8°42' W (Zn 100, 4 miles),
 //     stored in slot 4; the run 09:12 to 12:12 on 200° at 6 kn, 18 miles;
-//  2. the point picked up into the sight's fields, the noon sight at 12:12
-//     computed from there: the panel's start is 12:12, its end too;
-//  3. the panel's "Calcul", a run of no length, shows the point again, said
+//  2. the point picked up into the sight's fields: the panel's start is
+//     12:12, the end of the run; the panel's "Calcul" pressed right then to
+//     see the point again, or not;
+//  3. the noon sight at 12:12 computed from there: the panel's start is
+//     12:12, its end too;
+//  4. the panel's "Calcul", a run of no length, shows the point again, said
 //     kept, and gives back "Transporter au point d'Estime";
-//  4. slot 4 carried to the point.
+//  5. slot 4 carried to the point.
 // Plane sailing by hand from 46°58' (46.9667°), cos 46.9667° = 0.682424:
 //     dlat = 18 cos 200° = 18 x -0.939693 = -16.9145'  -> 46°41.0855' N
 //     dlon = 18 sin 200° / cos 46.9667° = 18 x -0.342020 / 0.682424
@@ -1411,50 +1509,69 @@ TEST_F(Memoires, LaRepriseDuPointEstLeDepartDeLaRouteSuivante)
 // The morning line: its middle 4 miles from the point toward 100° (4 sin 100°
 // = 3.9392' east, 4 cos 100° = -0.6946', south), at right angles to 100°.
 // A run of no length after the pick-up used to do nothing, without a word:
-// no point shown, the transport greyed.
+// no point shown, the transport greyed. "Calcul" right after the pick-up
+// used to run 09:12 to 12:12 again from the point picked up, to N46.24
+// W009.00, which the noon sight kept: the morning line carried 3.3 miles
+// off.
 TEST_F(Memoires, LePointCourantParLaRepriseDuPoint)
 {
-    visee("09", "12", -2, 342, 100, 4);
-    f->c<QPushButton>("Command2")->click();
-    action(0);
-    presse(3);
-    f->c<QPushButton>("Command22")->click();
-    parcoursEstime("12", "12", "200", "6");
-    ASSERT_EQ(champ("Text15")->text(), QStringLiteral("18"));
-    EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N46.41"));
-    EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W008.51"));
     const double latPoint = 46 + 41.0855 / 60, lonPoint = 8 + 51.0213 / 60;
-    ASSERT_TRUE(d->estime());
-    EXPECT_NEAR(d->estime()->point.latitudeDeg, latPoint, 0.001 / 60);
-    EXPECT_NEAR(d->estime()->point.longitudeOuestDeg, lonPoint, 0.001 / 60);
+    const std::string routeGardee =
+        "Point gardé, d'une route antérieure : de 09:12 à 12:12, route 200°, 18 milles, depuis N46.58 W008.42";
+    for (const bool calculAussitot : {false, true}) {
+        SCOPED_TRACE(calculAussitot ? "Calcul aussitôt repris" : "Calcul après la visée de midi");
+        demarre();
+        visee("09", "12", -2, 342, 100, 4);
+        f->c<QPushButton>("Command2")->click();
+        action(0);
+        presse(3);
+        f->c<QPushButton>("Command22")->click();
+        parcoursEstime("12", "12", "200", "6");
+        ASSERT_EQ(champ("Text15")->text(), QStringLiteral("18"));
+        EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N46.41"));
+        EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W008.51"));
+        ASSERT_TRUE(d->estime());
+        EXPECT_NEAR(d->estime()->point.latitudeDeg, latPoint, 0.001 / 60);
+        EXPECT_NEAR(d->estime()->point.longitudeOuestDeg, lonPoint, 0.001 / 60);
 
-    QTest::mouseClick(etiquette("LabLonEst", -1), Qt::LeftButton);
-    EXPECT_EQ(champ("Text8")->text() + champ("Text9")->text(), QStringLiteral("4641"));
-    EXPECT_EQ(champ("Text6")->text() + champ("Text7")->text(), QStringLiteral("0851"));
-    EXPECT_TRUE(option("OptN", 0)->isChecked());
-    EXPECT_TRUE(option("OptE", 1)->isChecked());
-    // The noon sight from the position picked up: its time and reading.
-    champ("Text3")->setText(QStringLiteral("12"));
-    champ("Text4")->setText(QStringLiteral("12"));
-    champ("Text13")->setText(QStringLiteral("88"));
-    champ("Text12")->setText(QStringLiteral("3"));
-    f->c<QPushButton>("Command2")->click();
-    EXPECT_NEAR(d->LatEstimee(), 46 + 41.0 / 60, 1e-5);
-    EXPECT_NEAR(d->LonEstimee(), 8 + 51.0 / 60, 1e-5);
-    EXPECT_EQ(f->c<QComboBox>("Combo1")->currentText() + f->c<QComboBox>("Combo2")->currentText(),
-              QStringLiteral("1212"));
+        QTest::mouseClick(etiquette("LabLonEst", -1), Qt::LeftButton);
+        EXPECT_EQ(champ("Text8")->text() + champ("Text9")->text(), QStringLiteral("4641"));
+        EXPECT_EQ(champ("Text6")->text() + champ("Text7")->text(), QStringLiteral("0851"));
+        EXPECT_TRUE(option("OptN", 0)->isChecked());
+        EXPECT_TRUE(option("OptE", 1)->isChecked());
+        EXPECT_EQ(f->c<QComboBox>("Combo1")->currentText() + f->c<QComboBox>("Combo2")->currentText(),
+                  QStringLiteral("1212"));
+        if (calculAussitot) {
+            f->c<QPushButton>("Command15")->click();
+            EXPECT_TRUE(f->messages.affichages.isEmpty());
+            EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N46.41"));
+            EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W008.51"));
+            EXPECT_EQ(champ("Text15")->text(), QStringLiteral("18"));
+            EXPECT_EQ(routeEstime().toStdString(), routeGardee);
+            EXPECT_TRUE(option("Option1", 4)->isEnabled());
+        }
+        // The noon sight from the position picked up: its time and reading.
+        champ("Text3")->setText(QStringLiteral("12"));
+        champ("Text4")->setText(QStringLiteral("12"));
+        champ("Text13")->setText(QStringLiteral("88"));
+        champ("Text12")->setText(QStringLiteral("3"));
+        f->c<QPushButton>("Command2")->click();
+        EXPECT_NEAR(d->LatEstimee(), 46 + 41.0 / 60, 1e-5);
+        EXPECT_NEAR(d->LonEstimee(), 8 + 51.0 / 60, 1e-5);
+        EXPECT_EQ(f->c<QComboBox>("Combo1")->currentText() + f->c<QComboBox>("Combo2")->currentText(),
+                  QStringLiteral("1212"));
 
-    f->c<QPushButton>("Command15")->click();
-    EXPECT_TRUE(f->messages.affichages.isEmpty());
-    EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N46.41"));
-    EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W008.51"));
-    EXPECT_EQ(routeEstime().toStdString(),
-              "Point gardé, d'une route antérieure : de 09:12 à 12:12, route 200°, 18 milles, depuis N46.58 W008.42");
-    ASSERT_TRUE(option("Option1", 4)->isEnabled());
-    QTest::mouseClick(option("Option1", 4), Qt::LeftButton);
-    ASSERT_TRUE(option("Option1", 4)->isChecked());
-    verifieTransportAuPoint(3, latPoint, lonPoint, 3.9392, 0.6946, 10);
-    EXPECT_TRUE(f->messages.affichages.isEmpty());
+        f->c<QPushButton>("Command15")->click();
+        EXPECT_TRUE(f->messages.affichages.isEmpty());
+        EXPECT_EQ(etiquette("LabLatEst", -1)->text(), QStringLiteral("N46.41"));
+        EXPECT_EQ(etiquette("LabLonEst", -1)->text(), QStringLiteral("W008.51"));
+        EXPECT_EQ(routeEstime().toStdString(), routeGardee);
+        ASSERT_TRUE(option("Option1", 4)->isEnabled());
+        QTest::mouseClick(option("Option1", 4), Qt::LeftButton);
+        ASSERT_TRUE(option("Option1", 4)->isChecked());
+        verifieTransportAuPoint(3, latPoint, lonPoint, 3.9392, 0.6946, 10);
+        EXPECT_TRUE(f->messages.affichages.isEmpty());
+    }
 }
 
 // The run says when it starts from the position of a sight taken at

@@ -28,7 +28,7 @@ TEST(MessagesProgramme, ChaqueMessageMontreAUnTexteIntegre)
         MsgReglagesInutilisables, MsgRendreInscriptible, MsgReessayer, MsgQuitterSansEnregistrer,
         MsgRevenirAuLogiciel, MsgFichierLuEnPartie, MsgFinLaissee, MsgLignesRaccourcies, MsgLignesIllisibles,
         // Stored lines and dead reckoning.
-        50, 51, 52, 53, 54, 130, 131, 132, 133, 134, 135, 160, 161, 162, 163,
+        50, 51, 52, 53, 54, 130, 131, 132, 133, 134, 135, 160, 161, 162, 163, 164,
         // Sight files: written, read, refused; a line that is no text, a file without a line.
         58, 59, 97, 98, 99, 100, 172, 177, 178,
         // Sights refused, and a body below the horizon.
