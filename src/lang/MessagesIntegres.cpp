@@ -25,8 +25,9 @@ struct MessageIntegre {
 // settings' lock file), 115 to 119 a
 // sight refused as a whole (an angle beyond its limit with its minutes; a
 // sight file, a stored line or a save refused for its sight; a reading
-// whose fields are empty), 130 to 135
-// (stored lines without a line, the dead-reckoning fields), 145 to 149 the
+// whose fields are empty), 130 to 137
+// (stored lines without a line, the dead-reckoning fields, a slot whose
+// save or erase the settings refused), 145 to 149 the
 // titles of the windows whose title no language file can give (the sky
 // view, the print sheet, the about box, the file chooser to save and to
 // load), 150 to 155 a settings file that cannot be read (the start-up's
@@ -155,6 +156,8 @@ constexpr MessageIntegre Messages[] = {
     {133, "%1 : « %2 » est négatif. Tapez une valeur positive ou nulle. Le point d'estime est effacé.", "%1: \"%2\" is negative. Type a value of zero or more. The dead-reckoning point is cleared."},
     {134, "Pas de point d'estime : calculez-le d'abord dans le module Estime.", "No dead-reckoning point: compute it first in the dead-reckoning panel."},
     {135, "%1 : « %2 » n'est pas une route utilisable. Tapez-la en degrés, par exemple 215. Le point d'estime est effacé.", "%1: \"%2\" is not a usable course. Type it in degrees, for example 215. The dead-reckoning point is cleared."},
+    {136, "La droite n'est pas enregistrée dans la mémoire n° %1, qui garde ce qu'elle tenait.", "The line is not stored in slot no. %1, which keeps what it held."},
+    {137, "La mémoire n° %1 n'est pas effacée : elle garde ce qu'elle tenait.", "Slot no. %1 is not erased: it keeps what it held."},
     {145, "Ciel", "Sky"},
     {146, "Feuille d'impression", "Print sheet"},
     {147, "A propos de Pelmora", "About Pelmora"},

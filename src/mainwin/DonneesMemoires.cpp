@@ -39,6 +39,15 @@ QColor couleurAffichage(AffichageMemoire affichage)
     return QColor(0, 0, 128);
 }
 
+// The settings refused a slot's save or erase: why, then what became of
+// the slot (CeQueDevientLaMemoire).
+void ditMemoireRefusee(Messages& messages, const Reglages& reglages, const TableMessages& msg,
+                       const QString& ceQueDevientLaMemoire)
+{
+    messages.MsgBox(TexteReglagesNonEnregistres(reglages, msg) + QLatin1Char('\n') + ceQueDevientLaMemoire,
+                    BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
+}
+
 // Slot Index holds no line to show or to carry.
 void ditSansDroite(Messages& messages, const TableMessages& msg, int index)
 {
@@ -208,7 +217,7 @@ void Donnees::EnregistreDroite(int index)
     const bool enregistree = reglages_.enregistre();
     if (!enregistree) {
         AbandonneMemoire(reglages_, index);
-        messages_.MsgBox(TexteReglagesNonEnregistres(reglages_, msg_), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
+        ditMemoireRefusee(messages_, reglages_, msg_, texteMemoireNonEnregistree(msg_, index));
     } else if (!m.aDroite) {
         const QString raison = r.refus ? texteRefus(*r.refus, msg_) : QString();
         messages_.MsgBox(texteMemoireEnregistreeSansDroite(msg_, index, raison), BoutonsMessage::Ok, {},
@@ -234,7 +243,7 @@ void Donnees::EffaceDroite(int index)
     // An erase refused leaves the slot stored in the file, and shown so.
     if (!reglages_.enregistre()) {
         AbandonneMemoire(reglages_, index);
-        messages_.MsgBox(TexteReglagesNonEnregistres(reglages_, msg_), BoutonsMessage::Ok, {}, IconeMessage::Exclamation);
+        ditMemoireRefusee(messages_, reglages_, msg_, texteMemoireNonEffacee(msg_, index));
         return;
     }
     Droite[index]->setToolTip(nomMemoireEffacee(index));

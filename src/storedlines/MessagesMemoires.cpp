@@ -46,6 +46,16 @@ QString texteMemoireSansDroite(const TableMessages& msg, int memoire)
     return msg.MSG(131).arg(memoire + 1);
 }
 
+QString texteMemoireNonEnregistree(const TableMessages& msg, int memoire)
+{
+    return msg.MSG(136).arg(memoire + 1);
+}
+
+QString texteMemoireNonEffacee(const TableMessages& msg, int memoire)
+{
+    return msg.MSG(137).arg(memoire + 1);
+}
+
 QString texteChampEstime(const TableMessages& msg, const FauteEstime& faute, const QString& nom,
                          const QString& texte)
 {

@@ -26,6 +26,11 @@ QString texteValeurIllisible(const TableMessages& msg, const QString& texte);
 QString texteMemoireEnregistreeSansDroite(const TableMessages& msg, int memoire, const QString& raison);
 // 131: slot Memoire holds no line to show or to carry.
 QString texteMemoireSansDroite(const TableMessages& msg, int memoire);
+// 136, 137: what became of slot Memoire when the settings refused its save
+// (the line not stored) or its erase (the slot not erased): it keeps what
+// it held. The box adds it below why the settings could not be saved.
+QString texteMemoireNonEnregistree(const TableMessages& msg, int memoire);
+QString texteMemoireNonEffacee(const TableMessages& msg, int memoire);
 // 132, 133, 135: a field of the dead-reckoning panel (Faute), named by its
 // caption, with its text: no usable number, with an example of what the
 // field takes (a course, a speed or a distance), or a negative speed or

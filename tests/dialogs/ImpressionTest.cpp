@@ -4,6 +4,7 @@
 // sheet printed to PDF through its print button and the print dialog, on one
 // landscape page, rendered back to a picture with poppler-utils; and a
 // screenshot.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -25,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "chart/widgets/CarteFeuille.h"
 #include "dialogs/Impression.h"
@@ -34,6 +36,7 @@
 #include "platform/Messages.h"
 #include "platform/widgets/ImprimanteQt.h"
 #include "support/DisqueEtTubes.h"
+#include "support/GardeBoites.h"
 #include "support/LiensEtrangers.h"
 
 namespace pelmora {
@@ -207,16 +210,25 @@ TEST_F(Feuille, ImprimerSansLeBouton)
 // answer a later one.
 constexpr int EssaisFenetre = 500;
 
-// The print dialog's question when the PDF file is already there: replace it.
-void ConfirmeRemplacement(int essais = EssaisFenetre)
+// The print dialog's question when the PDF file is already there: replace
+// it. The question is expected until then (Attendue); any other box is not,
+// and is closed.
+void ConfirmeRemplacement(std::shared_ptr<const test::BoitesAttendues> attendue, int essais = EssaisFenetre)
 {
     auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!question || !question->isVisible()) {
         ASSERT_GT(essais, 0) << "no question to replace the file came";
-        QTimer::singleShot(10, [essais] { ConfirmeRemplacement(essais - 1); });
+        QTimer::singleShot(10, [attendue, essais] { ConfirmeRemplacement(attendue, essais - 1); });
         return;
     }
-    question->button(QMessageBox::Yes)->click();
+    QAbstractButton* oui = question->button(QMessageBox::Yes);
+    if (!oui) {
+        ADD_FAILURE() << "Not the question to replace the file, closed: "
+                      << test::DecritFenetre(*question).toStdString();
+        test::FermeFenetre(*question);
+        return;
+    }
+    oui->click();
 }
 
 // The print dialog as the navigator fills it: the PDF file (the only choice
@@ -243,7 +255,9 @@ void RemplitDialogueImpression(const QString& chemin, int essais = EssaisFenetre
     imprimantes->setCurrentIndex(imprimantes->count() - 1);
     fichier->setText(chemin);
     if (QFileInfo::exists(chemin))
-        QTimer::singleShot(0, [] { ConfirmeRemplacement(); });
+        QTimer::singleShot(0, [attendue = std::make_shared<const test::BoitesAttendues>()] {
+            ConfirmeRemplacement(attendue);
+        });
     boutons->button(QDialogButtonBox::Ok)->click();
 }
 

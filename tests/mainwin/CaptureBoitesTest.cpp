@@ -18,6 +18,7 @@
 #include "chart/widgets/CarteFeuille.h"
 #include "mainwin/ServicesProgramme.h"
 #include "platform/widgets/MessagesQt.h"
+#include "support/GardeBoites.h"
 
 namespace pelmora::test {
 namespace {
@@ -38,11 +39,13 @@ public:
     ReponseMessage MsgBox(const QString& texte, BoutonsMessage boutons, const QString& titre,
                           IconeMessage icone) override
     {
+        const BoitesAttendues attendue;
         repondra();
         return qt_.MsgBox(texte, boutons, titre, icone);
     }
     int Choix(const QString& texte, const QStringList& boutons, const QString& titre, IconeMessage icone) override
     {
+        const BoitesAttendues attendue;
         repondra();
         return qt_.Choix(texte, boutons, titre, icone);
     }

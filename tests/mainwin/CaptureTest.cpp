@@ -21,6 +21,7 @@
 #include "mainwin/ServicesProgramme.h"
 #include "platform/ChoixFichier.h"
 #include "platform/widgets/MessagesQt.h"
+#include "support/GardeBoites.h"
 
 namespace pelmora::test {
 
@@ -142,7 +143,7 @@ TEST(Capture, BoitesDeRefusEtDeSortie)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
 
     // Answers the box Qt shows, once it is up: its text and buttons, and a
-    // picture of it.
+    // picture of it. The box is expected until then.
     struct Boite {
         QString texte;
         QStringList boutons;
@@ -150,7 +151,7 @@ TEST(Capture, BoitesDeRefusEtDeSortie)
     };
     const auto repond = [&](const char* nom, QMessageBox::StandardButton reponse) {
         auto vue = std::make_shared<Boite>();
-        QTimer::singleShot(50, [&d, vue, nom, reponse, dossier] {
+        QTimer::singleShot(50, [&d, vue, nom, reponse, dossier, attendue = std::make_shared<BoitesAttendues>()] {
             auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!boite)
                 return;

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "FenetreTest.h"
 #include "chart/Carte.h"
@@ -720,59 +721,95 @@ TEST_F(Memoires, EffacementsEtLeursQuestions)
 }
 
 // A store that refuses every save (the disk full): a slot saved over (here
-// with a position without a line) or erased keeps what the store last
-// saved: its labels, tooltip and colour, its line on the chart and in the
-// print rows; the one box says why, none says the slot was stored; showing
-// it recalls the stored sight. Once the store saves again, a slot is stored.
+// with a position without a line) or erased, alone or with the other three,
+// keeps what the store last saved: its labels, tooltip and colour, its line
+// on the chart and in the print rows; the one box a slot gets says why, in
+// the interface language, and what became of the slot, none says it was
+// stored; showing it recalls the stored sight. Once the store saves again,
+// a slot is stored.
 TEST_F(Memoires, UneMemoireRefuseeGardeCeQuiEstEnregistre)
 {
-    enregistre(0, "08", 0, 0, 90, 5);
-    presse(0);   // shown, on the sheet of the sight's "Calcul"
-    const auto montre = [this] {
-        return QStringList{etiquette("Ldate", 0)->text(), etiquette("LHeure", 0)->text(),
-                           f->c<QPushButton>("Droite", 0)->toolTip(), couleur("Ldate", 0).name(),
-                           couleur("LHeure", 0).name()};
+    const struct {
+        int drapeau;   // the interface language's flag
+        const char* refus;   // messages 35 and 105, the store's path between
+        const char* nonEnregistree;   // message 136, slot 1
+        const char* nonEffacee;   // message 137, slot %1
+    } langues[] = {
+        {0,
+         "Les réglages n'ont pas pu être enregistrés.\n/essai/Pelmora.ini\n"
+         "disque plein, ou fichier plus grand que le système ne le permet\n",
+         "La droite n'est pas enregistrée dans la mémoire n° 1, qui garde ce qu'elle tenait.",
+         "La mémoire n° %1 n'est pas effacée : elle garde ce qu'elle tenait."},
+        {1,
+         "The settings could not be saved.\n/essai/Pelmora.ini\n"
+         "disk full, or the file is larger than the system allows\n",
+         "The line is not stored in slot no. 1, which keeps what it held.",
+         "Slot no. %1 is not erased: it keeps what it held."},
     };
-    const QStringList avant = montre();
-    ASSERT_EQ(avant.mid(0, 2), QStringList({QStringLiteral("13 / 12 / 2026"), QStringLiteral("08:00:00")}));
-    ASSERT_EQ(couleur("LHeure", 0), Rouge);
-    f->reglages.echecEcriture = true;
-    f->reglages.erreurEcriture = ErreurFichier::DisquePlein;
-    const QString refus = QString::fromUtf8("Les réglages n'ont pas pu être enregistrés.\n/essai/Pelmora.ini\n"
-                                            "disque plein, ou fichier plus grand que le système ne le permet");
+    for (const auto& l : langues) {
+        SCOPED_TRACE(l.drapeau);
+        demarre();
+        QTest::mouseClick(etiquette("Image10", l.drapeau), Qt::LeftButton);
+        enregistre(0, "08", 0, 0, 90, 5);
+        presse(0);   // shown, on the sheet of the sight's "Calcul"
+        const auto montre = [this] {
+            return QStringList{etiquette("Ldate", 0)->text(), etiquette("LHeure", 0)->text(),
+                               f->c<QPushButton>("Droite", 0)->toolTip(), couleur("Ldate", 0).name(),
+                               couleur("LHeure", 0).name()};
+        };
+        const QStringList avant = montre();
+        ASSERT_EQ(avant.mid(0, 2), QStringList({QStringLiteral("13 / 12 / 2026"), QStringLiteral("08:00:00")}));
+        ASSERT_EQ(couleur("LHeure", 0), Rouge);
+        f->reglages.echecEcriture = true;
+        f->reglages.erreurEcriture = ErreurFichier::DisquePlein;
+        const QString refus = QString::fromUtf8(l.refus);
+        const QString nonEffacee = QString::fromUtf8(l.nonEffacee);
 
-    visee("09", "30", 60, 0, 0, 0);   // 48°00' N 3°00' W, sextant 0° 0'
-    f->messages.affichages.clear();
-    action(0);
-    presse(0);
-    ASSERT_EQ(f->messages.affichages.size(), 1);
-    EXPECT_EQ(f->messages.affichages[0].texte, refus);
-    EXPECT_EQ(montre(), avant);
-    EXPECT_EQ(cle("T3", 0), QStringLiteral("08"));
-    EXPECT_EQ(cle("In", 0), QStringLiteral("5000"));
+        visee("09", "30", 60, 0, 0, 0);   // 48°00' N 3°00' W, sextant 0° 0'
+        f->messages.affichages.clear();
+        action(0);
+        presse(0);
+        ASSERT_EQ(f->messages.affichages.size(), 1);
+        EXPECT_EQ(f->messages.affichages[0].texte.toStdString(), l.refus + std::string(l.nonEnregistree));
+        EXPECT_EQ(montre(), avant);
+        EXPECT_EQ(cle("T3", 0), QStringLiteral("08"));
+        EXPECT_EQ(cle("In", 0), QStringLiteral("5000"));
 
-    f->messages.affichages.clear();
-    action(3);
-    f->messages.repondra(ReponseMessage::Oui);
-    presse(0);
-    ASSERT_EQ(f->messages.affichages.size(), 2);   // the question, then why
-    EXPECT_EQ(f->messages.affichages[1].texte, refus);
-    EXPECT_EQ(montre(), avant);
-    EXPECT_EQ(cle("T3", 0), QStringLiteral("08"));
-    EXPECT_TRUE(lignes->rangees[0].visible);
-    EXPECT_TRUE(option("Option1", 2)->isChecked());
+        f->messages.affichages.clear();
+        action(3);
+        f->messages.repondra(ReponseMessage::Oui);
+        presse(0);
+        ASSERT_EQ(f->messages.affichages.size(), 2);   // the question, then why
+        EXPECT_EQ(f->messages.affichages[1].texte.toStdString(), (refus + nonEffacee.arg(1)).toStdString());
+        EXPECT_EQ(montre(), avant);
+        EXPECT_EQ(cle("T3", 0), QStringLiteral("08"));
+        EXPECT_TRUE(lignes->rangees[0].visible);
+        EXPECT_TRUE(option("Option1", 2)->isChecked());
 
-    f->messages.affichages.clear();
-    presse(0);   // "Afficher"
-    EXPECT_TRUE(f->messages.affichages.isEmpty());
-    EXPECT_EQ(champ("Text3")->text(), QStringLiteral("08"));
-    EXPECT_EQ(champ("Text4")->text(), QStringLiteral("00"));
-    EXPECT_EQ(champ("Text8")->text(), QStringLiteral("47"));
+        // All four: the question, then each slot says it is not erased.
+        f->messages.affichages.clear();
+        f->messages.repondra(ReponseMessage::Oui);
+        f->c<QPushButton>("Command23")->click();   // the panel, with its erase button
+        f->c<QPushButton>("Command8")->click();
+        ASSERT_EQ(f->messages.affichages.size(), 5);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(f->messages.affichages[i + 1].texte.toStdString(), (refus + nonEffacee.arg(i + 1)).toStdString());
+        EXPECT_EQ(montre(), avant);
+        EXPECT_EQ(cle("T3", 0), QStringLiteral("08"));
 
-    f->reglages.echecEcriture = false;
-    enregistre(1, "11", 20, 0, 180, 3);
-    EXPECT_EQ(cle("T3", 1), QStringLiteral("11"));
-    EXPECT_EQ(etiquette("LHeure", 1)->text(), QStringLiteral("11:00:00"));
+        f->messages.affichages.clear();
+        action(2);
+        presse(0);   // "Afficher"
+        EXPECT_TRUE(f->messages.affichages.isEmpty());
+        EXPECT_EQ(champ("Text3")->text(), QStringLiteral("08"));
+        EXPECT_EQ(champ("Text4")->text(), QStringLiteral("00"));
+        EXPECT_EQ(champ("Text8")->text(), QStringLiteral("47"));
+
+        f->reglages.echecEcriture = false;
+        enregistre(1, "11", 20, 0, 180, 3);
+        EXPECT_EQ(cle("T3", 1), QStringLiteral("11"));
+        EXPECT_EQ(etiquette("LHeure", 1)->text(), QStringLiteral("11:00:00"));
+    }
 }
 
 // Slot 1 shown with no chart builds the sheet around it (green); slot 2 is

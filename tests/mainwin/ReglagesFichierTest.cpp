@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -368,7 +369,8 @@ TEST_F(ReglagesFichier, TemporairesAbandonnesRetiresAuDemarrage)
 // The settings folder on a full disk, shown by a file size limit of a
 // single byte: nothing can be written there, the save's lock included. A
 // slot save and the exit's save say that the disk is full, as a sight file
-// saved there does, not that the disk could not write it; the file keeps
+// saved there does, not that the disk could not write it, the slot save
+// that its line is not stored; the file keeps
 // every byte, and nothing is left beside it. Without the limit, the exit
 // saves the slot.
 TEST_F(ReglagesFichier, DisquePleinDitSaRaisonAChaqueEnregistrement)
@@ -387,8 +389,10 @@ TEST_F(ReglagesFichier, DisquePleinDitSaRaisonAChaqueEnregistrement)
     const QString nonEnregistres = QString::fromUtf8("Les réglages n'ont pas pu être enregistrés.\n%1\n"
                                                      "disque plein, ou fichier plus grand que le système ne le permet")
                                        .arg(chemin());
+    const QString memoireNonEnregistree = nonEnregistres + QString::fromUtf8(
+        "\nLa droite n'est pas enregistrée dans la mémoire n° 1, qui garde ce qu'elle tenait.");
     EXPECT_EQ(enfant.sortie.toStdString(),
-              QStringList({nonEnregistres, QStringLiteral("Voulez-vous quitter le logiciel ?"), nonEnregistres})
+              QStringList({memoireNonEnregistree, QStringLiteral("Voulez-vous quitter le logiciel ?"), nonEnregistres})
                   .join(QLatin1Char('|'))
                   .toStdString());
     EXPECT_EQ(LitFichier(chemin()), FichierNavigateur);
@@ -402,9 +406,10 @@ TEST_F(ReglagesFichier, DisquePleinDitSaRaisonAChaqueEnregistrement)
 // it does not write making the most of it) that a save would take beyond
 // it: the slot save and the exit's save are refused, each saying how large
 // the file would be, that it is kept and what to do, in the interface
-// language; the slot shows nothing stored, as the file holds none, and
-// showing it says it is empty; the file keeps every byte, and the next
-// start-up reads it as before, without a word.
+// language, the slot save that its line is not stored; the slot shows
+// nothing stored, as the file holds none, and showing it says it is empty;
+// the file keeps every byte, and the next start-up reads it as before,
+// without a word.
 TEST_F(ReglagesFichier, FichierQueLeMagasinNeRelitPasJamaisEcrit)
 {
     QByteArray presquePlein = FichierNavigateur + ';';
@@ -420,9 +425,12 @@ TEST_F(ReglagesFichier, FichierQueLeMagasinNeRelitPasJamaisEcrit)
         "may be, and could no longer be read: it is kept as it was. Remove from it the lines the program does not "
         "write (or move it aside to start again from the default settings), then try again.",
     };
-    const auto exigeRefus = [&](const QString& texte, int langue) {
-        const QString modele = QRegularExpression::escape(QString::fromUtf8(attendus[langue]).arg(chemin(), QStringLiteral("TAILLE")))
-                                   .replace(QStringLiteral("TAILLE"), QStringLiteral("(\\d+)"));
+    // Suite: what a slot's box adds.
+    const auto exigeRefus = [&](const QString& texte, int langue, const char* suite = "") {
+        const QString attendu =
+            QString::fromUtf8(attendus[langue]).arg(chemin(), QStringLiteral("TAILLE")) + QString::fromUtf8(suite);
+        const QString modele =
+            QRegularExpression::escape(attendu).replace(QStringLiteral("TAILLE"), QStringLiteral("(\\d+)"));
         const QRegularExpressionMatch m =
             QRegularExpression(QRegularExpression::anchoredPattern(modele)).match(texte);
         ASSERT_TRUE(m.hasMatch()) << texte.toStdString();
@@ -436,7 +444,8 @@ TEST_F(ReglagesFichier, FichierQueLeMagasinNeRelitPasJamaisEcrit)
         const QString vide = p.montre(0);
         p.memorise();
         ASSERT_EQ(p.messages.affichages.size(), 1);
-        exigeRefus(p.messages.affichages[0].texte, 0);
+        exigeRefus(p.messages.affichages[0].texte, 0,
+                   "\nLa droite n'est pas enregistrée dans la mémoire n° 1, qui garde ce qu'elle tenait.");
         EXPECT_EQ(LitFichier(chemin()), presquePlein);
         EXPECT_EQ(p.montre(0), vide);
         p.rappelle(0);
@@ -530,8 +539,8 @@ TEST_F(ReglagesFichier, SystemeSansVerrousEnregistre)
 
 // Another instance of the program saving the settings all the while a save
 // waits for it (it holds the save's lock): the slot save and the exit's
-// save say so, in the interface language, without advice about rights;
-// the file keeps every byte, the other's lock file stays, and the slot
+// save say so, in the interface language, without advice about rights, the
+// slot save that its line is not stored; the file keeps every byte, the other's lock file stays, and the slot
 // shows nothing stored. Once the other has let go, the save works.
 TEST_F(ReglagesFichier, VerrouTenuParUnAutreExemplaire)
 {
@@ -547,7 +556,8 @@ TEST_F(ReglagesFichier, VerrouTenuParUnAutreExemplaire)
     p.memorise();
     EXPECT_EQ(p.dits(), QStringList{QString::fromUtf8("Les réglages n'ont pas pu être enregistrés.\n%1\nun autre "
                                                      "exemplaire du logiciel enregistre les réglages dans ce fichier "
-                                                     "en ce moment ; réessayez dans un instant.")
+                                                     "en ce moment ; réessayez dans un instant.\nLa droite n'est pas "
+                                                     "enregistrée dans la mémoire n° 1, qui garde ce qu'elle tenait.")
                                         .arg(chemin())});
     EXPECT_EQ(p.montre(0), vide);
     EXPECT_EQ(LitFichier(chemin()), FichierNavigateur);
@@ -581,9 +591,11 @@ TEST_F(ReglagesFichier, VerrouTenuParUnAutreExemplaire)
 // sextant at 20°) and shown; then a save over it (another hour, height of
 // eye and index correction) or its erase is refused: by the size the file
 // would have (1 MiB), a full disk, or the lock another instance holds. The
-// file keeps every byte; the slot shows what it holds, its date, time,
-// tooltip and colour as before; showing it again recalls the file's line;
-// and the program started again on the file shows the same.
+// box says, in the interface language, that the settings were not saved,
+// the file, why, and that the slot's line was not stored or the slot not
+// erased. The file keeps every byte; the slot shows what it holds, its
+// date, time, tooltip and colour as before; showing it again recalls the
+// file's line; and the program started again on the file shows the same.
 TEST_F(ReglagesFichier, MemoireRefuseeMontreCeQueTientLeFichier)
 {
     enum class Echec { TropGrand, DisquePlein, VerrouTenu };
@@ -598,69 +610,121 @@ TEST_F(ReglagesFichier, MemoireRefuseeMontreCeQueTientLeFichier)
         {"an erase on a full disk", true, Echec::DisquePlein},
         {"an erase while another holds the lock", true, Echec::VerrouTenu},
     };
-    for (const auto& k : cas) {
-        SCOPED_TRACE(k.nom);
-        QFile::remove(chemin());
-        EcritFichier(chemin(), FichierNavigateur);
-        Programme p(chemin());
-        ASSERT_TRUE(p.assemblage.demarre());
-        p.memorise();
-        ASSERT_EQ(p.dits(), QStringList());
-        const QString rappel = p.rappelle(0);
-        EXPECT_EQ(rappel, QStringLiteral("14|2,5|0,0|20"));
-        const QString avant = p.montre(0);
-        EXPECT_TRUE(avant.startsWith(QStringLiteral("13 / 12 / 2026|14:05:09|"))) << avant.toStdString();
-        p.messages.affichages.clear();
+    const struct {
+        const char* langue;   // the settings' "Langue": 0 French, 1 English
+        const char* entete;   // message 35
+        const char* tropGrand;   // message 155, %1 the size the save would make
+        const char* disquePlein;   // message 105
+        const char* verrou;   // message 110
+        const char* nonEnregistree;   // message 136, slot 1
+        const char* nonEffacee;   // message 137, slot 1
+    } langues[] = {
+        {"0", "Les réglages n'ont pas pu être enregistrés.",
+         "il ferait %1 octets, plus que les 1048576 octets qu'un fichier de réglages peut faire, et ne pourrait plus "
+         "être lu : il est gardé tel quel. Retirez-en les lignes que le logiciel n'écrit pas (ou mettez-le de côté "
+         "pour repartir des réglages par défaut), puis réessayez.",
+         "disque plein, ou fichier plus grand que le système ne le permet",
+         "un autre exemplaire du logiciel enregistre les réglages dans ce fichier en ce moment ; réessayez dans un "
+         "instant.",
+         "La droite n'est pas enregistrée dans la mémoire n° 1, qui garde ce qu'elle tenait.",
+         "La mémoire n° 1 n'est pas effacée : elle garde ce qu'elle tenait."},
+        {"1", "The settings could not be saved.",
+         "it would be %1 bytes long, more than the 1048576 bytes a settings file may be, and could no longer be "
+         "read: it is kept as it was. Remove from it the lines the program does not write (or move it aside to "
+         "start again from the default settings), then try again.",
+         "disk full, or the file is larger than the system allows",
+         "another instance of the program is saving the settings to this file at this moment; try again in a "
+         "moment.",
+         "The line is not stored in slot no. 1, which keeps what it held.",
+         "Slot no. 1 is not erased: it keeps what it held."},
+    };
+    for (const auto& l : langues)
+        for (const auto& k : cas) {
+            SCOPED_TRACE(std::string(k.nom) + ", language " + l.langue);
+            const QByteArray navigateur =
+                QByteArray(FichierNavigateur).replace("langue=0", QByteArray("langue=") + l.langue);
+            QFile::remove(chemin());
+            EcritFichier(chemin(), navigateur);
+            Programme p(chemin());
+            ASSERT_TRUE(p.assemblage.demarre());
+            p.memorise();
+            ASSERT_EQ(p.dits(), QStringList());
+            const QString rappel = p.rappelle(0);
+            EXPECT_EQ(rappel, QStringLiteral("14|2,5|0,0|20"));
+            const QString avant = p.montre(0);
+            EXPECT_TRUE(avant.startsWith(QStringLiteral("13 / 12 / 2026|14:05:09|"))) << avant.toStdString();
+            p.messages.affichages.clear();
 
-        if (k.echec == Echec::TropGrand) {
-            // Lines the store does not write, up to the largest file it reads.
-            QByteArray plein = LitFichier(chemin()) + ';';
-            plein += QByteArray(ReglagesQt::TailleMaxFichier - plein.size() - 1, 'x') + '\n';
-            EcritFichier(chemin(), plein);
-        }
-        const QByteArray fichier = LitFichier(chemin());
-        const auto action = [&] {
-            if (k.efface) {
-                p.d().controle<QRadioButton>(QStringLiteral("Option1"), 3)->setChecked(true);
-                p.messages.repondra(ReponseMessage::Oui);
-            } else {
-                for (const auto& [nom, valeur] : {std::pair{"Text3", "15"}, {"Text10", "12,25"}, {"Text11", "-1,25"}})
-                    p.d().controle<QLineEdit>(QString::fromLatin1(nom))->setText(QString::fromLatin1(valeur));
-                p.d().controle<QRadioButton>(QStringLiteral("Option1"), 0)->setChecked(true);
+            const auto action = [&k](Programme& q) {
+                if (k.efface) {
+                    q.d().controle<QRadioButton>(QStringLiteral("Option1"), 3)->setChecked(true);
+                    q.messages.repondra(ReponseMessage::Oui);
+                } else {
+                    for (const auto& [nom, valeur] :
+                         {std::pair{"Text3", "15"}, {"Text10", "12,25"}, {"Text11", "-1,25"}})
+                        q.d().controle<QLineEdit>(QString::fromLatin1(nom))->setText(QString::fromLatin1(valeur));
+                    q.d().controle<QRadioButton>(QStringLiteral("Option1"), 0)->setChecked(true);
+                }
+                q.d().controle<QPushButton>(QStringLiteral("Droite"), 0)->click();
+            };
+            QString raison;
+            switch (k.echec) {
+            case Echec::TropGrand: {
+                // The size the save would give the file: the same save on
+                // the same file with room grows it by some bytes; the lines
+                // it does not write, kept byte for byte, take it to 1 MiB
+                // first, so it would be 1048576 bytes and as many more.
+                const QByteArray sansPlein = LitFichier(chemin());
+                const QString place = dossier.filePath(QStringLiteral("Place.ini"));
+                EcritFichier(place, sansPlein);
+                Programme ailleurs(place);
+                ASSERT_TRUE(ailleurs.assemblage.demarre());
+                ailleurs.memorise();
+                ASSERT_EQ(LitFichier(place), sansPlein);
+                action(ailleurs);
+                const qint64 croissance = LitFichier(place).size() - sansPlein.size();
+                ASSERT_GT(croissance, 0);
+                QFile::remove(place);
+                raison = QString::fromUtf8(l.tropGrand).arg(ReglagesQt::TailleMaxFichier + croissance);
+                // Lines the store does not write, up to the largest file it reads.
+                QByteArray plein = sansPlein + ';';
+                plein += QByteArray(ReglagesQt::TailleMaxFichier - plein.size() - 1, 'x') + '\n';
+                EcritFichier(chemin(), plein);
+                break;
             }
-            p.d().controle<QPushButton>(QStringLiteral("Droite"), 0)->click();
-        };
-        switch (k.echec) {
-        case Echec::TropGrand: action(); break;
-        case Echec::DisquePlein: SousLimiteDeTailleIci(1, action); break;
-        case Echec::VerrouTenu: {
-            const QString verrou = chemin() + QStringLiteral(".lock");
-            EcritFichier(verrou, {});
-            const int autre = ::open(QFile::encodeName(verrou).constData(), O_RDONLY | O_CLOEXEC);
-            ASSERT_GE(autre, 0);
-            ASSERT_EQ(::flock(autre, LOCK_EX), 0);
-            action();
-            QFile::remove(verrou);
-            ::close(autre);
-            break;
-        }
-        }
-        const QStringList dits = p.dits();
-        ASSERT_FALSE(dits.isEmpty());
-        EXPECT_TRUE(dits.last().startsWith(QString::fromUtf8("Les réglages n'ont pas pu être enregistrés.")))
-            << dits.join(QLatin1Char('|')).toStdString();
-        if (k.echec == Echec::TropGrand) {
-            EXPECT_TRUE(dits.last().contains(QStringLiteral("1048576"))) << dits.last().toStdString();
-        }
-        EXPECT_EQ(LitFichier(chemin()), fichier);
-        EXPECT_EQ(p.montre(0), avant);
-        EXPECT_EQ(p.rappelle(0), rappel);
+            case Echec::DisquePlein: raison = QString::fromUtf8(l.disquePlein); break;
+            case Echec::VerrouTenu: raison = QString::fromUtf8(l.verrou); break;
+            }
+            const QByteArray fichier = LitFichier(chemin());
+            switch (k.echec) {
+            case Echec::TropGrand: action(p); break;
+            case Echec::DisquePlein: SousLimiteDeTailleIci(1, [&] { action(p); }); break;
+            case Echec::VerrouTenu: {
+                const QString verrou = chemin() + QStringLiteral(".lock");
+                EcritFichier(verrou, {});
+                const int autre = ::open(QFile::encodeName(verrou).constData(), O_RDONLY | O_CLOEXEC);
+                ASSERT_GE(autre, 0);
+                ASSERT_EQ(::flock(autre, LOCK_EX), 0);
+                action(p);
+                QFile::remove(verrou);
+                ::close(autre);
+                break;
+            }
+            }
+            const QStringList dits = p.dits();
+            ASSERT_FALSE(dits.isEmpty());
+            const QStringList boite = {QString::fromUtf8(l.entete), chemin(), raison,
+                                       QString::fromUtf8(k.efface ? l.nonEffacee : l.nonEnregistree)};
+            EXPECT_EQ(dits.last().toStdString(), boite.join(QLatin1Char('\n')).toStdString());
+            EXPECT_EQ(LitFichier(chemin()), fichier);
+            EXPECT_EQ(p.montre(0), avant);
+            EXPECT_EQ(p.rappelle(0), rappel);
 
-        Programme relance(chemin());
-        ASSERT_TRUE(relance.assemblage.demarre());
-        EXPECT_EQ(relance.montre(0).section(QLatin1Char('|'), 0, 2), avant.section(QLatin1Char('|'), 0, 2));
-        EXPECT_EQ(relance.rappelle(0), rappel);
-    }
+            Programme relance(chemin());
+            ASSERT_TRUE(relance.assemblage.demarre());
+            EXPECT_EQ(relance.montre(0).section(QLatin1Char('|'), 0, 2), avant.section(QLatin1Char('|'), 0, 2));
+            EXPECT_EQ(relance.rappelle(0), rappel);
+        }
 }
 
 // What stands in the settings' lock file's place and cannot serve, said at

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/widgets/MessagesQt.h"
+#include "support/GardeBoites.h"
 
 using namespace pelmora;
 
@@ -26,6 +27,7 @@ struct BoiteVue {
 
 BoiteVue montre(const std::function<void()>& affiche)
 {
+    const test::BoitesAttendues attendue;
     BoiteVue vue;
     int essais = 500;   // 10 ms apart: 5 s, then the box is given up
     std::function<void()> regarde = [&] {
