@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "chart/widgets/CarteFeuille.h"
 #include "dialogs/Impression.h"
@@ -36,6 +38,7 @@
 #include "platform/Messages.h"
 #include "platform/widgets/ImprimanteQt.h"
 #include "support/DisqueEtTubes.h"
+#include "support/DroitsEssai.h"
 #include "support/GardeBoites.h"
 #include "support/LiensEtrangers.h"
 
@@ -383,6 +386,11 @@ TEST_F(Feuille, PdfNeSuitPasLeLienDUnAutre)
     ASSERT_TRUE(test::CreeDossier(partage, 01777));
     if (!test::CreeLien(journal, partage + QStringLiteral("/feuille.pdf"), test::AutreUtilisateur()))
         GTEST_SKIP() << test::BesoinAdministrateur;
+    // Qt's print dialog opens the file through the path to see that it may
+    // be written: where the system refuses the link, the dialog refuses the
+    // path itself, and the program's write is never reached.
+    if (test::SystemeGardeLesLiensPartages())
+        GTEST_SKIP() << test::GardeDuSysteme;
     ASSERT_TRUE(test::CreeLien(navigation, partage + QStringLiteral("/releves"), test::AutreUtilisateur()));
     const auto noms = [](const QString& d) {
         return QDir(d).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
@@ -417,6 +425,62 @@ TEST_F(Feuille, PdfNeSuitPasLeLienDUnAutre)
         EXPECT_EQ(noms(partage), QStringList({QStringLiteral("feuille.pdf"), QStringLiteral("releves")}));
         EXPECT_EQ(noms(navigation), QStringList{QStringLiteral("carte.pdf")});
     }
+}
+
+// The PDF file written changes nothing of who may use it, as the navigator
+// meets it through the print dialog (the administrator here, whom a
+// folder's default ACL binds as it binds anyone):
+//  - a new one, in a folder whose default ACL gives another user read and
+//    write and everyone else nothing, has the mode and the ACL of a file any
+//    program makes there, 0660 and "other::---" (it used to be 0644, its
+//    mask r--: readable by all, the other user's write gone);
+//  - one saved over, of the group equipe (64000) and shared by ACL with
+//    that user, keeps its group, its ACL and its mode, 0660 (it came back
+//    in the administrator's group, without its ACL).
+TEST_F(Feuille, PdfNeChangeQueLesOctets)
+{
+    QTemporaryDir dossier;
+    if (::geteuid() != 0)
+        GTEST_SKIP() << test::BesoinAdministrateur;
+    if (!test::AclsPossibles(dossier.path()))
+        GTEST_SKIP() << test::SansAcl;
+    const QString partage = dossier.filePath(QStringLiteral("partage"));
+    ASSERT_TRUE(test::CreeDossier(partage, 0755));
+    ASSERT_TRUE(test::Setfacl({QStringLiteral("-d"), QStringLiteral("-m"), QStringLiteral("u:65534:rw,o::---"), partage}));
+    const QString reference = partage + QStringLiteral("/reference.txt");
+    QFile autreProgramme(reference);
+    ASSERT_TRUE(autreProgramme.open(QIODevice::WriteOnly));
+    autreProgramme.close();
+    const QString equipe = dossier.filePath(QStringLiteral("equipe.pdf"));
+    QFile ancien(equipe);
+    ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
+    ancien.write("ancien");
+    ancien.close();
+    ASSERT_EQ(::chown(QFile::encodeName(equipe).constData(), 0, 64000), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(equipe).constData(), 0640), 0);
+    ASSERT_TRUE(test::Setfacl({QStringLiteral("-m"), QStringLiteral("u:65534:rw"), equipe}));
+    const QString aclEquipe = test::Getfacl(equipe);
+
+    const QString neuf = partage + QStringLiteral("/feuille.pdf");
+    for (const QString& pdf : {neuf, equipe}) {
+        SCOPED_TRACE(pdf.toStdString());
+        boites.affichages.clear();
+        ImprimanteQt imprimanteQt;
+        Impression surPdf(boites, messages, imprimanteQt, [this] { return imageCarte(); });
+        surPdf.show();
+        surPdf.Form_Activate();
+        QTimer::singleShot(0, [pdf] { RemplitDialogueImpression(pdf); });
+        test::Controle<QPushButton>(&surPdf, "Command1")->click();
+        EXPECT_TRUE(boites.affichages.isEmpty());
+        QFile fichier(pdf);
+        ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(fichier.readAll().startsWith("%PDF"));
+    }
+    EXPECT_EQ(test::StatutDe(neuf), (test::Statut{0660, 0, 0}));
+    EXPECT_EQ(test::StatutDe(neuf), test::StatutDe(reference));
+    EXPECT_EQ(test::Getfacl(neuf).toStdString(), test::Getfacl(reference).toStdString());
+    EXPECT_EQ(test::StatutDe(equipe), (test::Statut{0660, 0, 64000}));
+    EXPECT_EQ(test::Getfacl(equipe).toStdString(), aclEquipe.toStdString());
 }
 
 // The program's sheet: nothing to hide creates nothing; the first row

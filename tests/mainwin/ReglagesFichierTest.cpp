@@ -824,6 +824,9 @@ TEST_F(ReglagesFichier, ReglagesParLeLienDUnAutre)
     EcritFichier(navigation + QStringLiteral("/Pelmora.ini"), FichierNavigateur);
     if (!CreeLien(navigation, partage + QStringLiteral("/releves"), AutreUtilisateur()))
         GTEST_SKIP() << BesoinAdministrateur;
+    // The start-up reads the settings through the system's own walk.
+    if (SystemeGardeLesLiensPartages())
+        GTEST_SKIP() << GardeDuSysteme;
     const QString ini = partage + QStringLiteral("/releves/Pelmora.ini");
     Programme p(ini);
     ASSERT_TRUE(p.assemblage.demarre());

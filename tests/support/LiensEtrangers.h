@@ -42,6 +42,22 @@ inline bool DevientUtilisateur(uid_t utilisateur, const std::vector<gid_t>& autr
            && ::setresgid(groupe, groupe, groupe) == 0 && ::setresuid(utilisateur, utilisateur, utilisateur) == 0;
 }
 
+// True when the system itself follows no link that another user put in a
+// shared folder (Linux's fs.protected_symlinks set, as many machines set
+// it), the administrator's walk included: then a path through such a link
+// is refused by whatever looks it up through the system (Qt's print
+// dialog, a read) before the program's own walk is reached.
+inline bool SystemeGardeLesLiensPartages()
+{
+    QFile reglage(QStringLiteral("/proc/sys/fs/protected_symlinks"));
+    return reglage.open(QIODevice::ReadOnly) && reglage.readAll().trimmed() != "0";
+}
+
+// What a test says when it skips for that reason.
+inline constexpr char GardeDuSysteme[] =
+    "the system itself follows no link another user put in a shared folder here (fs.protected_symlinks): the "
+    "path is refused before the program's own walk, which the other tests show";
+
 // What a test says when it skips for want of the administrator.
 inline constexpr char BesoinAdministrateur[] =
     "not run as root: only root may give a file or a link to another user, or act as another user, as this test "
