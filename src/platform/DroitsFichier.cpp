@@ -100,28 +100,19 @@ std::optional<mode_t> ModeDUnNouveauFichier(int dossier, SondeNouveauFichier son
         return std::nullopt;
 #endif
     }
-    for (int essai = 0; essai < 100; ++essai) {
-        const QByteArray nom = NouveauNomTemporaire();
-        const Descripteur fichier(::openat(dossier, nom.constData(),
-                                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                                           0666));
-        if (!fichier.valide()) {
-            if (errno == EEXIST)
-                continue;
-            return std::nullopt;
-        }
-        const bool lu = ::fstat(fichier.fd(), &etat) == 0;
-        const int numero = errno;
-        if (EstLeFichierNomme(dossier, nom.constData(), fichier.fd()))
-            ::unlinkat(dossier, nom.constData(), 0);
-        if (!lu) {
-            errno = numero;
-            return std::nullopt;
-        }
-        return etat.st_mode & 0777;
+    QByteArray nom;
+    const Descripteur fichier(CreeSousNomTemporaire(dossier, 0666, nom));
+    if (!fichier.valide())
+        return std::nullopt;
+    const bool lu = ::fstat(fichier.fd(), &etat) == 0;
+    const int numero = errno;
+    if (EstLeFichierNomme(dossier, nom.constData(), fichier.fd()))
+        ::unlinkat(dossier, nom.constData(), 0);
+    if (!lu) {
+        errno = numero;
+        return std::nullopt;
     }
-    errno = EEXIST;
-    return std::nullopt;
+    return etat.st_mode & 0777;
 }
 
 DroitsLus DroitsDUnNouveauFichier(int dossier)

@@ -115,14 +115,10 @@ bool VerrouilleTemporaire(int dossier, const QByteArray& nom, int fd)
 int CreeFichierTemporaire(int dossier, QByteArray& nom)
 {
     for (int essai = 0; essai < 100; ++essai) {
-        const QByteArray n = NouveauNomTemporaire();
-        Descripteur fichier(
-            ::openat(dossier, n.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600));
-        if (!fichier.valide()) {
-            if (errno == EEXIST)
-                continue;
+        QByteArray n;
+        Descripteur fichier(CreeSousNomTemporaire(dossier, 0600, n));
+        if (!fichier.valide())
             return -1;
-        }
         if (!VerrouilleTemporaire(dossier, n, fichier.fd()))
             continue;
         nom = n;

@@ -3,8 +3,10 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <fcntl.h>
 
 namespace pelmora {
 
@@ -35,6 +37,23 @@ bool EstNomTemporaire(const char* nom)
         return false;
     return std::all_of(nom + prefixe, nom + prefixe + LongueurAleatoire,
                        [](char c) { return std::strchr(ChiffresTemporaire, c) != nullptr; });
+}
+
+int CreeSousNomTemporaire(int dossier, mode_t mode, QByteArray& nom)
+{
+    for (int essai = 0; essai < 100; ++essai) {
+        const QByteArray n = NouveauNomTemporaire();
+        const int fd = ::openat(dossier, n.constData(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            nom = n;
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 } // namespace pelmora
