@@ -275,8 +275,12 @@ std::optional<ErreurFichier> EcritFichierEntier(const QString& chemin, const QBy
     if (cible.erreur)
         return cible.erreur;
     const int dossier = cible.dossier.fd();
-    // A file that may not be written is not replaced either.
-    if (cible.etat && ::faccessat(dossier, cible.nom.constData(), W_OK, AT_SYMLINK_NOFOLLOW) != 0)
+    // A file that may not be written is not replaced either: the file the
+    // walk holds, whose rights the new one takes (by its name only on a
+    // system too old to ask it of a descriptor).
+    if (cible.etat && ::faccessat(cible.fichier.fd(), "", W_OK, AT_EMPTY_PATH) != 0
+        && ((errno != EINVAL && errno != ENOSYS)
+            || ::faccessat(dossier, cible.nom.constData(), W_OK, AT_SYMLINK_NOFOLLOW) != 0))
         return ErreurDe(errno, ErreurFichier::EcritureImpossible);
 
     // Who may use it: the replaced file's own rights, else a new file's.

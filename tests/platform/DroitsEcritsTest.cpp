@@ -219,5 +219,32 @@ TEST_F(DroitsEcrits, FichierRemplaceGardeSesDroits)
         GTEST_SKIP() << SansAcl;
 }
 
+// A file the navigator may not write (his own, 0444) is not replaced, in a
+// folder of his where he may make and rename files: the save is refused as
+// the system refuses him, and the file keeps its bytes and its mode. (The
+// administrator, who runs the tests, may write anything: the navigator acts
+// in a child process.)
+TEST_F(DroitsEcrits, FichierEnLectureSeuleGarde)
+{
+    const QString ici = lieu("lecture-seule", navigateur, groupeNavigateur, 0755);
+    ASSERT_FALSE(ici.isEmpty());
+    const QString fichier = ici + QStringLiteral("/releve.LoP");
+    EcritFichier(fichier, "ancien");
+    ASSERT_EQ(::chown(QFile::encodeName(fichier).constData(), navigateur, groupeNavigateur), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(fichier).constData(), 0444), 0);
+    Enfant leNavigateur([&] {
+        if (!DevientUtilisateur(navigateur))
+            return QByteArray("identite refusee");
+        const std::optional<ErreurFichier> e = EcritFichierEntier(fichier, "nouveau");
+        return e ? "refus " + QByteArray::number(static_cast<int>(*e)) : QByteArray("ecrit");
+    });
+    const ResultatEnfant fait = leNavigateur.attend();
+    ASSERT_TRUE(fait.termine) << "ended by signal " << fait.signal;
+    EXPECT_EQ(fait.sortie, "refus " + QByteArray::number(static_cast<int>(ErreurFichier::AccesRefuse)));
+    EXPECT_EQ(LitFichier(fichier), "ancien");
+    EXPECT_EQ(StatutDe(fichier), (Statut{0444, navigateur, groupeNavigateur}));
+    EXPECT_EQ(Noms(ici), QStringList{QStringLiteral("releve.LoP")});
+}
+
 } // namespace
 } // namespace pelmora::test
